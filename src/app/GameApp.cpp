@@ -1,0 +1,42 @@
+#include "app/GameApp.h"
+
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "sim/ServicesConfig.h"
+
+#include <chrono>
+
+GameApp::GameApp(const AppOptions& options) : options_(options) {
+    if (!options_.dataDir.empty()) {
+        Files::SetPrivateFolder(options_.dataDir);
+    }
+    if (!options_.contentDir.empty()) {
+        Files::SetContentFolders(options_.contentDir, options_.contentDir);
+        Files::SetShippedFolder(options_.contentDir / "shipped");
+    }
+    const auto seed = options_.seedGiven
+                          ? options_.seed
+                          : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    Random::InitState(seed);
+
+    store_ = std::make_unique<SettingsStore>(Files::PrivateFolder() / "settings.db");
+    SettingsStore::SetShared(store_.get());
+    ServicesConfig::Shared().Load(Files::PrivateFolder() / "services.json");
+
+    loop_ = std::make_unique<Loop>();
+    loop_->SetTargetFrameRate(60);
+    loop_->applicationPaused.Subscribe([this](bool paused) {
+        if (paused) {
+            store_->Flush();
+        }
+    });
+    loop_->applicationQuitting.Subscribe([this] { store_->Flush(); });
+}
+
+GameApp::~GameApp() {
+    loop_->ApplicationQuit();
+    loop_.reset();
+    store_->Flush();
+    SettingsStore::SetShared(nullptr);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/AppOptions.h"
+#include "platform/Loop.h"
+#include "platform/SettingsStore.h"
+
+#include <memory>
+
+// One running game, whichever front end shows it: the folders, the settings
+// store, the clock, the randomness and the scene. The app flushes the store
+// whenever it is paused and when it quits.
+class GameApp {
+public:
+    explicit GameApp(const AppOptions& options);
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    Loop& GetLoop() { return *loop_; }
+    SettingsStore& Store() { return *store_; }
+    const AppOptions& Options() const { return options_; }
+
+private:
+    AppOptions options_;
+    std::unique_ptr<SettingsStore> store_;
+    std::unique_ptr<Loop> loop_;
+};

@@ -1,0 +1,23 @@
+#include "app/SimOps.h"
+
+#include "app/GameApp.h"
+#include "platform/headless/SimDriver.h"
+#include "sim/ServicesConfig.h"
+
+using nlohmann::json;
+
+void AddGameOps(SimDriver& driver, GameApp& app) {
+    (void)app;
+    // {"op":"services","set":{...}}: change how the stand-ins answer (saved to services.json).
+    driver.AddOp("services", [](const json& request) {
+        ServicesConfig& config = ServicesConfig::Shared();
+        if (auto set = request.find("set"); set != request.end()) {
+            std::string error;
+            if (!config.Apply(*set, error)) {
+                throw DriverError(error);
+            }
+            config.Save();
+        }
+        return json{{"services", config.ToJson()}};
+    });
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+// Facts fixed when the game is built (CMake options and the project version).
+namespace BuildInfo {
+bool Release();
+int DefaultLanguageType();
+std::string AppVersion();
+std::string AppIdentifier();
+std::string SourceContentFolder();
+std::string BuildContentFolder();
+} // namespace BuildInfo

@@ -1,0 +1,143 @@
+#include "platform/Files.h"
+
+#include "platform/BuildInfo.h"
+#include "platform/Log.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace {
+struct Folders {
+    std::filesystem::path sourceContent = BuildInfo::SourceContentFolder();
+    std::filesystem::path buildContent = BuildInfo::BuildContentFolder();
+    std::filesystem::path shipped = std::filesystem::path(BuildInfo::BuildContentFolder()) / "shipped";
+    std::filesystem::path privateFolder;
+    bool privateReady = false;
+};
+
+Folders& State() {
+    static Folders folders;
+    return folders;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+} // namespace
+
+namespace Files {
+void SetContentFolders(std::filesystem::path sourceContent, std::filesystem::path buildContent) {
+    State().sourceContent = std::move(sourceContent);
+    State().buildContent = std::move(buildContent);
+}
+const std::filesystem::path& SourceContentFolder() { return State().sourceContent; }
+const std::filesystem::path& BuildContentFolder() { return State().buildContent; }
+
+void SetShippedFolder(std::filesystem::path folder) { State().shipped = std::move(folder); }
+const std::filesystem::path& ShippedFolder() { return State().shipped; }
+
+std::filesystem::path DefaultPrivateFolder() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg != nullptr && *xdg == '/') {
+        return std::filesystem::path(xdg) / "wordgame";
+    }
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home != '\0') {
+        return std::filesystem::path(home) / ".local" / "share" / "wordgame";
+    }
+    return std::filesystem::temp_directory_path() / "wordgame";
+}
+
+void SetPrivateFolder(std::filesystem::path folder) {
+    State().privateFolder = std::move(folder);
+    State().privateReady = false;
+}
+
+const std::filesystem::path& PrivateFolder() {
+    Folders& folders = State();
+    if (folders.privateFolder.empty()) {
+        folders.privateFolder = DefaultPrivateFolder();
+    }
+    if (!folders.privateReady) {
+        std::error_code error;
+        std::filesystem::create_directories(folders.privateFolder, error);
+        if (error) {
+            Log::Line("Files", "cannot create " + folders.privateFolder.string() + ": " + error.message());
+        }
+        folders.privateReady = true;
+    }
+    return folders.privateFolder;
+}
+
+std::optional<std::string> ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return std::move(buffer).str();
+}
+
+bool WriteAtomically(const std::filesystem::path& file, std::string_view bytes) {
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Log::Line("Files", "cannot write " + temporary.string() + ": " + std::strerror(errno));
+        return false;
+    }
+    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    const int savedErrno = errno;
+    ::close(fd);
+    if (!written || std::rename(temporary.c_str(), file.c_str()) != 0) {
+        Log::Line("Files", "cannot write " + file.string() + ": " + std::strerror(written ? errno : savedErrno));
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        return false;
+    }
+    // Make the rename itself durable.
+    const int dir = ::open(file.parent_path().empty() ? "." : file.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+bool AppendLine(const std::filesystem::path& file, std::string_view line) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Log::Line("Files", "cannot append to " + file.string() + ": " + std::strerror(errno));
+        return false;
+    }
+    std::string withNewline(line);
+    withNewline.push_back('\n');
+    // One write call: with O_APPEND the line lands whole at the end.
+    const bool ok = WriteAll(fd, withNewline) && ::fdatasync(fd) == 0;
+    ::close(fd);
+    if (!ok) {
+        Log::Line("Files", "cannot append to " + file.string());
+    }
+    return ok;
+}
+} // namespace Files

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The game's folders and file helpers.
+//  - content folders: resources looked up by path without extension (data
+//    assets, tables, sprites, sounds); the source tree's and the build's.
+//  - shipped folder: files shipped unpacked with the app, read directly
+//    (dictionaries); inside the build's content folder.
+//  - private folder: the app's own writable folder (saves, settings store,
+//    found bonus words, event log); the XDG data directory or --data-dir.
+namespace Files {
+void SetContentFolders(std::filesystem::path sourceContent, std::filesystem::path buildContent);
+const std::filesystem::path& SourceContentFolder();
+const std::filesystem::path& BuildContentFolder();
+
+void SetShippedFolder(std::filesystem::path folder);
+const std::filesystem::path& ShippedFolder();
+
+void SetPrivateFolder(std::filesystem::path folder);
+// Created on first use.
+const std::filesystem::path& PrivateFolder();
+// $XDG_DATA_HOME/wordgame, or ~/.local/share/wordgame.
+std::filesystem::path DefaultPrivateFolder();
+
+std::optional<std::string> ReadText(const std::filesystem::path& file);
+// Writes a temporary file beside `file`, flushes it to disk and renames it
+// over `file`, so a crash leaves either the old or the new file whole.
+bool WriteAtomically(const std::filesystem::path& file, std::string_view bytes);
+// Appends one line (a newline is added) and flushes it.
+bool AppendLine(const std::filesystem::path& file, std::string_view line);
+} // namespace Files

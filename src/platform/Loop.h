@@ -1,0 +1,152 @@
+#pragma once
+
+#include "platform/Event.h"
+#include "platform/Node.h"
+#include "platform/Routine.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The one game loop: it owns the scene and the clock. A frame is
+//   fixed steps (0..n of 0.02 s from accumulated time, each followed by
+//   trigger detection), input, Start of new components, Update, resumed
+//   routines and due invokes, LateUpdate, end-of-frame waits, destruction of
+//   what was destroyed during the frame, then drawing.
+// The headless driver advances it by exact frame times (virtual clock), so a
+// run is the same every time; the window runs it in real time.
+class Loop {
+public:
+    static constexpr double kFixedDeltaTime = 0.02;
+    // At most this many fixed steps in one frame, so a long stall does not spiral.
+    static constexpr int kMaxFixedStepsPerFrame = 8;
+
+    Loop();
+    ~Loop();
+    Loop(const Loop&) = delete;
+    Loop& operator=(const Loop&) = delete;
+
+    static Loop& Current();
+    static bool HasCurrent();
+
+    Node& Root() { return *root_; }
+    Node* Find(std::string_view path) { return root_->Find(path); }
+    // Active nodes with this tag, in scene order.
+    std::vector<Node*> FindWithTag(std::string_view tag);
+    template <typename T>
+    T* FindObjectOfType() {
+        return root_->GetComponentInChildren<T>(false);
+    }
+
+    // Clock.
+    double Time() const { return time_; }
+    double DeltaTime() const { return deltaTime_; }
+    std::int64_t FrameCount() const { return frameCount_; }
+    int TargetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int framesPerSecond);
+    // Runs one frame that lasts `deltaSeconds`.
+    void StepFrame(double deltaSeconds);
+    // Runs `frames` frames of 1 / target frame rate each (the virtual clock).
+    void AdvanceFrames(std::int64_t frames);
+    // Runs as many target-rate frames as fit in `seconds` (rounded to the nearest frame).
+    void AdvanceSeconds(double seconds);
+
+    // Application state.
+    void ApplicationPause(bool paused);
+    bool IsPaused() const { return paused_; }
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+    // Tells components and listeners the app is closing; call once before exit.
+    void ApplicationQuit();
+
+    // A delayed call not owned by a component (service answers, back ends).
+    using TimerId = std::uint64_t;
+    TimerId After(double seconds, std::function<void()> action);
+    void CancelTimer(TimerId id);
+
+    // Hooks for the back ends.
+    Event<> frameStart;          // the clock has moved to the new frame's time
+    Event<> inputPhase;          // read input, before Update
+    Event<> fixedStepDone;       // after each FixedUpdate pass: trigger detection
+    Event<> frameDone;           // after the frame: drawing
+    Event<bool> applicationPaused;
+    Event<> applicationQuitting;
+
+private:
+    friend class Component;
+    friend class Node;
+    friend void routine_detail::Suspend(Routine::Handle, RoutineWait::Kind, double, std::function<bool()>);
+
+    struct RunningRoutine {
+        RoutineId id = 0;
+        Component* owner = nullptr;
+        Routine routine;
+        RoutineWait wait;
+        bool stopped = false;
+    };
+    struct PendingInvoke {
+        Component* owner = nullptr;
+        std::string operation;
+        double dueTime = 0.0;
+        double repeatSeconds = 0.0;
+        std::int64_t scheduledFrame = 0;
+        bool cancelled = false;
+    };
+    struct Timer {
+        TimerId id = 0;
+        double dueTime = 0.0;
+        std::int64_t scheduledFrame = 0;
+        std::function<void()> action;
+    };
+
+    void Register(Component* component);
+    void Unregister(Component* component);
+    RoutineId StartRoutine(Component* owner, Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopRoutinesOf(const Component* owner);
+    void AddInvoke(Component* owner, const std::string& operation, double delay, double repeat);
+    void CancelInvokes(const Component* owner, const std::string* operation);
+    bool HasInvoke(const Component* owner, const std::string& operation) const;
+    void QueueDestroy(Node* node);
+
+    void RunFrame(double newTime);
+    void RunFixedSteps(double deltaSeconds);
+    void ResumeRoutines(bool endOfFrame);
+    void ResumeOne(RunningRoutine& running);
+    void RunInvokes();
+    void RunTimers();
+    void DestroyQueued();
+    void PruneRoutines();
+    bool IsDue(const RoutineWait& wait, bool endOfFrame) const;
+
+    std::unique_ptr<Node> root_;
+    std::vector<Component*> components_;
+    std::vector<std::unique_ptr<RunningRoutine>> routines_;
+    std::vector<PendingInvoke> invokes_;
+    std::vector<Timer> timers_;
+    std::vector<Node*> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
+
+    double time_ = 0.0;
+    double deltaTime_ = 0.0;
+    double fixedAccumulator_ = 0.0;
+    std::int64_t frameCount_ = 0;
+    int targetFrameRate_ = 60;
+    bool inEndOfFrame_ = false;
+    bool paused_ = false;
+    bool quitRequested_ = false;
+    bool quitDone_ = false;
+    int resumeDepth_ = 0;
+    RoutineId lastRoutineId_ = 0;
+    TimerId lastTimerId_ = 0;
+    Loop* previous_ = nullptr;
+};
+
+// Game time for code that has no loop reference at hand.
+namespace Time {
+inline double Seconds() { return Loop::Current().Time(); }
+inline double DeltaTime() { return Loop::Current().DeltaTime(); }
+inline std::int64_t FrameCount() { return Loop::Current().FrameCount(); }
+} // namespace Time
