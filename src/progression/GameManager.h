@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/SingletonTemplate.h"
+
+#include <string>
+#include <string_view>
+
+class CurrentGameData;
+
+// The game's process-wide state: the edition, the A/B group strings and the
+// level counters.
+class GameManager : public SingletonTemplate<GameManager> {
+public:
+    static constexpr const char* kTypeName = "GameManager";
+    std::string_view TypeName() const override { return kTypeName; }
+
+    bool Release = false;
+    int languageType = 0;
+    std::string currentABStringA;
+    std::string currentABStringB;
+    std::string currentABStringC;
+    CurrentGameData* CurrentGameDataScr = nullptr;
+    bool CallBackEndFromSelf = false;
+    int currentLevel = 1;
+    int unlockLevel = 1;
+    int totalLevel = 0;
+
+    int getLanguageType() const { return languageType; }
+    // 0 for English and for the Bible edition, otherwise the language type.
+    int getLanguageTypeNoBible() const;
+    // "English", "German", "French", "Spanish", "Bible" for 0..4, "" otherwise.
+    std::string getLanguageTypePath() const;
+    static std::string LanguageFolder(int languageType);
+
+    int RemoveADStatus() const;
+    bool DidSubsUser() const;
+    bool IsUserA() const;
+    bool IsUserB() const;
+    std::string GetABString() const;
+    bool isScreenSupportBanner() const;
+};
