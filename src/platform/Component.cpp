@@ -32,14 +32,8 @@ void Component::Refresh() {
     live_ = shouldLive;
     if (live_) {
         OnEnable();
-        return;
-    }
-    OnDisable();
-    // As on a game engine: disabling a component lets its routines run on,
-    // deactivating its node stops them and its pending calls.
-    if (!node_->ActiveInHierarchy()) {
-        Loop::Current().StopRoutinesOf(this);
-        Loop::Current().CancelInvokes(this, nullptr);
+    } else {
+        OnDisable();
     }
 }
 

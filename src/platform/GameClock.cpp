@@ -1,6 +1,7 @@
 #include "platform/GameClock.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -120,7 +121,7 @@ void ManualClockSource::Advance(double seconds) {
     }
     monotonic_ += seconds;
     millisRemainder_ += seconds * 1000.0;
-    const auto whole = static_cast<std::int64_t>(millisRemainder_);
+    const auto whole = static_cast<std::int64_t>(std::floor(millisRemainder_ + 1e-6));
     deviceUtcMillis_ += whole;
     millisRemainder_ -= static_cast<double>(whole);
 }
@@ -149,7 +150,8 @@ std::int64_t GameClock::UtcMillis() {
         Anchor();
     }
     const double elapsed = state.source->MonotonicSeconds() - state.anchorMonotonic;
-    return state.anchorUtcMillis + static_cast<std::int64_t>(elapsed * 1000.0) + state.offsetMillis;
+    // Rounded: frame times are sums of 1/60 s that land a hair under whole milliseconds.
+    return state.anchorUtcMillis + std::llround(elapsed * 1000.0) + state.offsetMillis;
 }
 
 std::int64_t GameClock::DeviceUtcMillis() { return State().source->DeviceUtcMillis(); }

@@ -45,7 +45,14 @@ void Node::UpdateActiveInHierarchy() {
     activeInHierarchy_ = nowActive;
     // Indexes, not iterators: a callback may add components or children.
     for (std::size_t i = 0; i < components_.size(); ++i) {
-        components_[i]->Refresh();
+        Component* component = components_[i].get();
+        component->Refresh();
+        // As on a game engine: disabling a component lets its routines run
+        // on; deactivating its node stops them and its pending calls.
+        if (!nowActive) {
+            Loop::Current().StopRoutinesOf(component);
+            Loop::Current().CancelInvokes(component, nullptr);
+        }
     }
     for (std::size_t i = 0; i < children_.size(); ++i) {
         children_[i]->UpdateActiveInHierarchy();
@@ -180,8 +187,7 @@ bool Node::DeliverMessage(std::string_view name, const std::any& argument) {
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* component = components_[i].get();
         if (component->IsActiveAndEnabled() && component->HasOperation(name)) {
-            component->CallOperation(name, argument);
-            received = true;
+            received = component->CallOperation(name, argument) || received;
         }
     }
     return received;

@@ -1,0 +1,82 @@
+#include "platform/Files.h"
+#include "platform/Resources.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using testing_support::LogCapture;
+using testing_support::TempFolder;
+
+namespace {
+// Points the content folders at a temporary tree for one test.
+struct ContentFolders {
+    std::filesystem::path source, build;
+    std::filesystem::path oldSource = Files::SourceContentFolder();
+    std::filesystem::path oldBuild = Files::BuildContentFolder();
+    explicit ContentFolders(const TempFolder& folder) : source(folder / "src"), build(folder / "build") {
+        std::filesystem::create_directories(source);
+        std::filesystem::create_directories(build);
+        Files::SetContentFolders(source, build);
+    }
+    ~ContentFolders() { Files::SetContentFolders(oldSource, oldBuild); }
+    void Write(const std::filesystem::path& root, const std::string& relative, const std::string& text) {
+        std::filesystem::create_directories((root / relative).parent_path());
+        std::ofstream(root / relative) << text;
+    }
+};
+} // namespace
+
+TEST(Resources, JsonRuleStripsEveryDotJsonAndGeneratedContentWins) {
+    TempFolder folder;
+    ContentFolders content(folder);
+    content.Write(content.source, "English/GameDataSetting.json", R"({"TotalLevel": 10})");
+    content.Write(content.source, "English/Theme.json", R"({"from": "source"})");
+    content.Write(content.build, "English/Theme.json", R"({"from": "build"})");
+
+    for (const char* path : {"English/GameDataSetting", "English/GameDataSetting.json", "English/GameData.jsonSetting"}) {
+        auto document = Resources::LoadJson(path);
+        ASSERT_TRUE(document) << path;
+        EXPECT_EQ((*document)["TotalLevel"], 10) << path;
+    }
+    EXPECT_EQ((*Resources::LoadJson("English/Theme"))["from"], "build");
+    EXPECT_FALSE(Resources::LoadJson("English/Missing"));
+}
+
+TEST(Resources, MalformedJsonAndEscapingPathsGiveNothing) {
+    TempFolder folder;
+    ContentFolders content(folder);
+    content.Write(content.source, "Broken.json", "{\"a\": [1, 2");
+    content.Write(folder.Path(), "secret.json", "{}");
+    LogCapture log;
+    EXPECT_FALSE(Resources::LoadJson("Broken"));
+    EXPECT_TRUE(log.Contains("not valid JSON"));
+    for (const char* escaping : {"../secret", "/etc/passwd", "English/../../secret", "a\\b"}) {
+        EXPECT_FALSE(Resources::LoadText(escaping)) << escaping;
+    }
+    EXPECT_TRUE(log.Contains("refusing"));
+}
+
+TEST(Files, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
+    TempFolder folder;
+    const auto file = folder / "UnlockSave.json";
+    ASSERT_TRUE(Files::WriteAtomically(file, "first"));
+    ASSERT_TRUE(Files::WriteAtomically(file, "second, longer"));
+    EXPECT_EQ(Files::ReadText(file), "second, longer");
+    EXPECT_FALSE(std::filesystem::exists(folder / "UnlockSave.json.tmp"));
+
+    LogCapture log;
+    EXPECT_FALSE(Files::WriteAtomically(folder / "no-such-folder" / "x.json", "data"));
+    EXPECT_TRUE(log.Contains("cannot write"));
+    EXPECT_FALSE(Files::ReadText(folder / "missing.txt"));
+}
+
+TEST(Files, AppendLineKeepsEarlierLines) {
+    TempFolder folder;
+    const auto file = folder / "UsedExtraWord.txt";
+    ASSERT_TRUE(Files::AppendLine(file, "arise"));
+    ASSERT_TRUE(Files::AppendLine(file, "siren"));
+    EXPECT_EQ(Files::ReadText(file), "arise\nsiren\n");
+    EXPECT_EQ(Files::PrivateFolder(), folder.Path());
+}
