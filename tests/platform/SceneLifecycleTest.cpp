@@ -44,8 +44,8 @@ std::vector<std::string> Without(const std::vector<std::string>& journal, const 
 } // namespace
 
 TEST(SceneLifecycle, CallsHooksInEngineOrder) {
+    std::vector<std::string> journal;  // outlives the scene, which writes to it as it closes
     VirtualGame game;
-    std::vector<std::string> journal;
     Node* node = Node::Create("Thing");
     node->AddComponent<Recorder>(journal, "a");
     EXPECT_EQ(journal, (std::vector<std::string>{"a:Awake", "a:OnEnable"}));
@@ -65,8 +65,8 @@ TEST(SceneLifecycle, CallsHooksInEngineOrder) {
 }
 
 TEST(SceneLifecycle, InactiveNodeDefersAwakeUntilActivated) {
+    std::vector<std::string> journal;  // outlives the scene, which writes to it as it closes
     VirtualGame game;
-    std::vector<std::string> journal;
     Node* parent = Node::Create("Parent");
     parent->SetActive(false);
     Node* child = Node::Create("Child", parent);
@@ -83,8 +83,8 @@ TEST(SceneLifecycle, InactiveNodeDefersAwakeUntilActivated) {
 }
 
 TEST(SceneLifecycle, DeactivationCascadesAndReactivationSkipsAwakeAndStart) {
+    std::vector<std::string> journal;  // outlives the scene, which writes to it as it closes
     VirtualGame game;
-    std::vector<std::string> journal;
     Node* root = Node::Create("Root");
     Node* middle = Node::Create("Middle", root);
     Node* leaf = Node::Create("Leaf", middle);
@@ -108,8 +108,8 @@ TEST(SceneLifecycle, DeactivationCascadesAndReactivationSkipsAwakeAndStart) {
 }
 
 TEST(SceneLifecycle, DisabledComponentSkipsUpdatesButKeepsItsNode) {
+    std::vector<std::string> journal;  // outlives the scene, which writes to it as it closes
     VirtualGame game;
-    std::vector<std::string> journal;
     Node* node = Node::Create("Thing");
     auto* recorder = node->AddComponent<Recorder>(journal, "a");
     game.Frames(1);
@@ -122,8 +122,8 @@ TEST(SceneLifecycle, DisabledComponentSkipsUpdatesButKeepsItsNode) {
 }
 
 TEST(SceneLifecycle, PauseReachesActiveComponentsOnly) {
+    std::vector<std::string> journal;  // outlives the scene, which writes to it as it closes
     VirtualGame game;
-    std::vector<std::string> journal;
     Node::Create("On")->AddComponent<Recorder>(journal, "on");
     Node* off = Node::Create("Off");
     off->AddComponent<Recorder>(journal, "off");
@@ -138,8 +138,8 @@ TEST(SceneLifecycle, PauseReachesActiveComponentsOnly) {
 }
 
 TEST(SceneHierarchy, LooksUpByPathNameTagAndType) {
+    std::vector<std::string> journal;  // outlives the scene, which writes to it as it closes
     VirtualGame game;
-    std::vector<std::string> journal;
     Node* canvas = Node::Create("Canvas");
     Node* panel = Node::Create("Panel", canvas);
     Node* button = Node::Create("Button", panel);
@@ -163,6 +163,7 @@ TEST(SceneHierarchy, LooksUpByPathNameTagAndType) {
 }
 
 TEST(SceneHierarchy, SiblingOrderAndReparenting) {
+    std::vector<std::string> journal;
     VirtualGame game;
     Node* parent = Node::Create("Parent");
     Node* a = Node::Create("A", parent);
@@ -177,7 +178,6 @@ TEST(SceneHierarchy, SiblingOrderAndReparenting) {
 
     Node* other = Node::Create("Other");
     other->SetActive(false);
-    std::vector<std::string> journal;
     b->AddComponent<Recorder>(journal, "b");
     journal.clear();
     b->SetParent(other);
@@ -190,8 +190,8 @@ TEST(SceneHierarchy, SiblingOrderAndReparenting) {
 }
 
 TEST(SceneHierarchy, DestroyingDuringOnDestroyIsFinishedInTheSameFrame) {
+    std::vector<std::string> journal;  // outlives the scene, which writes to it as it closes
     VirtualGame game;
-    std::vector<std::string> journal;
     Node* second = Node::Create("Second");
     second->AddComponent<Recorder>(journal, "s");
 
@@ -213,11 +213,11 @@ TEST(SceneHierarchy, DestroyingDuringOnDestroyIsFinishedInTheSameFrame) {
 }
 
 TEST(SceneMessages, TravelUpAndDownToActiveReceivers) {
+    std::vector<std::string> received;
     VirtualGame game;
     Node* top = Node::Create("Top");
     Node* middle = Node::Create("Middle", top);
     Node* bottom = Node::Create("Bottom", middle);
-    std::vector<std::string> received;
     const auto receiver = [&](Node* node, const std::string& label) {
         auto* component = node->AddComponent<Component>();
         component->DefineOperation<int>("ReceiveSelectedLevel", std::function<void(int)>([&received, label](int level) {
