@@ -1,0 +1,31 @@
+// Whatever bytes the store file holds, opening it never crashes and always
+// gives a store that works.
+#include "platform/Log.h"
+#include "platform/SettingsStore.h"
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool quiet = (Log::SetEnabled(false), true);
+    (void)quiet;
+    const auto folder = std::filesystem::temp_directory_path() / ("wordgame-fuzz-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto file = folder / "settings.db";
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    {
+        SettingsStore store(file);
+        store.SetInt("probe", 7);
+        if (store.GetInt("probe") != 7) {
+            std::abort();
+        }
+        store.Flush();
+    }
+    std::filesystem::remove_all(folder);
+    return 0;
+}
