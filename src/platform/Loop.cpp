@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <stdexcept>
 
@@ -92,6 +93,14 @@ void Loop::AdvanceSeconds(double seconds) {
         return;
     }
     AdvanceFrames(std::llround(seconds * targetFrameRate_));
+}
+
+void Loop::StepRealTime() {
+    const double now =
+        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    const double elapsed = lastRealTime_ < 0.0 ? 1.0 / targetFrameRate_ : now - lastRealTime_;
+    lastRealTime_ = now;
+    StepFrame(std::clamp(elapsed, 0.0, kMaxRealTimeFrame));
 }
 
 void Loop::StepFrame(double deltaSeconds) {

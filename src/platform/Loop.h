@@ -52,6 +52,11 @@ public:
     void AdvanceFrames(std::int64_t frames);
     // Runs as many target-rate frames as fit in `seconds` (rounded to the nearest frame).
     void AdvanceSeconds(double seconds);
+    // The window's real-time mode: runs one frame lasting the wall-clock time
+    // since the previous call (at most kMaxRealTimeFrame, so a stall or a
+    // debugger stop does not throw the game forward).
+    void StepRealTime();
+    static constexpr double kMaxRealTimeFrame = 0.1;
 
     // Application state.
     void ApplicationPause(bool paused);
@@ -142,6 +147,7 @@ private:
     RoutineId lastRoutineId_ = 0;
     TimerId lastTimerId_ = 0;
     Loop* previous_ = nullptr;
+    double lastRealTime_ = -1.0;
 };
 
 // Game time for code that has no loop reference at hand.

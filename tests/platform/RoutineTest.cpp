@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -235,4 +237,16 @@ TEST(EventTest, SubscribersMayLeaveWhileBeingCalled) {
     event.Raise(3);
     EXPECT_EQ(heard, std::vector<int>{2});
     EXPECT_FALSE(event.HasSubscribers());
+}
+
+TEST(LoopTest, RealTimeFramesMeasureTheWallClockWithinBounds) {
+    VirtualGame game;
+    game.loop->StepRealTime();
+    EXPECT_NEAR(game.loop->DeltaTime(), 1.0 / 60, 1e-9) << "the first frame has the target length";
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    game.loop->StepRealTime();
+    EXPECT_DOUBLE_EQ(game.loop->DeltaTime(), Loop::kMaxRealTimeFrame) << "a stall is cut to the longest frame";
+    game.loop->StepRealTime();
+    EXPECT_LT(game.loop->DeltaTime(), Loop::kMaxRealTimeFrame);
+    EXPECT_EQ(game.loop->FrameCount(), 3);
 }
