@@ -164,34 +164,23 @@ void SettingsStore::MoveAside(const std::string& reason) {
     }
 }
 
-int SettingsStore::GetInt(const std::string& key, int defaultValue) const {
+template <typename T>
+T SettingsStore::Read(const std::string& key, const T& defaultValue) const {
     auto found = values_.find(key);
     if (found != values_.end()) {
-        if (const int* value = std::get_if<int>(&found->second)) {
+        if (const T* value = std::get_if<T>(&found->second)) {
             return *value;
         }
     }
     return defaultValue;
 }
 
-float SettingsStore::GetFloat(const std::string& key, float defaultValue) const {
-    auto found = values_.find(key);
-    if (found != values_.end()) {
-        if (const float* value = std::get_if<float>(&found->second)) {
-            return *value;
-        }
-    }
-    return defaultValue;
-}
+int SettingsStore::GetInt(const std::string& key, int defaultValue) const { return Read(key, defaultValue); }
+
+float SettingsStore::GetFloat(const std::string& key, float defaultValue) const { return Read(key, defaultValue); }
 
 std::string SettingsStore::GetString(const std::string& key, const std::string& defaultValue) const {
-    auto found = values_.find(key);
-    if (found != values_.end()) {
-        if (const std::string* value = std::get_if<std::string>(&found->second)) {
-            return *value;
-        }
-    }
-    return defaultValue;
+    return Read(key, defaultValue);
 }
 
 void SettingsStore::Write(const std::string& key, const Value& value) {
