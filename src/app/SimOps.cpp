@@ -35,8 +35,9 @@ void AddGameOps(SimDriver& driver, GameApp& app) {
     // {"op":"store"}: every key of the settings store with its value.
     driver.AddOp("store", [](const json&) {
         json entries = json::object();
-        for (const auto& [key, value] : SettingsStore::Shared().Snapshot()) {
-            std::visit([&entries, &key](const auto& held) { entries[key] = held; }, value);
+        for (const auto& entry : SettingsStore::Shared().Snapshot()) {
+            const std::string& key = entry.first;
+            std::visit([&entries, &key](const auto& held) { entries[key] = held; }, entry.second);
         }
         return json{{"store", entries}};
     });

@@ -354,3 +354,33 @@ TEST_F(PlayerDataTest, CashRewardsCountPerDayAndMarkTheLevel) {
     EXPECT_FALSE(data->CashDailyCountAvailable());
     EXPECT_EQ(store->GetInt("Cashed_17"), 1);
 }
+
+TEST_F(PlayerDataTest, ScreenShapeFlags) {
+    struct Case {
+        const char* model;
+        int width;
+        int height;
+        int languageType;
+        bool iphoneX;
+        bool ipadShape;
+        bool banner;
+    };
+    for (const Case& c : {Case{"iPhone11,2", 1125, 2436, 2, true, false, false},
+                          Case{"iPhone11,3", 1080, 1920, 3, false, false, true},
+                          Case{"iPad7,5", 1536, 2048, 4, false, true, true},
+                          Case{"Pixel 7", 1080, 2400, 0, false, false, true},
+                          Case{"Pixel 7", 1080, 2400, 1, false, false, true},
+                          Case{"Pixel 7", 1080, 2400, 4, false, false, false}}) {
+        SCOPED_TRACE(std::string(c.model) + " " + std::to_string(c.languageType));
+        Device::SetModel(c.model);
+        Device::SetScreenSize(c.width, c.height);
+        GameManager::Instance().languageType = c.languageType;
+        CurrentGameData screen;
+        screen.PreSetupData();
+        EXPECT_EQ(CurrentGameData::IsIphoneXDevice, c.iphoneX);
+        EXPECT_EQ(CurrentGameData::IsIpadResolutionDevice, c.ipadShape);
+        EXPECT_EQ(GameManager::Instance().isScreenSupportBanner(), c.banner);
+    }
+    Device::SetModel("Desktop");
+    Device::SetScreenSize(1080, 1920);
+}
