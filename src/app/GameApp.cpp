@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include "app/PlayerDataScene.h"
+
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -32,6 +34,10 @@ GameApp::GameApp(const AppOptions& options) : options_(options) {
         }
     });
     loop_->applicationQuitting.Subscribe([this] { store_->Flush(); });
+
+    // ---- Player data store: until the level controller runs its start-up ----
+    AssemblePlayerData(options_.languageType);
+    // ---- end of the player data store ----
 }
 
 GameApp::~GameApp() {

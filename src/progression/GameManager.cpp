@@ -1,5 +1,11 @@
 #include "progression/GameManager.h"
 
+#include "platform/SettingsStore.h"
+#include "progression/CurrentGameData.h"
+#include "services/ZorbUtil.h"
+#include "store/GameIAPManager.h"
+#include "store/SubsManager.h"
+
 int GameManager::getLanguageTypeNoBible() const { return languageType == 4 ? 0 : languageType; }
 
 std::string GameManager::LanguageFolder(int type) {
@@ -20,3 +26,27 @@ std::string GameManager::LanguageFolder(int type) {
 }
 
 std::string GameManager::getLanguageTypePath() const { return LanguageFolder(languageType); }
+
+int GameManager::RemoveADStatus() const { return CurrentGameData::ReadRemoveAds(); }
+
+bool GameManager::DidSubsUser() const {
+    const SubsManager& subscriptions = SubsManager::Instance();
+    return subscriptions.DidSubValid(GameIAPManager::IAPID::SubsIDMonth()) ||
+           subscriptions.DidSubValid(GameIAPManager::IAPID::SubsIDYear());
+}
+
+std::string GameManager::GetABString() const {
+    return SettingsStore::Shared().GetString(CurrentGameData::curDifficultyNumber);
+}
+
+bool GameManager::IsUserA() const { return GetABString() == currentABStringA; }
+
+bool GameManager::IsUserB() const { return GetABString() == currentABStringB; }
+
+bool GameManager::isScreenSupportBanner() const {
+    if (languageType == 0 || languageType == 1) {
+        return true;
+    }
+    const auto [width, height] = ZorbUtil::GetScreenSize();
+    return static_cast<float>(height) / static_cast<float>(width) <= 1.7777778f;
+}

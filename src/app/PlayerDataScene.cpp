@@ -1,0 +1,39 @@
+#include "app/PlayerDataScene.h"
+
+#include "board/SaveCurrentLevelData.h"
+#include "platform/AnalyticsSdk.h"
+#include "platform/BuildInfo.h"
+#include "platform/MakerNativeSdk.h"
+#include "platform/Node.h"
+#include "progression/CurrentGameData.h"
+#include "progression/GameManager.h"
+#include "progression/LanguageUISetting.h"
+#include "services/WindfallData.h"
+#include "sim/AnalyticsStandIn.h"
+#include "sim/MakerSdkStandIn.h"
+
+CurrentGameData& AssemblePlayerData(int languageType) {
+    static MakerSdkStandIn makerSdk;
+    static AnalyticsStandIn analytics;
+    MakerNativeSdk::SetShared(&makerSdk);
+    AnalyticsSdk::SetShared(&analytics);
+
+    GameManager& manager = GameManager::Instance();
+    manager.languageType = languageType;
+    manager.Release = BuildInfo::Release();
+    manager.currentABStringA = "200514a";
+    manager.currentABStringB = "200514b";
+    manager.currentABStringC = "200514c";
+
+    Node* node = Node::Create("GameData");
+    node->AddComponent<WindfallData>();
+    node->AddComponent<SaveCurrentLevelData>();
+    auto* store = node->AddComponent<CurrentGameData>();
+    node->AddComponent<LanguageUISetting>();
+    manager.CurrentGameDataScr = store;
+
+    store->PreSetupData();
+    store->InitialGameData();
+    manager.unlockLevel = store->UnlockLevel();
+    return *store;
+}

@@ -1,0 +1,232 @@
+#include "progression/GameDataSetting.h"
+
+#include <limits>
+
+using nlohmann::json;
+
+namespace {
+// The daily-quest slots are one stored array; a bound keeps a bad asset from
+// asking for millions of them.
+constexpr int kMaxDailyQuests = 50;
+
+// Reads members of one JSON object, remembering the first fault.
+class FieldReader {
+public:
+    FieldReader(const json& object, std::string where) : object_(object), where_(std::move(where)) {}
+
+    void Int(const char* name, int& out) {
+        const json* value = Find(name);
+        if (value == nullptr) {
+            return;
+        }
+        if (!FitsInt(*value)) {
+            Fail(std::string(name) + " must be a whole number");
+            return;
+        }
+        out = value->get<int>();
+    }
+
+    void Text(const char* name, std::string& out) {
+        const json* value = Find(name);
+        if (value == nullptr) {
+            return;
+        }
+        if (!value->is_string()) {
+            Fail(std::string(name) + " must be a text");
+            return;
+        }
+        out = value->get<std::string>();
+    }
+
+    void IntList(const char* name, std::vector<int>& out) {
+        const json* value = Find(name);
+        if (value == nullptr) {
+            return;
+        }
+        if (!value->is_array()) {
+            Fail(std::string(name) + " must be a list of whole numbers");
+            return;
+        }
+        std::vector<int> list;
+        for (const json& element : *value) {
+            if (!FitsInt(element)) {
+                Fail(std::string(name) + " must be a list of whole numbers");
+                return;
+            }
+            list.push_back(element.get<int>());
+        }
+        out = std::move(list);
+    }
+
+    // The member `name`, which must be an object or an array of objects.
+    const json* Nested(const char* name, json::value_t kind) {
+        const json* value = Find(name);
+        if (value != nullptr && value->type() != kind) {
+            Fail(std::string(name) + (kind == json::value_t::object ? " must be an object" : " must be a list"));
+            return nullptr;
+        }
+        return value;
+    }
+
+    void Fail(const std::string& message) {
+        if (error_.empty()) {
+            error_ = where_ + message;
+        }
+    }
+    const std::string& Error() const { return error_; }
+
+private:
+    static bool FitsInt(const json& value) {
+        if (value.is_number_unsigned()) {
+            return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+        }
+        if (value.is_number_integer()) {
+            const auto number = value.get<std::int64_t>();
+            return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+        }
+        return false;
+    }
+
+    const json* Find(const char* name) {
+        auto found = object_.find(name);
+        if (found == object_.end()) {
+            Fail(std::string("missing ") + name);
+            return nullptr;
+        }
+        return &*found;
+    }
+
+    const json& object_;
+    std::string where_;
+    std::string error_;
+};
+} // namespace
+
+std::vector<Piggy> GameDataSetting::DefaultPiggyList() {
+    const std::string id = "com.word.quillery.crossword.piggy";
+    return {{"Free", 100, "Tier1", "", ""},
+            {"$1.99", 600, "Tier1", id + "1", id + "1"},
+            {"$2.99", 1200, "Tier2", id + "2", id + "2"},
+            {"$4.99", 2500, "Tier2", id + "3", id + "3"},
+            {"$9.99", 6000, "Tier3", id + "4", id + "4"}};
+}
+
+std::optional<GameDataSetting> GameDataSetting::FromJson(const json& document, std::string& error) {
+    if (!document.is_object()) {
+        error = "GameDataSetting must be a JSON object";
+        return std::nullopt;
+    }
+    GameDataSetting setting;
+    setting.piggyList.clear();
+    FieldReader read(document, "");
+    read.Int("TipsPrice", setting.TipsPrice);
+    read.Int("ResetPrice", setting.ResetPrice);
+    read.Int("CancellationPrice", setting.CancellationPrice);
+    read.Int("PropHintPrice", setting.PropHintPrice);
+    read.Int("TipsOpenLevel", setting.TipsOpenLevel);
+    read.Int("ResetOpenLevel", setting.ResetOpenLevel);
+    read.IntList("BounsWordUnlock", setting.BounsWordUnlock);
+    read.IntList("BounsWordReward", setting.BounsWordReward);
+    read.Int("ChapterUnlockReward", setting.ChapterUnlockReward);
+    read.Int("WatchVideoReward", setting.WatchVideoReward);
+    read.Int("AdStartLevel", setting.AdStartLevel);
+    read.Int("VideoStartLevel", setting.VideoStartLevel);
+    read.Int("AdLevelgap", setting.AdLevelgap);
+    read.Int("DailyQuestNumber", setting.DailyQuestNumber);
+    read.Int("InitialGold", setting.InitialGold);
+    read.Int("LetterGoldA", setting.LetterGoldA);
+    read.Int("LetterGoldB", setting.LetterGoldB);
+    read.Int("LetterGoldFree", setting.LetterGoldFree);
+    read.Int("QuestOpen", setting.QuestOpen);
+    read.Int("UserType", setting.UserType);
+    read.Int("SubsDailyCoin", setting.SubsDailyCoin);
+    read.Int("SubsTotalTool", setting.SubsTotalTool);
+    read.Int("DailyCashLimit", setting.DailyCashLimit);
+    if (const json* strength = read.Nested("strength", json::value_t::object)) {
+        FieldReader energy(*strength, "strength.");
+        energy.Int("energy_fill_interval", setting.strength.energy_fill_interval);
+        energy.Int("energy_initial", setting.strength.energy_initial);
+        energy.Int("energy_capacity", setting.strength.energy_capacity);
+        energy.Int("energy_upgrade", setting.strength.energy_upgrade);
+        energy.Int("energy_watchAD", setting.strength.energy_watchAD);
+        if (!energy.Error().empty()) {
+            read.Fail(energy.Error());
+        }
+    }
+    read.Int("TotalLevel", setting.TotalLevel);
+    if (const json* tiers = read.Nested("piggyList", json::value_t::array)) {
+        for (std::size_t i = 0; i < tiers->size(); ++i) {
+            const json& tier = (*tiers)[i];
+            const std::string where = "piggyList[" + std::to_string(i) + "].";
+            if (!tier.is_object()) {
+                read.Fail(where + " must be an object");
+                break;
+            }
+            Piggy piggy;
+            FieldReader field(tier, where);
+            field.Text("costDisplay", piggy.costDisplay);
+            field.Int("storage", piggy.storage);
+            field.Text("iconName", piggy.iconName);
+            field.Text("shopID_iOS", piggy.shopID_iOS);
+            field.Text("shopID_Android", piggy.shopID_Android);
+            if (!field.Error().empty()) {
+                read.Fail(field.Error());
+                break;
+            }
+            setting.piggyList.push_back(std::move(piggy));
+        }
+    }
+    if (read.Error().empty() && (setting.DailyQuestNumber < 0 || setting.DailyQuestNumber > kMaxDailyQuests)) {
+        read.Fail("DailyQuestNumber must lie within 0.." + std::to_string(kMaxDailyQuests));
+    }
+    if (read.Error().empty() && setting.piggyList.size() < 5) {
+        read.Fail("piggyList needs at least five tiers");
+    }
+    if (!read.Error().empty()) {
+        error = read.Error();
+        return std::nullopt;
+    }
+    return setting;
+}
+
+json GameDataSetting::ToJson() const {
+    json tiers = json::array();
+    for (const Piggy& piggy : piggyList) {
+        tiers.push_back({{"costDisplay", piggy.costDisplay},
+                         {"storage", piggy.storage},
+                         {"iconName", piggy.iconName},
+                         {"shopID_iOS", piggy.shopID_iOS},
+                         {"shopID_Android", piggy.shopID_Android}});
+    }
+    return {{"TipsPrice", TipsPrice},
+            {"ResetPrice", ResetPrice},
+            {"CancellationPrice", CancellationPrice},
+            {"PropHintPrice", PropHintPrice},
+            {"TipsOpenLevel", TipsOpenLevel},
+            {"ResetOpenLevel", ResetOpenLevel},
+            {"BounsWordUnlock", BounsWordUnlock},
+            {"BounsWordReward", BounsWordReward},
+            {"ChapterUnlockReward", ChapterUnlockReward},
+            {"WatchVideoReward", WatchVideoReward},
+            {"AdStartLevel", AdStartLevel},
+            {"VideoStartLevel", VideoStartLevel},
+            {"AdLevelgap", AdLevelgap},
+            {"DailyQuestNumber", DailyQuestNumber},
+            {"InitialGold", InitialGold},
+            {"LetterGoldA", LetterGoldA},
+            {"LetterGoldB", LetterGoldB},
+            {"LetterGoldFree", LetterGoldFree},
+            {"QuestOpen", QuestOpen},
+            {"UserType", UserType},
+            {"SubsDailyCoin", SubsDailyCoin},
+            {"SubsTotalTool", SubsTotalTool},
+            {"DailyCashLimit", DailyCashLimit},
+            {"strength",
+             {{"energy_fill_interval", strength.energy_fill_interval},
+              {"energy_initial", strength.energy_initial},
+              {"energy_capacity", strength.energy_capacity},
+              {"energy_upgrade", strength.energy_upgrade},
+              {"energy_watchAD", strength.energy_watchAD}}},
+            {"TotalLevel", TotalLevel},
+            {"piggyList", tiers}};
+}

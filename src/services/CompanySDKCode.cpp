@@ -1,0 +1,39 @@
+#include "services/CompanySDKCode.h"
+
+#include "progression/GameManager.h"
+
+namespace {
+struct Codes {
+    bool filled = false;
+    int protocol59 = 0;
+    int protocol101 = 0;
+    int protocol103 = 0;
+    int protocol105 = 0;
+};
+
+Codes codes;
+
+// Function ids are public routing numbers of the statistics service, not
+// secrets: each edition reports under its own block of ids.
+const Codes& Filled() {
+    if (!codes.filled) {
+        const int type = GameManager::Instance().getLanguageType();
+        codes = Codes{};
+        codes.filled = true;
+        if (type >= 0 && type <= 4) {
+            const int block = 4100 + type * 100;
+            codes.protocol59 = block + 59;
+            codes.protocol101 = block + 1;
+            codes.protocol103 = block + 3;
+            codes.protocol105 = block + 5;
+        }
+    }
+    return codes;
+}
+} // namespace
+
+int CompanySDKCode::IDForProtocol59() { return Filled().protocol59; }
+int CompanySDKCode::IDForProtocol101() { return Filled().protocol101; }
+int CompanySDKCode::IDForProtocol103() { return Filled().protocol103; }
+int CompanySDKCode::IDForProtocol105() { return Filled().protocol105; }
+void CompanySDKCode::Reset() { codes = Codes{}; }

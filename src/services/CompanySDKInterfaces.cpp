@@ -1,0 +1,114 @@
+#include "services/CompanySDKInterfaces.h"
+
+#include "platform/MakerNativeSdk.h"
+
+namespace {
+bool didInit = false;
+
+void CallStatistics(const std::string& method, std::vector<NativeArgument> arguments) {
+    MakerNativeSdk::Shared().CallStatic(CompanySDKInterfaces::Statistics::kNativeClass, method, arguments);
+}
+} // namespace
+
+bool CompanySDKInterfaces::Statistics::DidInit() { return didInit; }
+
+void CompanySDKInterfaces::Statistics::Init(const std::string& appid) {
+    // The native service knows its app id from its own configuration.
+    (void)appid;
+    CallStatistics("init", {});
+    didInit = true;
+}
+
+void CompanySDKInterfaces::Statistics::EnableLog(bool enable) { CallStatistics("enableLog", {{"enable", enable}}); }
+
+void CompanySDKInterfaces::Statistics::Upload19Statistics(bool isNewUser, const std::string& channel) {
+    CallStatistics("upload19Statistics", {{"isNewUser", isNewUser}, {"channel", channel}});
+}
+
+void CompanySDKInterfaces::Statistics::Upload59Statistics(int funID, const std::string& statisticsObject,
+                                                          const std::string& operationCode, int result,
+                                                          const std::string& entrance, const std::string& position,
+                                                          const std::string& assObj, const std::string& remarks,
+                                                          const std::string& orderType, const std::string& tab) {
+    CallStatistics("upload59Statistics", {{"funID", funID},
+                                          {"statisticsObject", statisticsObject},
+                                          {"operationCode", operationCode},
+                                          {"result", result},
+                                          {"entrance", entrance},
+                                          {"position", position},
+                                          {"assObj", assObj},
+                                          {"remarks", remarks},
+                                          {"orderType", orderType},
+                                          {"tab", tab}});
+}
+
+void CompanySDKInterfaces::Statistics::Upload59Statistics(int funID, const std::vector<std::string>& statisticsObject,
+                                                          const std::string& operationCode, int result,
+                                                          const std::string& entrance, const std::string& position,
+                                                          const std::string& assObj, const std::string& remarks,
+                                                          const std::string& orderType, const std::string& tab) {
+    std::string joined;
+    for (std::size_t i = 0; i < statisticsObject.size(); ++i) {
+        if (i > 0) {
+            joined += '#';
+        }
+        joined += statisticsObject[i];
+    }
+    Upload59Statistics(funID, joined, operationCode, result, entrance, position, assObj, remarks, orderType, tab);
+}
+
+void CompanySDKInterfaces::Statistics::Upload101Statistics(int funID, const std::string& operationCode,
+                                                           const std::string& statisticsObject,
+                                                           const std::string& entrance, const std::string& tabId,
+                                                           bool success) {
+    CallStatistics("upload101Statistics", {{"funID", funID},
+                                           {"operationCode", operationCode},
+                                           {"statisticsObject", statisticsObject},
+                                           {"entrance", entrance},
+                                           {"tabId", tabId},
+                                           {"success", success}});
+}
+
+// The native method takes the tab before the entrance.
+void CompanySDKInterfaces::Statistics::Upload103Statistics(int funID, const std::string& operationCode,
+                                                           const std::string& statisticsObject,
+                                                           const std::string& entrance, const std::string& tabId) {
+    CallStatistics("upload103Statistics", {{"funID", funID},
+                                           {"operationCode", operationCode},
+                                           {"statisticsObject", statisticsObject},
+                                           {"tabId", tabId},
+                                           {"entrance", entrance}});
+}
+
+void CompanySDKInterfaces::Statistics::Upload105Statistics(int funID, const std::string& operationCode,
+                                                           const std::string& statisticsObject,
+                                                           const std::string& entrance, const std::string& tabId,
+                                                           const std::string& relatedObject, const std::string& adid) {
+    CallStatistics("upload105Statistics", {{"funID", funID},
+                                           {"operationCode", operationCode},
+                                           {"statisticsObject", statisticsObject},
+                                           {"tabId", tabId},
+                                           {"entrance", entrance},
+                                           {"relatedObject", relatedObject},
+                                           {"adid", adid}});
+}
+
+void CompanySDKInterfaces::Statistics::SetProtocal105IdForiOS(int protocal105Id) { (void)protocal105Id; }
+
+void CompanySDKInterfaces::Statistics::ResetForTests() { didInit = false; }
+
+std::string CompanySDKInterfaces::BuySDK::GetChannel() {
+    NativeValue answer = MakerNativeSdk::Shared().CallStatic(kNativeClass, "getChannel", {});
+    if (const auto* text = std::get_if<std::string>(&answer)) {
+        return *text;
+    }
+    return "";
+}
+
+int CompanySDKInterfaces::BuySDK::GetUserType() {
+    NativeValue answer = MakerNativeSdk::Shared().CallStatic(kNativeClass, "getUserType", {});
+    if (const auto* number = std::get_if<int>(&answer)) {
+        return *number;
+    }
+    return 0;
+}

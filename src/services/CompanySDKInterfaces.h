@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Bridges to the maker's native SDK. Each operation calls one static method
+// of a native class with its arguments in the order listed; all of them are
+// fire-and-forget except the queries, whose answers are used as returned.
+class CompanySDKInterfaces {
+public:
+    // The maker's statistics service. Uploads do not wait for Init.
+    class Statistics {
+    public:
+        static constexpr const char* kNativeClass = "com.zorb.companysdk.statistic.ZorbStatisticsManager";
+
+        static bool DidInit();
+        static void Init(const std::string& appid);
+        static void EnableLog(bool enable);
+        static void Upload19Statistics(bool isNewUser, const std::string& channel);
+        static void Upload59Statistics(int funID, const std::string& statisticsObject, const std::string& operationCode,
+                                       int result, const std::string& entrance, const std::string& position,
+                                       const std::string& assObj, const std::string& remarks,
+                                       const std::string& orderType, const std::string& tab);
+        // The same with several objects, joined by "#".
+        static void Upload59Statistics(int funID, const std::vector<std::string>& statisticsObject,
+                                       const std::string& operationCode, int result, const std::string& entrance,
+                                       const std::string& position, const std::string& assObj,
+                                       const std::string& remarks, const std::string& orderType,
+                                       const std::string& tab);
+        static void Upload101Statistics(int funID, const std::string& operationCode,
+                                        const std::string& statisticsObject, const std::string& entrance,
+                                        const std::string& tabId, bool success = true);
+        static void Upload103Statistics(int funID, const std::string& operationCode,
+                                        const std::string& statisticsObject, const std::string& entrance,
+                                        const std::string& tabId);
+        static void Upload105Statistics(int funID, const std::string& operationCode,
+                                        const std::string& statisticsObject, const std::string& entrance,
+                                        const std::string& tabId, const std::string& relatedObject,
+                                        const std::string& adid);
+        // Only the iOS service needs it; nothing happens here.
+        static void SetProtocal105IdForiOS(int protocal105Id);
+
+        // Forgets Init (tests).
+        static void ResetForTests();
+    };
+
+    // The buy SDK's two queries that the player data store needs.
+    class BuySDK {
+    public:
+        static constexpr const char* kNativeClass = "com.zorb.companysdk.buysdk.ZorbBuySDKManager";
+
+        // The acquisition channel; "" when the SDK does not answer.
+        static std::string GetChannel();
+        // The player's user type; 0 when the SDK does not answer.
+        static int GetUserType();
+    };
+};

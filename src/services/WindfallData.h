@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/Component.h"
+
+// The cash-reward data of the player (cash tables and eligibility); it lives
+// on the same object as the player data store.
+class WindfallData : public Component {
+public:
+    static constexpr const char* kTypeName = "WindfallData";
+    std::string_view TypeName() const override { return kTypeName; }
+};

@@ -1,0 +1,18 @@
+#include "services/ZorbUtil.h"
+
+#include "platform/Device.h"
+#include "platform/MakerNativeSdk.h"
+
+namespace {
+int AskInt(const char* method, int fallback) {
+    NativeValue answer = MakerNativeSdk::Shared().CallStatic(ZorbUtil::kNativeClass, method, {});
+    if (const auto* number = std::get_if<int>(&answer)) {
+        return *number;
+    }
+    return fallback;
+}
+} // namespace
+
+std::pair<int, int> ZorbUtil::GetScreenSize() {
+    return {AskInt("getScreenWidth", Device::ScreenWidth()), AskInt("getScreenHeight", Device::ScreenHeight())};
+}

@@ -1,0 +1,60 @@
+#include "sim/MakerSdkStandIn.h"
+
+#include "platform/Device.h"
+#include "sim/EventLog.h"
+
+namespace {
+nlohmann::ordered_json ToJson(const NativeValue& value) {
+    struct Visitor {
+        nlohmann::ordered_json operator()(std::monostate) const { return nullptr; }
+        nlohmann::ordered_json operator()(bool flag) const { return flag; }
+        nlohmann::ordered_json operator()(int number) const { return number; }
+        nlohmann::ordered_json operator()(const std::string& text) const { return text; }
+        nlohmann::ordered_json operator()(const std::vector<int>& numbers) const { return numbers; }
+    };
+    return std::visit(Visitor{}, value);
+}
+} // namespace
+
+NativeValue MakerSdkStandIn::CallStatic(const std::string& nativeClass, const std::string& method,
+                                        const std::vector<NativeArgument>& arguments) {
+    if (nativeClass == "com.zorb.companysdk.statistic.ZorbStatisticsManager") {
+        // Switching the service's own log on or off is not an upload.
+        if (method.rfind("upload", 0) == 0) {
+            nlohmann::ordered_json event;
+            event["kind"] = "statistics";
+            event["protocol"] = method;
+            for (const NativeArgument& argument : arguments) {
+                event[argument.name] = ToJson(argument.value);
+            }
+            EventLog::Shared().Append(std::move(event));
+        }
+        return {};
+    }
+    if (nativeClass == "com.zorb.companysdk.buysdk.ZorbBuySDKManager") {
+        if (method == "getChannel") {
+            return channel;
+        }
+        if (method == "getUserType") {
+            return userType;
+        }
+        return {};
+    }
+    if (nativeClass == "com.zorb.companysdk.subs.ZorbSubsManager" && method == "didSubValid") {
+        for (const NativeArgument& argument : arguments) {
+            if (const auto* id = std::get_if<std::string>(&argument.value)) {
+                return validSubscriptions.count(*id) != 0;
+            }
+        }
+        return false;
+    }
+    if (nativeClass == "com.zorb.util.Util") {
+        if (method == "getScreenWidth") {
+            return Device::ScreenWidth();
+        }
+        if (method == "getScreenHeight") {
+            return Device::ScreenHeight();
+        }
+    }
+    return {};
+}
