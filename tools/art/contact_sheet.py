@@ -1,0 +1,77 @@
+#!/usr/bin/env python3
+"""Renders every built sprite on one PNG page, each captioned with its resource path.
+
+    contact_sheet.py --content <content dir> --out sheet.png [--only PREFIX ...] [--columns N]
+
+A sprite missing from the content folder shows as a red cell, so the sheet doubles as a
+visual check of the build.
+"""
+import argparse
+import base64
+import os
+import subprocess
+import sys
+import tempfile
+from xml.sax.saxutils import escape
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from build_art import read_sprite_list  # noqa: E402
+
+CELL_W, CELL_H, PICTURE_H, MARGIN = 240, 250, 196, 24
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--content", required=True)
+    ap.add_argument("--out", required=True)
+    ap.add_argument("--only", nargs="*", default=[])
+    ap.add_argument("--columns", type=int, default=12)
+    args = ap.parse_args()
+
+    sprites = [s for s in read_sprite_list() if not args.only or any(s[0].startswith(p) for p in args.only)]
+    cols = max(1, min(args.columns, len(sprites)))
+    rows = (len(sprites) + cols - 1) // cols
+    width = MARGIN * 2 + cols * CELL_W
+    height = MARGIN * 2 + 70 + rows * CELL_H
+    parts = [f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+             f'width="{width}" height="{height}" viewBox="0 0 {width} {height}">',
+             f'<rect width="{width}" height="{height}" fill="#eef1f8"/>',
+             f'<text x="{MARGIN}" y="{MARGIN + 40}" font-family="Comfortaa" font-weight="700" font-size="38" '
+             f'fill="#2b3a67">Sprites: {len(sprites)}</text>']
+    missing = 0
+    for i, (resource, w, h) in enumerate(sprites):
+        x = MARGIN + (i % cols) * CELL_W
+        y = MARGIN + 70 + (i // cols) * CELL_H
+        png = os.path.join(args.content, resource + ".png")
+        parts.append(f'<rect x="{x + 4}" y="{y + 4}" width="{CELL_W - 8}" height="{CELL_H - 8}" rx="14" '
+                     f'fill="#d9dfec"/>')
+        if os.path.exists(png):
+            scale = min((CELL_W - 24) / w, (PICTURE_H - 16) / h, 1.0)
+            dw, dh = w * scale, h * scale
+            with open(png, "rb") as f:
+                data = base64.b64encode(f.read()).decode()
+            parts.append(f'<image x="{x + (CELL_W - dw) / 2:.1f}" y="{y + 8 + (PICTURE_H - 16 - dh) / 2:.1f}" '
+                         f'width="{dw:.1f}" height="{dh:.1f}" xlink:href="data:image/png;base64,{data}"/>')
+        else:
+            missing += 1
+            parts.append(f'<rect x="{x + 20}" y="{y + 20}" width="{CELL_W - 40}" height="{PICTURE_H - 40}" '
+                         f'fill="#ff4d4d"/>')
+        label = resource if len(resource) <= 30 else "…" + resource[-29:]
+        parts.append(f'<text x="{x + CELL_W / 2}" y="{y + PICTURE_H + 20}" font-family="DejaVu Sans" '
+                     f'font-size="14" text-anchor="middle" fill="#2b3a67">{escape(label)}</text>')
+        parts.append(f'<text x="{x + CELL_W / 2}" y="{y + PICTURE_H + 38}" font-family="DejaVu Sans" '
+                     f'font-size="12" text-anchor="middle" fill="#6b7596">{w} x {h}</text>')
+    parts.append("</svg>")
+    with tempfile.NamedTemporaryFile("w", suffix=".svg", delete=False, encoding="utf-8") as f:
+        f.write("".join(parts))
+        svg_path = f.name
+    try:
+        subprocess.run(["rsvg-convert", "-f", "png", "-o", args.out, svg_path], check=True)
+    finally:
+        os.unlink(svg_path)
+    print(f"contact sheet: {args.out} ({len(sprites)} sprites, {missing} missing)")
+    return 1 if missing else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

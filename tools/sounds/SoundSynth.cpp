@@ -1,0 +1,650 @@
+// Synthesises the game's fifty-one sound clips as 16-bit mono WAV files.
+//
+//   wordgame-sounds <output folder>      writes <output folder>/1.wav ... 51.wav
+//
+// Every clip is built from a few voices (bell, marimba, pluck, soft sine, pad, brass,
+// bass, filtered noise) in one key family, so the game sounds like one instrument set.
+// Each clip is normalised to its own peak level, starts and ends on silence through short
+// fades, and clip 1 (the music) is rendered circularly so that it loops without a seam.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr double kPi = 3.14159265358979323846;
+
+// Note name to frequency, equal temperament, A4 = 440 Hz. "C5", "F#4", "Bb3".
+double Hz(const std::string& name) {
+  static const int semis[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G from C
+  int semi = semis[name[0] - 'A'];
+  size_t i = 1;
+  if (i < name.size() && name[i] == '#') { ++semi; ++i; }
+  else if (i < name.size() && name[i] == 'b') { --semi; ++i; }
+  int octave = std::stoi(name.substr(i));
+  int midi = (octave + 1) * 12 + semi;
+  return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+}
+
+double Semitones(double freq, double semis) { return freq * std::pow(2.0, semis / 12.0); }
+
+// Deterministic noise so every build writes the same bytes.
+struct Noise {
+  uint32_t state = 0x9e3779b9u;
+  float Next() {
+    state = state * 1664525u + 1013904223u;
+    return static_cast<float>((state >> 8) * (1.0 / 8388608.0) - 1.0);
+  }
+};
+
+struct Partial {
+  double ratio;
+  double amp;
+  double decay;  // seconds of exponential decay; 0 = sustained
+};
+
+enum class Voice { Bell, Marimba, Pluck, Soft, Pad, Brass, Bass, Glass };
+
+std::vector<Partial> Partials(Voice v) {
+  switch (v) {
+    case Voice::Bell: return {{1, 1, 1.4}, {2.0, 0.35, 0.8}, {2.76, 0.3, 0.5}, {5.4, 0.12, 0.25}, {8.9, 0.05, 0.12}};
+    case Voice::Glass: return {{1, 1, 0.9}, {2.32, 0.25, 0.4}, {4.25, 0.15, 0.2}, {6.8, 0.06, 0.1}};
+    case Voice::Marimba: return {{1, 1, 0.45}, {3.99, 0.22, 0.08}, {9.9, 0.05, 0.03}};
+    case Voice::Pluck: return {{1, 1, 0.6}, {2, 0.45, 0.35}, {3, 0.22, 0.2}, {4, 0.1, 0.12}, {5, 0.05, 0.08}};
+    case Voice::Soft: return {{1, 1, 0}, {2, 0.12, 0}};
+    case Voice::Pad: return {{1, 1, 0}, {2, 0.3, 0}, {3, 0.12, 0}, {1.004, 0.6, 0}, {0.998, 0.6, 0}};
+    case Voice::Brass: return {{1, 1, 0}, {2, 0.6, 0}, {3, 0.4, 0}, {4, 0.22, 0}, {5, 0.12, 0}, {6, 0.06, 0}};
+    case Voice::Bass: return {{1, 1, 1.8}, {2, 0.3, 0.9}, {3, 0.08, 0.5}};
+  }
+  return {{1, 1, 0}};
+}
+
+struct Note {
+  double freq;
+  double length;        // seconds until the release begins
+  double amp = 0.5;
+  Voice voice = Voice::Soft;
+  double attack = 0.004;
+  double release = 0.08;
+  double glideTo = 0;   // end frequency of a slide, 0 for none
+  double vibrato = 0;   // depth in semitones at 5 Hz
+};
+
+class Clip {
+ public:
+  explicit Clip(double seconds, bool circular = false)
+      : samples_(static_cast<size_t>(seconds * kRate), 0.0f), circular_(circular) {}
+
+  double Seconds() const { return static_cast<double>(samples_.size()) / kRate; }
+  std::vector<float>& Samples() { return samples_; }
+
+  void Add(double at, const Note& n) {
+    std::vector<Partial> partials = Partials(n.voice);
+    size_t total = static_cast<size_t>((n.length + n.release) * kRate);
+    size_t start = static_cast<size_t>(at * kRate);
+    std::vector<double> phase(partials.size(), 0.0);
+    double nyquist = kRate * 0.45;
+    for (size_t i = 0; i < total; ++i) {
+      double t = static_cast<double>(i) / kRate;
+      double env = std::min(1.0, t / std::max(n.attack, 1e-4));
+      if (t > n.length) env *= std::max(0.0, 1.0 - (t - n.length) / std::max(n.release, 1e-4));
+      double f = n.freq;
+      if (n.glideTo > 0) f = n.freq * std::pow(n.glideTo / n.freq, std::min(1.0, t / std::max(n.length, 1e-3)));
+      if (n.vibrato > 0) f = Semitones(f, n.vibrato * std::sin(2 * kPi * 5.0 * t) * std::min(1.0, t / 0.4));
+      double v = 0;
+      for (size_t p = 0; p < partials.size(); ++p) {
+        double pf = f * partials[p].ratio;
+        if (pf > nyquist) continue;
+        double pe = partials[p].decay > 0 ? std::exp(-t / partials[p].decay) : 1.0;
+        v += partials[p].amp * pe * std::sin(phase[p]);
+        phase[p] += 2 * kPi * pf / kRate;
+      }
+      Put(start + i, static_cast<float>(n.amp * env * v));
+    }
+  }
+
+  // Filtered noise: a band-pass whose centre moves from lowHz to highHz (a whoosh, a swish).
+  void AddNoise(double at, double length, double amp, double lowHz, double highHz, double q = 0.9,
+                double attackShare = 0.4) {
+    Noise noise;
+    noise.state ^= static_cast<uint32_t>(at * 1000 + length * 77 + lowHz);
+    size_t total = static_cast<size_t>(length * kRate);
+    size_t start = static_cast<size_t>(at * kRate);
+    // Zero-delay-feedback state-variable filter: stable at every centre frequency.
+    double ic1 = 0, ic2 = 0;
+    for (size_t i = 0; i < total; ++i) {
+      double x = static_cast<double>(i) / total;
+      double fc = std::min(lowHz * std::pow(highHz / lowHz, x), kRate * 0.45);
+      double g = std::tan(kPi * fc / kRate);
+      double a1 = 1 / (1 + g * (g + q));
+      double a2 = g * a1;
+      double a3 = g * a2;
+      double v3 = noise.Next() - ic2;
+      double band = a1 * ic1 + a2 * v3;
+      double lowOut = ic2 + a2 * ic1 + a3 * v3;
+      ic1 = 2 * band - ic1;
+      ic2 = 2 * lowOut - ic2;
+      double env = x < attackShare ? x / attackShare : (1 - x) / (1 - attackShare);
+      env = env * env * (3 - 2 * env);
+      Put(start + i, static_cast<float>(amp * env * band));
+    }
+  }
+
+  // A light room: four combs and two all-passes; circular clips are run twice so the
+  // tail of the end rings into the start.
+  void Reverb(double mix, double size = 1.0) {
+    const std::array<int, 4> combLen = {1557, 1617, 1491, 1422};
+    const std::array<int, 2> apLen = {225, 556};
+    std::vector<std::vector<float>> combs, aps;
+    for (int n : combLen) combs.emplace_back(static_cast<size_t>(n * size), 0.0f);
+    for (int n : apLen) aps.emplace_back(static_cast<size_t>(n), 0.0f);
+    std::vector<size_t> ci(combs.size(), 0), ai(aps.size(), 0);
+    std::vector<float> wet(samples_.size(), 0.0f);
+    int passes = circular_ ? 2 : 1;
+    for (int pass = 0; pass < passes; ++pass) {
+      for (size_t i = 0; i < samples_.size(); ++i) {
+        float in = samples_[i] * 0.25f;
+        float out = 0;
+        for (size_t c = 0; c < combs.size(); ++c) {
+          float y = combs[c][ci[c]];
+          combs[c][ci[c]] = in + y * 0.8f;
+          ci[c] = (ci[c] + 1) % combs[c].size();
+          out += y;
+        }
+        for (size_t a = 0; a < aps.size(); ++a) {
+          float y = aps[a][ai[a]];
+          float v = out + y * 0.5f;
+          aps[a][ai[a]] = v;
+          ai[a] = (ai[a] + 1) % aps[a].size();
+          out = y - v * 0.5f;
+        }
+        wet[i] = out;
+      }
+    }
+    for (size_t i = 0; i < samples_.size(); ++i) samples_[i] += static_cast<float>(mix) * wet[i];
+  }
+
+  // Gentle low-pass to take the edge off bright mixes.
+  void Soften(double cutoffHz) {
+    double a = 1 - std::exp(-2 * kPi * cutoffHz / kRate);
+    double y = 0;
+    int passes = circular_ ? 2 : 1;
+    for (int pass = 0; pass < passes; ++pass)
+      for (float& s : samples_) { y += a * (s - y); if (pass == passes - 1) s = static_cast<float>(y); }
+  }
+
+  // Scales to the given peak and fades both ends so nothing clicks.
+  void Finish(double peak) {
+    float maxAbs = 0;
+    for (float s : samples_) maxAbs = std::max(maxAbs, std::fabs(s));
+    if (maxAbs > 0) for (float& s : samples_) s *= static_cast<float>(peak / maxAbs);
+    if (circular_) return;
+    size_t fadeIn = std::min<size_t>(samples_.size() / 4, kRate * 3 / 1000);
+    size_t fadeOut = std::min<size_t>(samples_.size() / 3, kRate * 30 / 1000);
+    for (size_t i = 0; i < fadeIn; ++i) samples_[i] *= static_cast<float>(i) / fadeIn;
+    for (size_t i = 0; i < fadeOut; ++i) samples_[samples_.size() - 1 - i] *= static_cast<float>(i) / fadeOut;
+  }
+
+ private:
+  void Put(size_t i, float v) {
+    if (i >= samples_.size()) {
+      if (!circular_) return;
+      i %= samples_.size();
+    }
+    samples_[i] += v;
+  }
+
+  std::vector<float> samples_;
+  bool circular_;
+};
+
+bool WriteWav(const std::filesystem::path& file, const std::vector<float>& samples) {
+  std::filesystem::path tmp = file;
+  tmp += ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::binary);
+    if (!out) return false;
+    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
+    out.write("RIFF", 4); u32(36 + dataBytes); out.write("WAVE", 4);
+    out.write("fmt ", 4); u32(16); u16(1); u16(1); u32(kRate); u32(kRate * 2); u16(2); u16(16);
+    out.write("data", 4); u32(dataBytes);
+    for (float s : samples) {
+      auto v = static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
+      u16(static_cast<uint16_t>(v));
+    }
+    if (!out) return false;
+  }
+  std::error_code ec;
+  std::filesystem::rename(tmp, file, ec);
+  return !ec;
+}
+
+// ------------------------------------------------------------------ building blocks
+
+void Arpeggio(Clip& c, double at, const std::vector<std::string>& notes, double step, Voice v, double amp,
+              double ring = 0.5) {
+  for (size_t i = 0; i < notes.size(); ++i)
+    c.Add(at + step * i, {Hz(notes[i]), ring, amp, v, 0.003, ring * 0.8});
+}
+
+void CoinChing(Clip& c, double at, double amp, double pitch = 0) {
+  c.Add(at, {Semitones(Hz("B5"), pitch), 0.06, amp * 0.7, Voice::Glass, 0.002, 0.05});
+  c.Add(at + 0.06, {Semitones(Hz("E6"), pitch), 0.35, amp, Voice::Glass, 0.002, 0.3});
+  c.Add(at + 0.06, {Semitones(Hz("E7"), pitch), 0.2, amp * 0.25, Voice::Bell, 0.002, 0.2});
+}
+
+void Click(Clip& c, double at, double amp, double freq = 1400) {
+  c.Add(at, {freq, 0.02, amp, Voice::Soft, 0.001, 0.04, freq * 0.55});
+  c.Add(at, {freq * 2.1, 0.01, amp * 0.25, Voice::Soft, 0.001, 0.02});
+}
+
+void Sparkle(Clip& c, double at, double length, double amp, const std::string& base = "C7") {
+  static const double steps[] = {0, 4, 7, 12, 9, 16, 14, 19};
+  int n = static_cast<int>(length / 0.05);
+  for (int i = 0; i < n; ++i)
+    c.Add(at + i * 0.05, {Semitones(Hz(base), steps[i % 8] - 12 * (i % 3 == 2)), 0.05, amp * (1.0 - 0.5 * i / n),
+                          Voice::Glass, 0.002, 0.15});
+}
+
+// ------------------------------------------------------------------ the music
+
+// A calm tune in F major at 84 beats a minute: pad chords, a bass on the roots, and a
+// kalimba-like melody drawn from the chord tones with a seeded walk, so the phrase
+// varies across its sixteen bars and does not wear thin.
+Clip Music() {
+  const double beat = 60.0 / 84;
+  const int bars = 24;
+  Clip c(bars * 4 * beat, true);
+  struct Chord { const char* root; std::vector<const char*> tones; };
+  const std::vector<Chord> progression = {
+      {"F2", {"F4", "A4", "C5"}}, {"D2", {"D4", "F4", "A4"}}, {"Bb1", {"Bb3", "D4", "F4"}}, {"C2", {"C4", "E4", "G4"}},
+      {"F2", {"F4", "A4", "C5"}}, {"A1", {"E4", "A4", "C5"}}, {"Bb1", {"Bb3", "D4", "F4"}}, {"C2", {"E4", "G4", "C5"}},
+      {"Bb1", {"Bb3", "D4", "F4"}}, {"C2", {"C4", "E4", "G4"}}, {"A1", {"C4", "E4", "A4"}}, {"D2", {"D4", "F4", "A4"}},
+      {"G1", {"Bb3", "D4", "G4"}}, {"C2", {"C4", "E4", "G4"}}, {"F2", {"C4", "F4", "A4"}}, {"C2", {"E4", "G4", "Bb4"}},
+      {"F2", {"F4", "A4", "C5"}}, {"D2", {"D4", "F4", "A4"}}, {"G1", {"Bb3", "D4", "G4"}}, {"C2", {"C4", "E4", "G4"}},
+      {"Bb1", {"Bb3", "D4", "F4"}}, {"C2", {"C4", "E4", "G4"}}, {"F2", {"F4", "A4", "C5"}}, {"F2", {"F4", "A4", "C5"}},
+  };
+  const std::vector<const char*> scale = {"C5", "D5", "E5", "F5", "G5", "A5", "Bb5", "C6", "D6"};
+  auto scaleIndexNear = [&](double f) {
+    size_t best = 0;
+    for (size_t i = 1; i < scale.size(); ++i)
+      if (std::fabs(std::log(Hz(scale[i]) / f)) < std::fabs(std::log(Hz(scale[best]) / f))) best = i;
+    return static_cast<int>(best);
+  };
+  Noise walk;
+  int position = 3;
+  for (int bar = 0; bar < bars; ++bar) {
+    const Chord& ch = progression[bar];
+    double t0 = bar * 4 * beat;
+    bool last = bar == bars - 1;
+    double hold = last ? 2.6 * beat : 4 * beat;
+    for (const char* tone : ch.tones)
+      c.Add(t0, {Hz(tone), hold, 0.07, Voice::Pad, 0.9, last ? 0.7 : 1.2, 0, 0.05});
+    c.Add(t0, {Hz(ch.root), 2 * beat, 0.32, Voice::Bass, 0.01, 0.4});
+    if (!last) c.Add(t0 + 2.5 * beat, {Semitones(Hz(ch.root), 7), 1.2 * beat, 0.18, Voice::Bass, 0.01, 0.3});
+    // Melody: a phrase of eighths and quarters; the last bar of every four rests on a long note.
+    bool cadence = bar % 4 == 3 || last;
+    std::vector<double> rhythm = cadence ? std::vector<double>{1, 1, 2} : (bar % 2 == 0
+        ? std::vector<double>{0.5, 0.5, 1, 0.5, 0.5, 1} : std::vector<double>{1, 0.5, 0.5, 1.5, 0.5});
+    double t = t0;
+    for (size_t k = 0; k < rhythm.size(); ++k) {
+      double len = rhythm[k];
+      bool onChord = k == 0 || len >= 1;
+      if (onChord) {
+        position = scaleIndexNear(Semitones(Hz(ch.tones[walk.Next() > 0 ? 2 : 1]), 12));
+      } else {
+        position = std::clamp(position + (walk.Next() > 0 ? 1 : -1), 0, static_cast<int>(scale.size()) - 1);
+      }
+      if (!(last && k == rhythm.size() - 1)) {
+        double amp = 0.2 + 0.05 * (k == 0);
+        c.Add(t, {Hz(scale[position]), 0.5, amp, Voice::Marimba, 0.004, 0.5});
+        c.Add(t, {Hz(scale[position]) * 2, 0.3, amp * 0.12, Voice::Bell, 0.004, 0.3});
+      }
+      t += len * beat;
+    }
+    // A soft shaker on the off-beats, quieter in the closing bar.
+    for (int b = 0; b < 4 && !last; ++b)
+      c.AddNoise(t0 + (b + 0.5) * beat, 0.09, 0.035, 5000, 9000, 1.2, 0.1);
+  }
+  c.Reverb(0.35, 1.3);
+  c.Soften(7000);
+  c.Finish(0.5);
+  return c;
+}
+
+// ------------------------------------------------------------------ the clips
+
+Clip Clip2_Button() { Clip c(0.12); Click(c, 0, 0.5, 1300); c.Finish(0.55); return c; }
+
+Clip Clip3_CoinsBought() {
+  Clip c(1.3);
+  for (int i = 0; i < 9; ++i) CoinChing(c, i * 0.08, 0.5 - i * 0.03, (i % 3) * 2);
+  Sparkle(c, 0.55, 0.4, 0.12);
+  c.Reverb(0.2);
+  c.Finish(0.7);
+  return c;
+}
+
+Clip Clip4_Wrong() {
+  Clip c(0.5);
+  c.Add(0, {Hz("E3"), 0.1, 0.5, Voice::Pluck, 0.004, 0.08});
+  c.Add(0.13, {Hz("C3"), 0.18, 0.5, Voice::Pluck, 0.004, 0.15, Hz("B2")});
+  c.Soften(2500);
+  c.Finish(0.5);
+  return c;
+}
+
+Clip Clip5_BonusWord() {
+  Clip c(0.9);
+  Arpeggio(c, 0, {"E6", "B6"}, 0.09, Voice::Bell, 0.4, 0.5);
+  Sparkle(c, 0.15, 0.3, 0.1, "E7");
+  c.Reverb(0.2);
+  c.Finish(0.6);
+  return c;
+}
+
+Clip Clip6_ThemeWord() {
+  Clip c(1.3);
+  Arpeggio(c, 0, {"C6", "E6", "G6", "C7"}, 0.07, Voice::Bell, 0.35, 0.7);
+  c.Add(0.28, {Hz("G5"), 0.6, 0.12, Voice::Pad, 0.02, 0.4});
+  c.Reverb(0.25);
+  c.Finish(0.7);
+  return c;
+}
+
+Clip ComboStinger(int level) {
+  // Combos of 2, 3, 4 and 5+: longer, higher and brighter runs on the way up.
+  static const std::vector<std::vector<std::string>> runs = {
+      {"G5", "C6", "E6"}, {"A5", "D6", "F#6", "A6"}, {"C6", "E6", "G6", "B6", "D7"},
+      {"C6", "E6", "G6", "C7", "E7", "G7"}};
+  const auto& run = runs[level];
+  Clip c(0.9 + 0.15 * level);
+  Arpeggio(c, 0, run, 0.065, Voice::Pluck, 0.35, 0.35);
+  c.Add(0.065 * run.size(), {Hz(run.back()), 0.45, 0.3, Voice::Bell, 0.003, 0.4});
+  c.Add(0.065 * run.size(), {Hz(run.front()) / 2, 0.4, 0.14, Voice::Brass, 0.02, 0.3});
+  if (level >= 2) Sparkle(c, 0.3, 0.25 + 0.1 * level, 0.08);
+  c.Reverb(0.22);
+  c.Finish(0.75);
+  return c;
+}
+
+Clip Clip11_CoinsCredited() { Clip c(0.6); CoinChing(c, 0, 0.5); CoinChing(c, 0.09, 0.35, 3); c.Reverb(0.15); c.Finish(0.65); return c; }
+
+Clip Bubble(double f) {
+  Clip c(0.18);
+  c.Add(0, {f, 0.06, 0.5, Voice::Soft, 0.003, 0.06, f * 2.2});
+  c.Finish(0.5);
+  return c;
+}
+
+Clip Clip13_Rebuild() {
+  Clip c(1.0);
+  c.AddNoise(0, 0.55, 0.9, 400, 4000, 0.7);
+  for (int i = 0; i < 8; ++i) c.Add(0.15 + i * 0.06, {Hz(i % 2 ? "G5" : "D5") * (1 + 0.05 * i), 0.02, 0.22, Voice::Marimba, 0.002, 0.06});
+  c.Reverb(0.15);
+  c.Finish(0.6);
+  return c;
+}
+
+Clip Clip14_Tip() {
+  Clip c(1.0);
+  for (int i = 0; i < 10; ++i) c.Add(i * 0.04, {Semitones(Hz("C6"), i * 2.0), 0.05, 0.25, Voice::Glass, 0.002, 0.25});
+  c.Add(0.42, {Hz("C7"), 0.3, 0.2, Voice::Bell, 0.003, 0.3});
+  c.Reverb(0.3);
+  c.Finish(0.6);
+  return c;
+}
+
+Clip Clip15_PiggyCoin() {
+  Clip c(0.6);
+  c.Add(0, {Hz("A6"), 0.05, 0.4, Voice::Glass, 0.002, 0.1});
+  c.Add(0.07, {Hz("E6"), 0.25, 0.35, Voice::Glass, 0.002, 0.2});
+  c.Add(0.1, {Hz("C3"), 0.06, 0.3, Voice::Soft, 0.002, 0.1, Hz("A2")});
+  c.Finish(0.6);
+  return c;
+}
+
+Clip Clip16_Step() { Clip c(0.2); c.Add(0, {Hz("A5"), 0.03, 0.4, Voice::Marimba, 0.002, 0.1, Hz("E6")}); c.Finish(0.5); return c; }
+
+Clip Clip17_WinPanel() {
+  Clip c(1.2);
+  c.AddNoise(0, 0.35, 0.6, 600, 3500, 0.8);
+  Arpeggio(c, 0.25, {"G5", "C6", "E6"}, 0.06, Voice::Bell, 0.3, 0.6);
+  c.Reverb(0.25);
+  c.Finish(0.65);
+  return c;
+}
+
+Clip Clip18_EnterLevel() {
+  Clip c(1.0);
+  c.AddNoise(0, 0.45, 0.7, 300, 5000, 0.7, 0.7);
+  c.Add(0.35, {Hz("C6"), 0.3, 0.3, Voice::Bell, 0.003, 0.3});
+  c.Add(0.35, {Hz("G6"), 0.3, 0.2, Voice::Bell, 0.003, 0.3});
+  c.Reverb(0.25);
+  c.Finish(0.6);
+  return c;
+}
+
+Clip SoftDing(const std::string& note) {
+  Clip c(0.9);
+  c.Add(0, {Hz(note), 0.4, 0.4, Voice::Bell, 0.003, 0.4});
+  c.Reverb(0.25);
+  c.Finish(0.55);
+  return c;
+}
+
+Clip Clip22_Popup() {
+  Clip c(0.3);
+  c.Add(0, {Hz("G4"), 0.09, 0.5, Voice::Soft, 0.003, 0.08, Hz("D5")});
+  c.Add(0.05, {Hz("D6"), 0.08, 0.12, Voice::Glass, 0.003, 0.1});
+  c.Finish(0.55);
+  return c;
+}
+
+Clip Clip23_Fanfare() {
+  Clip c(2.6);
+  const double b = 0.14;
+  struct N { const char* n; double at, len; };
+  const N melody[] = {{"C5", 0, 1}, {"E5", 1, 1}, {"G5", 2, 1}, {"C6", 3, 2.5}, {"A5", 6, 1}, {"C6", 7, 1}, {"E6", 8, 6}};
+  for (const N& m : melody) {
+    c.Add(m.at * b, {Hz(m.n), m.len * b, 0.3, Voice::Brass, 0.02, 0.12, 0, m.len > 3 ? 0.15 : 0});
+    c.Add(m.at * b, {Hz(m.n) * 2, m.len * b, 0.1, Voice::Bell, 0.003, 0.3});
+  }
+  for (const char* n : {"C4", "E4", "G4", "C5"}) c.Add(8 * b, {Hz(n), 5 * b, 0.12, Voice::Pad, 0.03, 0.6});
+  c.Add(8 * b, {Hz("C3"), 4 * b, 0.35, Voice::Bass, 0.01, 0.5});
+  Sparkle(c, 8 * b, 0.6, 0.1);
+  c.Reverb(0.3, 1.2);
+  c.Soften(8000);
+  c.Finish(0.8);
+  return c;
+}
+
+Clip Clip26_Unlock() {
+  Clip c(1.0);
+  Click(c, 0, 0.5, 900);
+  Click(c, 0.08, 0.5, 1300);
+  Arpeggio(c, 0.15, {"E6", "A6", "C#7"}, 0.06, Voice::Glass, 0.25, 0.4);
+  c.Reverb(0.25);
+  c.Finish(0.6);
+  return c;
+}
+
+Clip Clip27_UnlockShown() {
+  Clip c(0.9);
+  for (int i = 0; i < 7; ++i) c.Add(i * 0.035, {Semitones(Hz("A5"), i * 3.0), 0.05, 0.2, Voice::Glass, 0.002, 0.2});
+  c.Add(0.26, {Hz("A6"), 0.35, 0.25, Voice::Bell, 0.003, 0.35});
+  c.Reverb(0.3);
+  c.Finish(0.55);
+  return c;
+}
+
+// Tile selection: one note per selected tile climbing the major pentatonic.
+Clip SelectTile(int index) {
+  static const char* notes[] = {"C5", "D5", "E5", "G5", "A5", "C6", "D6", "E6", "G6", "A6", "C7"};
+  Clip c(0.4);
+  c.Add(0, {Hz(notes[index]), 0.25, 0.45, Voice::Marimba, 0.002, 0.15});
+  c.Add(0, {Hz(notes[index]) * 2, 0.1, 0.06, Voice::Bell, 0.002, 0.1});
+  c.Finish(0.5 + 0.01 * index);
+  return c;
+}
+
+Clip Clip39_PiggyOpen() {
+  Clip c(0.9);
+  c.Add(0, {Hz("C5"), 0.12, 0.45, Voice::Soft, 0.004, 0.08, Hz("G5")});
+  c.Add(0.14, {Hz("G5"), 0.14, 0.35, Voice::Soft, 0.004, 0.1, Hz("C6")});
+  for (int i = 0; i < 3; ++i) CoinChing(c, 0.3 + i * 0.1, 0.25, i * 2);
+  c.Finish(0.6);
+  return c;
+}
+
+Clip Clip40_PiggyBreak() {
+  Clip c(1.6);
+  c.AddNoise(0, 0.25, 1.2, 3000, 700, 0.5, 0.05);
+  c.Add(0, {Hz("A2"), 0.08, 0.5, Voice::Soft, 0.002, 0.15, Hz("E2")});
+  Noise r;
+  for (int i = 0; i < 10; ++i) c.Add(0.03 + i * 0.035, {Hz("D7") * (1.0 + 0.3 * r.Next()), 0.02, 0.18, Voice::Glass, 0.001, 0.08});
+  for (int i = 0; i < 8; ++i) CoinChing(c, 0.35 + i * 0.09, 0.3, (i * 5) % 7);
+  c.Reverb(0.2);
+  c.Finish(0.75);
+  return c;
+}
+
+Clip Clip41_PiggyFull() {
+  Clip c(1.6);
+  Arpeggio(c, 0, {"C5", "E5", "G5", "C6"}, 0.09, Voice::Brass, 0.25, 0.3);
+  c.Add(0.36, {Hz("E6"), 0.5, 0.25, Voice::Bell, 0.003, 0.5});
+  for (int i = 0; i < 6; ++i) CoinChing(c, 0.4 + i * 0.08, 0.25, (i * 3) % 5);
+  c.Reverb(0.25);
+  c.Finish(0.75);
+  return c;
+}
+
+Clip Clip42_FreeClue() {
+  Clip c(0.9);
+  c.Add(0, {Hz("E6"), 0.15, 0.35, Voice::Bell, 0.003, 0.3});
+  c.Add(0.12, {Hz("B6"), 0.3, 0.35, Voice::Bell, 0.003, 0.4});
+  c.Reverb(0.25);
+  c.Finish(0.6);
+  return c;
+}
+
+Clip Clip43_PageTurn() { Clip c(0.45); c.AddNoise(0, 0.38, 1.0, 1800, 6000, 1.4, 0.3); c.Soften(9000); c.Finish(0.45); return c; }
+
+Clip Clip44_BookOpen() {
+  Clip c(1.4);
+  c.AddNoise(0, 0.35, 0.6, 500, 2500, 1.0);
+  for (const char* n : {"F4", "A4", "C5", "F5"}) c.Add(0.2, {Hz(n), 0.6, 0.12, Voice::Pad, 0.08, 0.5});
+  c.Add(0.25, {Hz("C6"), 0.4, 0.2, Voice::Bell, 0.003, 0.4});
+  c.Reverb(0.35);
+  c.Finish(0.6);
+  return c;
+}
+
+Clip Clip45_Harp() {
+  Clip c(1.3);
+  Arpeggio(c, 0, {"F4", "A4", "C5", "F5", "A5", "C6", "F6"}, 0.05, Voice::Pluck, 0.3, 0.6);
+  c.Reverb(0.3);
+  c.Finish(0.6);
+  return c;
+}
+
+Clip Clip46_Thud() { Clip c(0.4); c.Add(0, {Hz("E2"), 0.08, 0.6, Voice::Soft, 0.002, 0.15, Hz("B1")}); c.AddNoise(0, 0.08, 0.4, 300, 150, 0.8, 0.1); c.Finish(0.55); return c; }
+
+Clip Clip47_EnergySpent() {
+  Clip c(0.6);
+  c.Add(0, {Hz("A5"), 0.3, 0.35, Voice::Brass, 0.004, 0.1, Hz("A4")});
+  c.Add(0, {Hz("E6"), 0.3, 0.12, Voice::Soft, 0.004, 0.1, Hz("E5")});
+  c.Soften(5000);
+  c.Finish(0.55);
+  return c;
+}
+
+Clip Clip48_EnergyFly() {
+  Clip c(0.7);
+  c.AddNoise(0, 0.45, 0.6, 800, 6000, 0.6, 0.6);
+  c.Add(0.05, {Hz("C5"), 0.4, 0.15, Voice::Soft, 0.01, 0.1, Hz("C6")});
+  c.Finish(0.55);
+  return c;
+}
+
+Clip Clip49_EnergyUpgrade() {
+  Clip c(1.3);
+  for (int i = 0; i < 8; ++i) c.Add(i * 0.06, {Semitones(Hz("C5"), i * 2.0), 0.08, 0.22, Voice::Brass, 0.005, 0.1});
+  c.Add(0.5, {Hz("C6"), 0.5, 0.3, Voice::Bell, 0.003, 0.4});
+  Sparkle(c, 0.5, 0.4, 0.08);
+  c.Reverb(0.25);
+  c.Finish(0.7);
+  return c;
+}
+
+Clip Clip50_EnergyClose() { Clip c(0.25); c.Add(0, {Hz("D5"), 0.08, 0.5, Voice::Soft, 0.003, 0.08, Hz("G4")}); c.Finish(0.5); return c; }
+
+Clip Clip51_EnergyBought() {
+  Clip c(1.0);
+  CoinChing(c, 0, 0.4);
+  for (int i = 0; i < 5; ++i) c.Add(0.2 + i * 0.05, {Semitones(Hz("G5"), i * 3.0), 0.07, 0.2, Voice::Brass, 0.005, 0.1});
+  c.Add(0.45, {Hz("G6"), 0.35, 0.25, Voice::Bell, 0.003, 0.35});
+  c.Reverb(0.2);
+  c.Finish(0.65);
+  return c;
+}
+
+std::vector<std::function<Clip()>> AllClips() {
+  std::vector<std::function<Clip()>> clips = {
+      Music, Clip2_Button, Clip3_CoinsBought, Clip4_Wrong, Clip5_BonusWord, Clip6_ThemeWord,
+      [] { return ComboStinger(0); }, [] { return ComboStinger(1); }, [] { return ComboStinger(2); },
+      [] { return ComboStinger(3); }, Clip11_CoinsCredited,
+      [] { return Bubble(Hz("E5")); },  // 12: a spare bubble pop
+      Clip13_Rebuild, Clip14_Tip, Clip15_PiggyCoin, Clip16_Step, Clip17_WinPanel, Clip18_EnterLevel,
+      [] { return SoftDing("G5"); },    // 19
+      [] { Clip c(0.7); Sparkle(c, 0, 0.35, 0.2); c.Reverb(0.25); c.Finish(0.5); return c; },  // 20
+      [] { return Bubble(Hz("A4")); },  // 21
+      Clip22_Popup, Clip23_Fanfare,
+      [] { return SoftDing("C6"); },    // 24
+      [] { Clip c(0.5); c.AddNoise(0, 0.4, 0.8, 4000, 500, 0.7, 0.3); c.Finish(0.45); return c; },  // 25: swoosh down
+      Clip26_Unlock, Clip27_UnlockShown};
+  for (int i = 0; i < 11; ++i) clips.push_back([i] { return SelectTile(i); });  // 28..38
+  for (auto f : {Clip39_PiggyOpen, Clip40_PiggyBreak, Clip41_PiggyFull, Clip42_FreeClue, Clip43_PageTurn,
+                 Clip44_BookOpen, Clip45_Harp, Clip46_Thud, Clip47_EnergySpent, Clip48_EnergyFly,
+                 Clip49_EnergyUpgrade, Clip50_EnergyClose, Clip51_EnergyBought})
+    clips.push_back(f);
+  return clips;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: wordgame-sounds <output folder>\n";
+    return 2;
+  }
+  std::filesystem::path folder = argv[1];
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  auto clips = AllClips();
+  if (clips.size() != 51) {
+    std::cerr << "wordgame-sounds: expected 51 clips, built " << clips.size() << "\n";
+    return 1;
+  }
+  for (size_t i = 0; i < clips.size(); ++i) {
+    Clip c = clips[i]();
+    auto file = folder / (std::to_string(i + 1) + ".wav");
+    if (!WriteWav(file, c.Samples())) {
+      std::cerr << "wordgame-sounds: cannot write " << file << "\n";
+      return 1;
+    }
+  }
+  std::cout << "sounds: " << clips.size() << " clips in " << folder.string() << "\n";
+  return 0;
+}
