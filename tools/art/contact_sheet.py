@@ -18,6 +18,44 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from build_art import read_sprite_list  # noqa: E402
 
 CELL_W, CELL_H, PICTURE_H, MARGIN = 240, 250, 196, 24
+SAMPLE_H = 260
+
+
+def embed(content, resource, x, y, w, h):
+    file = os.path.join(content, resource + ".png")
+    if not os.path.exists(file):
+        return ""
+    with open(file, "rb") as f:
+        data = base64.b64encode(f.read()).decode()
+    return (f'<image x="{x:.1f}" y="{y:.1f}" width="{w:.1f}" height="{h:.1f}" '
+            f'xlink:href="data:image/png;base64,{data}"/>')
+
+
+def board_sample(content, x0, y0):
+    """A row of lettered tiles as the board draws them (tile sprite + Lato Black letter), at the
+    reference canvas size and at half size, so a reviewer sees the letters and the tiles together."""
+    parts = []
+    tiles = [("W", "Board/tile"), ("O", "Board/tile_selected"), ("R", "Board/tile_selected"),
+             ("D", "Board/tile_gold"), ("?", "Board/question"), ("Ä", "Board/tile"), ("Ñ", "Board/tile_hint"),
+             ("É", "Board/tile")]
+    for scale, ox in ((1.0, x0), (0.5, x0 + 8 * 176 + 60)):
+        size = 168 * scale
+        for i, (letter, sprite) in enumerate(tiles):
+            x = ox + i * 176 * scale
+            y = y0 + (SAMPLE_H - 40 - size) / 2
+            parts.append(embed(content, sprite, x, y, size, size))
+            if letter != "?":
+                parts.append(f'<text x="{x + size / 2:.1f}" y="{y + size * 0.62:.1f}" font-family="Lato" '
+                             f'font-weight="900" font-size="{size * 0.56:.1f}" text-anchor="middle" '
+                             f'fill="#2b3a67">{escape(letter)}</text>')
+            if sprite == "Board/tile_gold":
+                parts.append(embed(content, "Board/gold_coin", x + size * 0.66, y - size * 0.06, 64 * scale,
+                                   64 * scale))
+            if i == 1:
+                parts.append(embed(content, "Board/ring", x - 16 * scale, y - 16 * scale, 200 * scale, 200 * scale))
+    parts.append(f'<text x="{x0}" y="{y0 + SAMPLE_H - 8}" font-family="DejaVu Sans" font-size="16" fill="#6b7596">'
+                 f'Board sample: tiles with Lato Black letters at 1080 x 1920 and at 540 x 960</text>')
+    return "".join(parts)
 
 
 def main():
@@ -32,16 +70,20 @@ def main():
     cols = max(1, min(args.columns, len(sprites)))
     rows = (len(sprites) + cols - 1) // cols
     width = MARGIN * 2 + cols * CELL_W
-    height = MARGIN * 2 + 70 + rows * CELL_H
+    sample = not args.only
+    top = MARGIN + 70 + (SAMPLE_H if sample else 0)
+    height = top + MARGIN + rows * CELL_H
     parts = [f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
              f'width="{width}" height="{height}" viewBox="0 0 {width} {height}">',
              f'<rect width="{width}" height="{height}" fill="#eef1f8"/>',
              f'<text x="{MARGIN}" y="{MARGIN + 40}" font-family="Comfortaa" font-weight="700" font-size="38" '
              f'fill="#2b3a67">Sprites: {len(sprites)}</text>']
+    if sample:
+        parts.append(board_sample(args.content, MARGIN, MARGIN + 60))
     missing = 0
     for i, (resource, w, h) in enumerate(sprites):
         x = MARGIN + (i % cols) * CELL_W
-        y = MARGIN + 70 + (i // cols) * CELL_H
+        y = top + (i // cols) * CELL_H
         png = os.path.join(args.content, resource + ".png")
         parts.append(f'<rect x="{x + 4}" y="{y + 4}" width="{CELL_W - 8}" height="{CELL_H - 8}" rx="14" '
                      f'fill="#d9dfec"/>')

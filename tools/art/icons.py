@@ -102,11 +102,15 @@ def magnifier(svg, cx, cy, s, color=GRAPE):
 
 
 def bolt(svg, cx, cy, s, color=SUN):
-    pts = [(0.12, -0.46), (-0.3, 0.06), (-0.02, 0.06), (-0.14, 0.46), (0.3, -0.08), (0.02, -0.08), (0.12, -0.46)]
+    pts = [(0.14, -0.46), (-0.28, 0.08), (-0.02, 0.08), (-0.14, 0.46), (0.3, -0.1), (0.04, -0.1), (0.14, -0.46)]
     d = "M" + " L".join(f"{cx + x * s:.1f},{cy + y * s:.1f}" for x, y in pts) + " Z"
     shadow(svg, lambda **a: path(d, **a), s * 0.04, s * 0.03)
-    svg.add(path(d, fill=svg.linear([(0, lighter(color, 0.4)), (1, ORANGE)]), stroke=darker(ORANGE, 0.3),
-                 stroke_width=s * 0.04, stroke_linejoin="round"))
+    svg.add(path(d, fill=darker(ORANGE, 0.25), stroke=darker(ORANGE, 0.25), stroke_width=s * 0.1,
+                 stroke_linejoin="round"))
+    svg.add(path(d, fill=svg.linear([(0, lighter(color, 0.35)), (0.55, color), (1, ORANGE)]),
+                 stroke=darker(ORANGE, 0.1), stroke_width=s * 0.025, stroke_linejoin="round"))
+    svg.add(path(f"M{cx + 0.08 * s:.1f},{cy - 0.34 * s:.1f} L{cx - 0.14 * s:.1f},{cy - 0.02 * s:.1f}",
+                 stroke=WHITE, stroke_width=s * 0.05, stroke_linecap="round", opacity=0.7))
 
 
 def star(svg, cx, cy, s, color=SUN, outline=None):

@@ -456,9 +456,13 @@ def landscape(svg, w, h, spec, seed):
         for _ in range(70):
             x, y = rnd.uniform(0, w), rnd.uniform(0, h * 0.55)
             ic.sparkle(svg, x, y, rnd.uniform(8, 22), WHITE, rnd.uniform(0.4, 0.9))
-    if feature in ("clouds", "sea", "olives", "wheat", "dunes", "trees", "peaks", "rays"):
-        for _ in range(5):
+    if feature != "stars":
+        placed = 0
+        while placed < 4:
             cx, cy, s = rnd.uniform(0, w), rnd.uniform(h * 0.06, h * 0.42), rnd.uniform(60, 110)
+            if math.hypot(cx - sx, cy - sy) < w * 0.3:
+                continue  # keep the sun clear
+            placed += 1
             parts = [ellipse(cx + dx * s, cy + dy * s, s * rx, s * ry) for dx, dy, rx, ry in
                      ((0, 0, 1.6, 0.5), (-0.6, -0.25, 0.7, 0.55), (0.4, -0.35, 0.85, 0.7))]
             svg.add(group(parts, fill=WHITE, opacity=0.75))
@@ -500,10 +504,20 @@ def landscape(svg, w, h, spec, seed):
                 i = rnd.randrange(2, 39)
                 tx, ty = pts[i]
                 r = rnd.uniform(34, 60) * (1.3 if base > 0.75 else 1)
-                leaf = darker(col, 0.15) if feature == "trees" else mix(col, "#9fb98a", 0.5)
+                leaf = mix(darker(col, 0.1), GREEN, 0.35) if feature == "trees" else mix(col, "#9fb98a", 0.5)
                 svg.add(rrect(tx - r * 0.12, ty - r * 0.6, r * 0.24, r * 0.9, r * 0.1, fill=darker("#b07a4a", 0.1)))
                 svg.add(ellipse(tx, ty - r * 0.9, r * 0.8, r * (0.95 if feature == "trees" else 0.6), fill=leaf,
                                 stroke=darker(leaf, 0.15), stroke_width=3))
+                svg.add(ellipse(tx - r * 0.25, ty - r * 1.25, r * 0.3, r * 0.18, fill=WHITE, opacity=0.3))
+        if feature in ("clouds", "trees", "olives") and base > 0.75:
+            for _ in range(18):
+                i = rnd.randrange(1, 40)
+                fx, fy = pts[i][0] + rnd.uniform(-10, 10), pts[i][1] + rnd.uniform(30, h * 0.15)
+                petal = rnd.choice([WHITE, PINK, SUN])
+                for k in range(5):
+                    a = math.radians(k * 72)
+                    svg.add(circle(fx + math.cos(a) * 7, fy + math.sin(a) * 7, 6, fill=petal, opacity=0.85))
+                svg.add(circle(fx, fy, 4.5, fill=GOLD))
         if feature == "wheat" and base > 0.75:
             for i in range(60):
                 x = rnd.uniform(0, w)

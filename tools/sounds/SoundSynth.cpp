@@ -393,6 +393,7 @@ Clip Clip13_Rebuild() {
   c.AddNoise(0, 0.55, 0.9, 400, 4000, 0.7);
   for (int i = 0; i < 8; ++i) c.Add(0.15 + i * 0.06, {Hz(i % 2 ? "G5" : "D5") * (1 + 0.05 * i), 0.02, 0.22, Voice::Marimba, 0.002, 0.06});
   c.Reverb(0.15);
+  c.Soften(6500);
   c.Finish(0.6);
   return c;
 }
@@ -422,6 +423,7 @@ Clip Clip17_WinPanel() {
   c.AddNoise(0, 0.35, 0.6, 600, 3500, 0.8);
   Arpeggio(c, 0.25, {"G5", "C6", "E6"}, 0.06, Voice::Bell, 0.3, 0.6);
   c.Reverb(0.25);
+  c.Soften(6500);
   c.Finish(0.65);
   return c;
 }
@@ -432,6 +434,7 @@ Clip Clip18_EnterLevel() {
   c.Add(0.35, {Hz("C6"), 0.3, 0.3, Voice::Bell, 0.003, 0.3});
   c.Add(0.35, {Hz("G6"), 0.3, 0.2, Voice::Bell, 0.003, 0.3});
   c.Reverb(0.25);
+  c.Soften(6500);
   c.Finish(0.6);
   return c;
 }
@@ -547,6 +550,7 @@ Clip Clip44_BookOpen() {
   for (const char* n : {"F4", "A4", "C5", "F5"}) c.Add(0.2, {Hz(n), 0.6, 0.12, Voice::Pad, 0.08, 0.5});
   c.Add(0.25, {Hz("C6"), 0.4, 0.2, Voice::Bell, 0.003, 0.4});
   c.Reverb(0.35);
+  c.Soften(6500);
   c.Finish(0.6);
   return c;
 }
@@ -574,6 +578,7 @@ Clip Clip48_EnergyFly() {
   Clip c(0.7);
   c.AddNoise(0, 0.45, 0.6, 800, 6000, 0.6, 0.6);
   c.Add(0.05, {Hz("C5"), 0.4, 0.15, Voice::Soft, 0.01, 0.1, Hz("C6")});
+  c.Soften(6500);
   c.Finish(0.55);
   return c;
 }
@@ -612,7 +617,7 @@ std::vector<std::function<Clip()>> AllClips() {
       [] { return Bubble(Hz("A4")); },  // 21
       Clip22_Popup, Clip23_Fanfare,
       [] { return SoftDing("C6"); },    // 24
-      [] { Clip c(0.5); c.AddNoise(0, 0.4, 0.8, 4000, 500, 0.7, 0.3); c.Finish(0.45); return c; },  // 25: swoosh down
+      [] { Clip c(0.5); c.AddNoise(0, 0.4, 0.8, 4000, 500, 0.7, 0.3); c.Soften(6500); c.Finish(0.45); return c; },  // 25: swoosh down
       Clip26_Unlock, Clip27_UnlockShown};
   for (int i = 0; i < 11; ++i) clips.push_back([i] { return SelectTile(i); });  // 28..38
   for (auto f : {Clip39_PiggyOpen, Clip40_PiggyBreak, Clip41_PiggyFull, Clip42_FreeClue, Clip43_PageTurn,
