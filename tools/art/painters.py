@@ -383,10 +383,10 @@ def _chapter_header(svg, w, h, n):
                  f"{w * 0.08:.1f},{h * 0.62:.1f} Z", fill=lighter(GREEN, 0.25)))
     rib = darker(color, 0.1)
     for side in (-1, 1):
-        x = w / 2 + side * w * 0.36
-        svg.add(path(f"M{x:.1f},{h * 0.74:.1f} L{x + side * w * 0.12:.1f},{h * 0.74:.1f} L{x + side * w * 0.08:.1f},"
-                     f"{h * 0.84:.1f} L{x + side * w * 0.12:.1f},{h * 0.94:.1f} L{x:.1f},{h * 0.94:.1f} Z",
-                     fill=darker(rib, 0.2)))
+        x = w / 2 + side * w * 0.3
+        svg.add(path(f"M{x:.1f},{h * 0.76:.1f} L{x + side * w * 0.15:.1f},{h * 0.76:.1f} L{x + side * w * 0.11:.1f},"
+                     f"{h * 0.86:.1f} L{x + side * w * 0.15:.1f},{h * 0.96:.1f} L{x:.1f},{h * 0.96:.1f} Z",
+                     fill=darker(rib, 0.2), stroke=darker(rib, 0.35), stroke_width=3, stroke_linejoin="round"))
     glossy_rrect(svg, w * 0.16, h * 0.68, w * 0.68, h * 0.28, h * 0.06, rib, depth=h * 0.04, shadow_dy=h * 0.02)
     for i in range(3):
         ic.star(svg, w * (0.4 + 0.1 * i), h * 0.8, h * 0.12, SUN)
