@@ -313,6 +313,17 @@ Clip Music() {
       }
       t += len * beat;
     }
+    // The middle third adds a high bell answer, the last third a soft harp arpeggio,
+    // so each pass through the loop moves through three colours.
+    if (bar >= 8 && bar < 16) {
+      c.Add(t0 + 1.5 * beat, {Hz(ch.tones[2]) * 2, 0.6, 0.07, Voice::Bell, 0.004, 0.6});
+      c.Add(t0 + 3.5 * beat, {Hz(ch.tones[1]) * 2, 0.4, 0.05, Voice::Bell, 0.004, 0.5});
+    }
+    if (bar >= 16 && !last) {
+      for (int e = 0; e < 8; ++e)
+        c.Add(t0 + e * 0.5 * beat, {Hz(ch.tones[(e * 2 + e / 4) % 3]) * (e % 4 == 3 ? 2 : 1), 0.25, 0.06,
+                                    Voice::Pluck, 0.003, 0.25});
+    }
     // A soft shaker on the off-beats, quieter in the closing bar.
     for (int b = 0; b < 4 && !last; ++b)
       c.AddNoise(t0 + (b + 0.5) * beat, 0.09, 0.035, 5000, 9000, 1.2, 0.1);
