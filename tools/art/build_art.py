@@ -20,22 +20,36 @@ from painters import EDITIONS, paint  # noqa: E402
 from style import here  # noqa: E402
 
 
-def read_sprite_list(list_path=None):
-    """[(resource path, width, height)] with each {L} line expanded over the editions."""
-    out = []
+def read_sprite_sections(list_path=None):
+    """[(section title, [(resource path, width, height)])]; each {L} line is expanded over the
+    editions. A section starts at a comment line that follows a blank line."""
+    sections = [("", [])]
+    blank = False
     with open(list_path or here("sprites.txt"), encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
             line = line.strip()
-            if not line or line.startswith("#"):
+            if not line:
+                blank = True
                 continue
+            if line.startswith("#"):
+                if blank:
+                    sections.append((line.lstrip("# "), []))
+                blank = False
+                continue
+            blank = False
             try:
                 resource, w, h = line.rsplit(" ", 2)
                 w, h = int(w), int(h)
             except ValueError:
                 raise SystemExit(f"sprites.txt:{number}: expected '<path> <width> <height>', got {line!r}")
             for edition in (EDITIONS if "{L}" in resource else [None]):
-                out.append((resource.replace("{L}", edition) if edition else resource, w, h))
-    return out
+                sections[-1][1].append((resource.replace("{L}", edition) if edition else resource, w, h))
+    return [s for s in sections if s[1]]
+
+
+def read_sprite_list(list_path=None):
+    """[(resource path, width, height)] of every sprite, in list order."""
+    return [sprite for _, sprites in read_sprite_sections(list_path) for sprite in sprites]
 
 
 def rasterise(svg_path, png_path, w, h):

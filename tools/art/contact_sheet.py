@@ -15,10 +15,11 @@ import tempfile
 from xml.sax.saxutils import escape
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from build_art import read_sprite_list  # noqa: E402
+from build_art import read_sprite_sections  # noqa: E402
 
 CELL_W, CELL_H, PICTURE_H, MARGIN = 240, 250, 196, 24
 SAMPLE_H = 260
+TITLE_H = 44
 
 
 def embed(content, resource, x, y, w, h):
@@ -66,24 +67,36 @@ def main():
     ap.add_argument("--columns", type=int, default=12)
     args = ap.parse_args()
 
-    sprites = [s for s in read_sprite_list() if not args.only or any(s[0].startswith(p) for p in args.only)]
-    cols = max(1, min(args.columns, len(sprites)))
-    rows = (len(sprites) + cols - 1) // cols
+    wanted = lambda resource: not args.only or any(resource.startswith(p) for p in args.only)
+    sections = [(title, [s for s in sprites if wanted(s[0])]) for title, sprites in read_sprite_sections()]
+    sections = [(title, sprites) for title, sprites in sections if sprites]
+    count = sum(len(sprites) for _, sprites in sections)
+    cols = max(1, min(args.columns, max(len(sprites) for _, sprites in sections)))
     width = MARGIN * 2 + cols * CELL_W
     sample = not args.only
     top = MARGIN + 70 + (SAMPLE_H if sample else 0)
-    height = top + MARGIN + rows * CELL_H
+    # Lay the sections out first: a title line, then rows of cells.
+    cells, titles = [], []
+    y = top
+    for title, sprites in sections:
+        titles.append((title, y + 30))
+        y += TITLE_H
+        for i, sprite in enumerate(sprites):
+            cells.append((sprite, MARGIN + (i % cols) * CELL_W, y + (i // cols) * CELL_H))
+        y += ((len(sprites) + cols - 1) // cols) * CELL_H + 12
+    height = y + MARGIN
     parts = [f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
              f'width="{width}" height="{height}" viewBox="0 0 {width} {height}">',
              f'<rect width="{width}" height="{height}" fill="#eef1f8"/>',
              f'<text x="{MARGIN}" y="{MARGIN + 40}" font-family="Comfortaa" font-weight="700" font-size="38" '
-             f'fill="#2b3a67">Sprites: {len(sprites)}</text>']
+             f'fill="#2b3a67">Sprites: {count}</text>']
+    for title, ty in titles:
+        parts.append(f'<text x="{MARGIN + 6}" y="{ty}" font-family="Comfortaa" font-weight="700" font-size="24" '
+                     f'fill="#3d4a7a">{escape(title)}</text>')
     if sample:
         parts.append(board_sample(args.content, MARGIN, MARGIN + 60))
     missing = 0
-    for i, (resource, w, h) in enumerate(sprites):
-        x = MARGIN + (i % cols) * CELL_W
-        y = top + (i // cols) * CELL_H
+    for (resource, w, h), x, y in cells:
         png = os.path.join(args.content, resource + ".png")
         parts.append(f'<rect x="{x + 4}" y="{y + 4}" width="{CELL_W - 8}" height="{CELL_H - 8}" rx="14" '
                      f'fill="#d9dfec"/>')
@@ -111,7 +124,7 @@ def main():
         subprocess.run(["rsvg-convert", "-f", "png", "-o", args.out, svg_path], check=True)
     finally:
         os.unlink(svg_path)
-    print(f"contact sheet: {args.out} ({len(sprites)} sprites, {missing} missing)")
+    print(f"contact sheet: {args.out} ({count} sprites, {missing} missing)")
     return 1 if missing else 0
 
 

@@ -104,6 +104,12 @@ def bubble(svg, w, h, color, rim):
                  shadow_dy=h * 0.04)
 
 
+@painter(r"Board/floor")
+def _floor(svg, w, h):
+    glossy_rrect(svg, w * 0.02, h * 0.1, w * 0.96, h * 0.8, h * 0.35, "#ffe7c2", rim=darker(PEACH, 0.25),
+                 depth=h * 0.2, shadow_dy=h * 0.08)
+
+
 @painter(r"Board/bubble")
 def _bubble(svg, w, h):
     bubble(svg, w, h, WHITE, lighter(SKY, 0.3))
@@ -612,6 +618,13 @@ def _gift_card(svg, w, h, n):
         svg.add(rrect(w * 0.04, h * 0.03, w * 0.92, h * 0.88, w * 0.14, fill="none", stroke=GOLD, stroke_width=6))
 
 
+@painter(r"DailyGift/DailyGiftImage/gift_special")
+def _gift_special(svg, w, h):
+    ic.rays(svg, w / 2, h / 2, w * 0.5, color=GOLD_LIGHT, n=14, opacity=0.6)
+    ic.gift(svg, w / 2, h * 0.52, w * 0.85, color=GRAPE, ribbon=SUN)
+    ic.sparkle(svg, w * 0.8, h * 0.2, w * 0.14)
+
+
 # ---------------------------------------------------------------- piggy bank
 
 TIERS = {"Tier1": PINK, "Tier2": "#8fb8ff", "Tier3": GOLD}
@@ -909,6 +922,82 @@ def _check(svg, w, h):
 @painter(r"UI/lock")
 def _lock(svg, w, h):
     ic.lock(svg, w / 2, h / 2, w * 0.9)
+
+
+@painter(r"UI/word_slot")
+def _word_slot(svg, w, h):
+    glossy_rrect(svg, w * 0.02, h * 0.06, w * 0.96, h * 0.84, h * 0.36, WHITE, rim=lighter(SKY, 0.35), depth=h * 0.1,
+                 shadow_dy=h * 0.04, highlight=False)
+
+
+@painter(r"UI/btn_dictionary")
+def _btn_dictionary(svg, w, h):
+    round_button(svg, w, h, GRAPE, lambda s, x, y, z: ic.book(s, x, y, z, color=darker(GRAPE, 0.25)))
+
+
+def note_icon(svg, cx, cy, s):
+    svg.add(path(f"M{cx - s * 0.12:.1f},{cy + s * 0.22:.1f} L{cx - s * 0.12:.1f},{cy - s * 0.3:.1f} "
+                 f"L{cx + s * 0.3:.1f},{cy - s * 0.4:.1f} L{cx + s * 0.3:.1f},{cy + s * 0.12:.1f}", fill="none",
+                 stroke=WHITE, stroke_width=s * 0.08, stroke_linejoin="round"))
+    for x, y in ((cx - s * 0.22, cy + s * 0.24), (cx + s * 0.2, cy + s * 0.14)):
+        svg.add(ellipse(x, y, s * 0.13, s * 0.1, fill=WHITE))
+
+
+def speaker_icon(svg, cx, cy, s):
+    svg.add(path(f"M{cx - s * 0.36:.1f},{cy - s * 0.12:.1f} L{cx - s * 0.18:.1f},{cy - s * 0.12:.1f} "
+                 f"L{cx + s * 0.04:.1f},{cy - s * 0.32:.1f} L{cx + s * 0.04:.1f},{cy + s * 0.32:.1f} "
+                 f"L{cx - s * 0.18:.1f},{cy + s * 0.12:.1f} L{cx - s * 0.36:.1f},{cy + s * 0.12:.1f} Z", fill=WHITE,
+                 stroke=WHITE, stroke_width=s * 0.04, stroke_linejoin="round"))
+    for r in (0.18, 0.32):
+        svg.add(path(f"M{cx + s * 0.12:.1f},{cy - s * r:.1f} A{s * r:.1f},{s * r:.1f} 0 0 1 {cx + s * 0.12:.1f},"
+                     f"{cy + s * r:.1f}", fill="none", stroke=WHITE, stroke_width=s * 0.07, stroke_linecap="round"))
+
+
+def bell_icon(svg, cx, cy, s):
+    svg.add(path(f"M{cx - s * 0.3:.1f},{cy + s * 0.2:.1f} Q{cx - s * 0.22:.1f},{cy + s * 0.1:.1f} {cx - s * 0.22:.1f},"
+                 f"{cy - s * 0.08:.1f} A{s * 0.22:.1f},{s * 0.24:.1f} 0 0 1 {cx + s * 0.22:.1f},{cy - s * 0.08:.1f} "
+                 f"Q{cx + s * 0.22:.1f},{cy + s * 0.1:.1f} {cx + s * 0.3:.1f},{cy + s * 0.2:.1f} Z", fill=WHITE,
+                 stroke=WHITE, stroke_width=s * 0.05, stroke_linejoin="round"))
+    svg.add(circle(cx, cy + s * 0.3, s * 0.07, fill=WHITE))
+
+
+@painter(r"UI/icon_(music|sound|notif)")
+def _setting_icon(svg, w, h, which):
+    color = {"music": GRAPE, "sound": SKY, "notif": ORANGE}[which]
+    glossy_rrect(svg, w * 0.05, h * 0.05, w * 0.9, h * 0.88, w * 0.24, color, depth=h * 0.08, shadow_dy=h * 0.03)
+    {"music": note_icon, "sound": speaker_icon, "notif": bell_icon}[which](svg, w / 2, h * 0.45, w * 0.62)
+
+
+@painter(r"UI/card")
+def _card(svg, w, h):
+    glossy_rrect(svg, w * 0.03, h * 0.02, w * 0.94, h * 0.95, w * 0.1, WHITE, rim=lighter(SKY, 0.35), depth=h * 0.025,
+                 shadow_dy=h * 0.015, highlight=False)
+    svg.add(rrect(w * 0.08, h * 0.06, w * 0.84, h * 0.5, w * 0.07, fill=svg.radial([(0, "#fff6d8"), (1, "#ffe3a6")])))
+    ic.rays(svg, w / 2, h * 0.31, w * 0.42, color=WHITE, n=14, opacity=0.6)
+
+
+@painter(r"UI/windfall")
+def _windfall(svg, w, h):
+    glossy_circle(svg, w / 2, h * 0.47, w * 0.42, GREEN, shadow_dy=w * 0.03)
+    svg.add(rrect(w * 0.24, h * 0.3, w * 0.52, h * 0.32, w * 0.05, fill="#e9ffe9", stroke=darker(GREEN, 0.35),
+                  stroke_width=w * 0.02))
+    caption(svg, "$", w / 2, h * 0.45, w * 0.3, h * 0.3, fill=darker(GREEN, 0.3), outline=None, font="letter")
+    ic.coin(svg, w * 0.74, h * 0.7, w * 0.3, shadow_on=False)
+
+
+@painter(r"UI/verse_book")
+def _verse_book(svg, w, h):
+    cover = "#9a6b4a"
+    glossy_rrect(svg, w * 0.02, h * 0.02, w * 0.96, h * 0.95, w * 0.06, cover, depth=h * 0.02, shadow_dy=h * 0.012,
+                 highlight=False)
+    for side in (-1, 1):
+        x = w / 2 + (side - 1) * w * 0.22 if side < 0 else w / 2
+        svg.add(rrect(x + (w * 0.0 if side < 0 else w * 0.0), h * 0.05, w * 0.44, h * 0.86, w * 0.03,
+                      fill=svg.linear([(0, "#fffaf0"), (1, "#f5ead3")], x2=1, y2=0) if side > 0 else
+                      svg.linear([(0, "#f5ead3"), (1, "#fffaf0")], x2=1, y2=0), stroke="#d9c39a", stroke_width=3))
+    svg.add(rrect(w / 2 - 4, h * 0.05, 8, h * 0.86, 4, fill="#d9c39a"))
+    svg.add(path(f"M{w * 0.7:.1f},{h * 0.02:.1f} L{w * 0.7:.1f},{h * 0.2:.1f} L{w * 0.73:.1f},{h * 0.17:.1f} "
+                 f"L{w * 0.76:.1f},{h * 0.2:.1f} L{w * 0.76:.1f},{h * 0.02:.1f} Z", fill=CORAL))
 
 
 # ---------------------------------------------------------------- app icon
