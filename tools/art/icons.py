@@ -87,7 +87,7 @@ def shuffle_arrows(svg, cx, cy, s, color=SKY):
         svg.add(path(head, fill=color, stroke=darker(color, 0.3), stroke_width=s * 0.025, stroke_linejoin="round"))
 
 
-def magnifier(svg, cx, cy, s, color=GRAPE):
+def magnifier(svg, cx, cy, s, color=GRAPE, letter="A"):
     r = s * 0.25
     ox, oy = cx - s * 0.07, cy - s * 0.07
     hx, hy = ox + r * 0.95, oy + r * 0.95
@@ -98,7 +98,7 @@ def magnifier(svg, cx, cy, s, color=GRAPE):
     svg.add(circle(ox, oy, r * 1.18, fill=color, stroke=darker(color, 0.35), stroke_width=s * 0.025))
     svg.add(circle(ox, oy, r * 0.9, fill=svg.radial([(0, WHITE), (1, "#dfe9ff")]),
                    stroke=darker(color, 0.2), stroke_width=s * 0.015))
-    caption(svg, "A", ox, oy - r * 0.02, r * 1.4, r * 1.25, fill=NAVY, outline=None, font="letter")
+    caption(svg, letter, ox, oy - r * 0.02, r * 1.4, r * 1.25, fill=NAVY, outline=None, font="letter")
 
 
 def bolt(svg, cx, cy, s, color=SUN):

@@ -292,7 +292,7 @@ def _guide_clue(svg, w, h):
         q = l == "?"
         mini_tile(svg, w * 0.16 + i * s * 1.1, h * 0.62, s, l, color=lighter(GRAPE, 0.25) if q else CREAM,
                   rim=darker(GRAPE, 0.2) if q else CREAM_DARK, text=WHITE if q else NAVY)
-    ic.magnifier(svg, w * 0.8, h * 0.34, h * 0.46)
+    ic.magnifier(svg, w * 0.78, h * 0.34, h * 0.42, letter="O")
 
 
 # ---------------------------------------------------------------- map
