@@ -11,7 +11,8 @@ What it requires:
 - every sprite path written as a whole string literal in src/ whose folder is one of the
   sprite folders ("GoldIcon/001", "Bible/BG/bg03", "English/Common/btn_01"), and every
   edition's picture for a literal that the code appends to the language folder
-  ("/Common/shop_adsicon"); a literal ending in "/" is a prefix and is not checked;
+  ("/Common/shop_adsicon"); a literal ending in "/", or one that only starts listed
+  names ("Bible/BG/bg0" + n), is a prefix and is not checked;
 - every clip number passed as a literal first argument to playMusic, playMusic2,
   playMusic3 or PlayClip in src/.
 It prints one line per fault and exits 1 when there is any.
@@ -133,7 +134,10 @@ def names_in_code(source_root, folders):
 def check_code_names(content, source_root, sprites):
     faults = []
     named_sprites, named_clips = names_in_code(source_root, sprite_folders(sprites))
+    listed = [resource for resource, _, _ in sprites]
     for resource, where in named_sprites:
+        if any(other.startswith(resource) and other != resource for other in listed):
+            continue  # the start of a name the code completes, as "Bible/BG/bg0" + n
         if not os.path.exists(os.path.join(content, resource + ".png")):
             faults.append(f"{where}: names sprite {resource}, which the content does not have")
     for clip, where in named_clips:
@@ -175,15 +179,17 @@ def self_test():
                     'auto folder = std::string("GoldIcon/") + name;  // a prefix\n'
                     'ads.SetSprite(GameManager::Instance().getLanguageTypePath() + "/Common/shop_adsicon");\n'
                     'auto verses = Resources::LoadJson("Bible/Verse");\n'
+                    'home.SetSprite("Bible/BG/bg0" + std::to_string(Random::Range(1, 9)));\n'
                     'Sound::Instance().playMusic(2, 1, false); Sound::Instance().playMusic3(52, 1, false);\n')
-        sprites = [("GoldIcon/001", 160, 160), ("GoldIcon/002", 160, 160)] + \
+        sprites = [("GoldIcon/001", 160, 160), ("GoldIcon/002", 160, 160), ("Bible/BG/bg01", 1080, 1920)] + \
                   [(f"{e}/Common/shop_adsicon", 150, 150) for e in EDITIONS]
         expected = {"missing sprite GoldIcon/002", "names sprite GoldIcon/9999", "plays clip 52",
                     "clip 4 starts at 0.000 and ends at 0.275", "missing clip 1"}
         faults = check_sprites(content, sprites) + check_sounds(content)
         faults += check_code_names(content, tmp, sprites)[0]
         missing = [e for e in expected if not any(e in fault for fault in faults)]
-        unexpected = [f for f in faults if "Verse" in f or "GoldIcon/001" in f or "clip 2 " in f]
+        unexpected = [f for f in faults if "Verse" in f or "GoldIcon/001" in f or "clip 2 " in f or
+                      "sprite Bible/BG/bg0," in f]
         edition_faults = [f for f in faults if "/Common/shop_adsicon" in f and "names sprite" in f]
         ok = not missing and not unexpected and len(edition_faults) == len(EDITIONS)
         for line in missing:
