@@ -4,8 +4,9 @@
 //
 // Every clip is built from a few voices (bell, marimba, pluck, soft sine, pad, brass,
 // bass, filtered noise) in one key family, so the game sounds like one instrument set.
-// Each clip is normalised to its own peak level, starts and ends on silence through short
-// fades, and clip 1 (the music) is rendered circularly so that it loops without a seam.
+// Each clip is normalised to its own peak level, lasts until its last note has rung out,
+// and starts and ends on silence; clip 1 (the music) is rendered circularly so that it
+// loops without a seam.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -91,6 +92,7 @@ class Clip {
     std::vector<Partial> partials = Partials(n.voice);
     size_t total = static_cast<size_t>((n.length + n.release) * kRate);
     size_t start = static_cast<size_t>(at * kRate);
+    Fit(start + total);
     std::vector<double> phase(partials.size(), 0.0);
     double nyquist = kRate * 0.45;
     for (size_t i = 0; i < total; ++i) {
@@ -119,6 +121,7 @@ class Clip {
     noise.state ^= static_cast<uint32_t>(at * 1000 + length * 77 + lowHz);
     size_t total = static_cast<size_t>(length * kRate);
     size_t start = static_cast<size_t>(at * kRate);
+    Fit(start + total);
     // Zero-delay-feedback state-variable filter: stable at every centre frequency.
     double ic1 = 0, ic2 = 0;
     for (size_t i = 0; i < total; ++i) {
@@ -147,6 +150,7 @@ class Clip {
     std::vector<std::vector<float>> combs, aps;
     for (int n : combLen) combs.emplace_back(static_cast<size_t>(n * size), 0.0f);
     for (int n : apLen) aps.emplace_back(static_cast<size_t>(n), 0.0f);
+    Fit(samples_.size() + static_cast<size_t>(0.8 * size * kRate));  // room for the tail
     std::vector<size_t> ci(combs.size(), 0), ai(aps.size(), 0);
     std::vector<float> wet(samples_.size(), 0.0f);
     int passes = circular_ ? 2 : 1;
@@ -188,6 +192,10 @@ class Clip {
     for (float s : samples_) maxAbs = std::max(maxAbs, std::fabs(s));
     if (maxAbs > 0) for (float& s : samples_) s *= static_cast<float>(peak / maxAbs);
     if (circular_) return;
+    // Cut the silent end, so the clip is as long as its last ring and no longer.
+    size_t end = samples_.size();
+    while (end > 1 && std::fabs(samples_[end - 1]) < peak * 0.0005) --end;
+    samples_.resize(std::min(samples_.size(), end + kRate / 100));
     size_t fadeIn = std::min<size_t>(samples_.size() / 4, kRate * 3 / 1000);
     size_t fadeOut = std::min<size_t>(samples_.size() / 3, kRate * 30 / 1000);
     for (size_t i = 0; i < fadeIn; ++i) samples_[i] *= static_cast<float>(i) / fadeIn;
@@ -195,6 +203,12 @@ class Clip {
   }
 
  private:
+  // A clip grows to hold every note it is given, tails included; the music keeps its
+  // length and wraps instead.
+  void Fit(size_t length) {
+    if (!circular_ && length > samples_.size()) samples_.resize(length, 0.0f);
+  }
+
   void Put(size_t i, float v) {
     if (i >= samples_.size()) {
       if (!circular_) return;
