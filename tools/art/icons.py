@@ -1,7 +1,7 @@
 """Icon shapes shared by many sprites. Each draws centred on (cx, cy) within a box of side s."""
 import math
 
-from style import (BLUE, CORAL, CREAM, GOLD, GOLD_DARK, GOLD_LIGHT, GRAPE, GREEN, GREY, GREY_DARK, MINT,
+from style import (CORAL, CREAM, GOLD, GOLD_DARK, GOLD_LIGHT, GRAPE, GREEN, GREY, GREY_DARK,
                    NAVY, ORANGE, PINK, SKY, SUN, WHITE, caption, circle, darker, ellipse, glossy_circle,
                    group, lighter, path, rrect, shadow, star_points)
 
@@ -28,8 +28,6 @@ def coin_pile(svg, cx, cy, s, count):
     size = s * (0.62 if count > 1 else 0.9)
     for dx, dy in sorted(spots, key=lambda p: p[1]):
         coin(svg, cx + dx * s, cy + (dy + (0.12 if count > 1 else 0)) * s * 0.9, size)
-    for dx, dy in sorted(spots, key=lambda p: p[1])[::-1][:1]:
-        pass
 
 
 def coin_bag(svg, cx, cy, s):
@@ -328,7 +326,3 @@ def tool_icon(svg, kind, cx, cy, s):
     {"gold": lambda: coin(svg, cx, cy, s), "tips": lambda: bulb(svg, cx, cy, s),
      "shuffle": lambda: shuffle_arrows(svg, cx, cy, s), "clue": lambda: magnifier(svg, cx, cy, s)}[kind]()
 
-
-__all__ = ["coin", "coin_pile", "coin_bag", "bulb", "shuffle_arrows", "magnifier", "bolt", "star", "play_badge",
-           "book", "trophy", "flag", "gift", "gear", "home", "back_arrow", "cross", "check", "lock", "piggy",
-           "hammer", "hand", "no_ads", "sparkle", "rays", "tool_icon", "TOOL_COLORS", "BLUE", "MINT"]

@@ -186,8 +186,6 @@ def hint_button(svg, w, h, color, kind, grey=False):
     base = GREY if grey else color
     glossy_circle(svg, w / 2, h * 0.47, w * 0.42, base, shadow_dy=w * 0.03)
     svg.add(circle(w / 2, h * 0.47, w * 0.33, fill=WHITE, opacity=0.9 if not grey else 0.6))
-    if grey:
-        svg.add(group([], opacity=0.5))
     g_start = len(svg.body)
     ic.tool_icon(svg, kind, w / 2, h * 0.47, w * 0.52)
     if grey:
