@@ -14,10 +14,14 @@ What it requires:
   ("/Common/shop_adsicon"); a literal ending in "/", or one that only starts listed
   names ("Bible/BG/bg0" + n), is a prefix and is not checked;
 - every clip number passed as a literal first argument to playMusic, playMusic2,
-  playMusic3 or PlayClip in src/.
+  playMusic3 or PlayClip in src/;
+- the chapter background of every chapter's "show" in <edition>/Chapter.json and the goal
+  and reward icons of every quest in <edition>/achievement.json, where those tables exist
+  (in content/ or in the built content).
 It prints one line per fault and exits 1 when there is any.
 """
 import argparse
+import json
 import os
 import re
 import struct
@@ -146,15 +150,70 @@ def check_code_names(content, source_root, sprites):
     return faults, len(named_sprites), len(named_clips)
 
 
+def load_table(folders, name):
+    """The JSON table <folder>/<name>.json from the first content folder that has it, with
+    where it was found; (None, None) when none has it."""
+    for folder in folders:
+        file = os.path.join(folder, name + ".json")
+        if os.path.exists(file):
+            with open(file, encoding="utf-8-sig") as f:
+                try:
+                    return json.load(f), file
+                except json.JSONDecodeError as e:
+                    return e, file
+    return None, None
+
+
+def check_tables(content, source_root):
+    """Pictures that the data tables name: chapter backgrounds by "show" (photoIndex) and
+    quest goal and reward icons. A table not written yet is skipped."""
+    faults, named = [], 0
+    folders = [os.path.join(source_root, "content"), content]
+
+    def need(resource, where):
+        nonlocal named
+        named += 1
+        if not os.path.exists(os.path.join(content, resource + ".png")):
+            faults.append(f"{where}: names sprite {resource}, which the content does not have")
+
+    for edition in EDITIONS:
+        chapters, file = load_table([os.path.join(f, edition) for f in folders], "Chapter")
+        if isinstance(chapters, Exception):
+            faults.append(f"{file}: not valid JSON: {chapters}")
+        elif isinstance(chapters, list):
+            root = "Bible/BG/" if edition == "Bible" else "BackGround/"
+            for i, chapter in enumerate(chapters):
+                if isinstance(chapter, dict) and str(chapter.get("show", "")).strip():
+                    need(root + str(chapter["show"]).strip(), f"{file} chapter {i + 1}")
+        quests, file = load_table([os.path.join(f, edition) for f in folders], "achievement")
+        if isinstance(quests, Exception):
+            faults.append(f"{file}: not valid JSON: {quests}")
+        elif isinstance(quests, list):
+            for quest in quests:
+                if not isinstance(quest, dict):
+                    continue
+                where = f"{file} quest {quest.get('id', '?')}"
+                if str(quest.get("Goal", "")).strip():
+                    need(f"{edition}/Achievement/{str(quest['Goal']).strip()}", where)
+                for tier in quest.get("list") or []:
+                    for key in ("RewardType1", "RewardType2"):
+                        kind = str(tier.get(key, "")).strip() if isinstance(tier, dict) else ""
+                        if kind and kind != "-1":
+                            need(f"Achievement/{kind}", where)
+    return faults, named
+
+
 def run(content, source_root):
     sprites = read_sprite_list()
     faults = check_sprites(content, sprites) + check_sounds(content)
     code_faults, named_sprites, named_clips = check_code_names(content, source_root, sprites)
-    faults += code_faults
+    table_faults, table_sprites = check_tables(content, source_root)
+    faults += code_faults + table_faults
     for line in faults:
         print(line)
     print(f"content: {len(sprites)} listed sprites, {CLIP_COUNT} clips, {named_sprites} sprite and "
-          f"{named_clips} clip references in the code; {len(faults)} faults")
+          f"{named_clips} clip references in the code, {table_sprites} sprites named by tables; "
+          f"{len(faults)} faults")
     return 1 if faults else 0
 
 
@@ -181,15 +240,22 @@ def self_test():
                     'auto verses = Resources::LoadJson("Bible/Verse");\n'
                     'home.SetSprite("Bible/BG/bg0" + std::to_string(Random::Range(1, 9)));\n'
                     'Sound::Instance().playMusic(2, 1, false); Sound::Instance().playMusic3(52, 1, false);\n')
+        os.makedirs(os.path.join(tmp, "content", "German"))
+        with open(os.path.join(tmp, "content", "German", "Chapter.json"), "w") as f:
+            json.dump([{"id": 1, "show": "77", "level_number": 10}], f)
+        with open(os.path.join(tmp, "content", "German", "achievement.json"), "w") as f:
+            json.dump([{"id": "1", "Goal": "05tips", "list": [{"RewardType1": "gold", "RewardType2": "-1"}]}], f)
         sprites = [("GoldIcon/001", 160, 160), ("GoldIcon/002", 160, 160), ("Bible/BG/bg01", 1080, 1920)] + \
                   [(f"{e}/Common/shop_adsicon", 150, 150) for e in EDITIONS]
         expected = {"missing sprite GoldIcon/002", "names sprite GoldIcon/9999", "plays clip 52",
-                    "clip 4 starts at 0.000 and ends at 0.275", "missing clip 1"}
+                    "clip 4 starts at 0.000 and ends at 0.275", "missing clip 1",
+                    "chapter 1: names sprite BackGround/77", "names sprite German/Achievement/05tips",
+                    "names sprite Achievement/gold"}
         faults = check_sprites(content, sprites) + check_sounds(content)
-        faults += check_code_names(content, tmp, sprites)[0]
+        faults += check_code_names(content, tmp, sprites)[0] + check_tables(content, tmp)[0]
         missing = [e for e in expected if not any(e in fault for fault in faults)]
         unexpected = [f for f in faults if "Verse" in f or "GoldIcon/001" in f or "clip 2 " in f or
-                      "sprite Bible/BG/bg0," in f]
+                      "sprite Bible/BG/bg0," in f or "Achievement/-1" in f]
         edition_faults = [f for f in faults if "/Common/shop_adsicon" in f and "names sprite" in f]
         ok = not missing and not unexpected and len(edition_faults) == len(EDITIONS)
         for line in missing:
