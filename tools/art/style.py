@@ -122,6 +122,8 @@ _metrics = {}
 
 
 def metrics(path):
+    if not os.path.exists(path):
+        raise SystemExit(f"font file {path} is missing: scripts/deps installs the fonts the art uses")
     if path not in _metrics:
         _metrics[path] = FontMetrics(path)
     return _metrics[path]
