@@ -29,6 +29,7 @@ import sys
 import tempfile
 import wave
 
+sys.dont_write_bytecode = True  # keep the source tree free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from build_art import read_sprite_list  # noqa: E402
 from painters import EDITIONS  # noqa: E402

@@ -14,6 +14,7 @@ import sys
 import tempfile
 from xml.sax.saxutils import escape
 
+sys.dont_write_bytecode = True  # keep the source tree free of caches
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from build_art import read_sprite_sections  # noqa: E402
 
