@@ -471,18 +471,20 @@ def landscape(svg, w, h, spec, seed):
                      ((0, 0, 1.6, 0.5), (-0.6, -0.25, 0.7, 0.55), (0.4, -0.35, 0.85, 0.7))]
             svg.add(group(parts, fill=WHITE, opacity=0.75))
     if feature == "peaks":
-        for k, col in ((0, lighter(far, 0.2)), (1, far)):
+        for k, col in ((0, darker(far, 0.06)), (1, darker(far, 0.14))):
             pts = [(0, h * 0.62)]
-            x = -100
+            x = -140 - 120 * k
             while x < w + 200:
-                pts.append((x + 140, h * (0.34 + 0.08 * k + rnd.uniform(-0.04, 0.04))))
-                pts.append((x + 280, h * (0.55 + 0.04 * k)))
-                x += 280
+                pts.append((x + 190 + rnd.uniform(-30, 30), h * (0.36 + 0.07 * k + rnd.uniform(-0.03, 0.03))))
+                pts.append((x + 380, h * (0.53 + 0.03 * k)))
+                x += 380
             d = "M" + " L".join(f"{a:.1f},{b:.1f}" for a, b in pts) + f" L{w},{h} L0,{h} Z"
-            svg.add(path(d, fill=col, stroke_linejoin="round"))
-            for a, b in pts[1::2]:
-                svg.add(path(f"M{a - 45:.1f},{b + 50:.1f} L{a:.1f},{b:.1f} L{a + 45:.1f},{b + 50:.1f} Q{a:.1f},"
-                             f"{b + 35:.1f} {a - 45:.1f},{b + 50:.1f} Z", fill=WHITE, opacity=0.9))
+            svg.add(path(d, fill=svg.linear([(0, col), (1, darker(col, 0.08))])))
+            # Snow caps: a wavy band under each summit, clipped to the mountain so it follows the flanks.
+            caps = " ".join(f"M{a - 120:.1f},{b - 10:.1f} L{a + 120:.1f},{b - 10:.1f} L{a + 120:.1f},{b + 70:.1f} "
+                            f"Q{a + 60:.1f},{b + 50:.1f} {a + 20:.1f},{b + 80:.1f} Q{a - 30:.1f},{b + 55:.1f} "
+                            f"{a - 120:.1f},{b + 75:.1f} Z" for a, b in pts[1::2])
+            svg.add(path(caps, fill=WHITE, opacity=0.92, clip_path=svg.clip(path(d))))
     layers = [(0.56, far, 0.05), (0.68, mix(far, near, 0.5), 0.04), (0.8, near, 0.035)]
     if feature == "sea":
         svg.add(rrect(0, h * 0.6, w, h * 0.4, 0, fill=svg.linear([(0, lighter(far, 0.2)), (1, far)])))
