@@ -53,8 +53,6 @@ def board_sample(content, x0, y0):
             if sprite == "Board/tile_gold":
                 parts.append(embed(content, "Board/gold_coin", x + size * 0.66, y - size * 0.06, 64 * scale,
                                    64 * scale))
-            if i == 1:
-                parts.append(embed(content, "Board/ring", x - 16 * scale, y - 16 * scale, 200 * scale, 200 * scale))
     parts.append(f'<text x="{x0}" y="{y0 + SAMPLE_H - 8}" font-family="DejaVu Sans" font-size="16" fill="#6b7596">'
                  f'Board sample: tiles with Lato Black letters at 1080 x 1920 and at 540 x 960</text>')
     return "".join(parts)

@@ -100,7 +100,7 @@ def magnifier(svg, cx, cy, s, color=GRAPE, letter="A"):
 
 
 def bolt(svg, cx, cy, s, color=SUN):
-    pts = [(0.14, -0.46), (-0.28, 0.08), (-0.02, 0.08), (-0.14, 0.46), (0.3, -0.1), (0.04, -0.1), (0.14, -0.46)]
+    pts = [(0.2, -0.47), (-0.32, 0.1), (-0.02, 0.1), (-0.16, 0.47), (0.34, -0.12), (0.04, -0.12), (0.2, -0.47)]
     d = "M" + " L".join(f"{cx + x * s:.1f},{cy + y * s:.1f}" for x, y in pts) + " Z"
     shadow(svg, lambda **a: path(d, **a), s * 0.04, s * 0.03)
     svg.add(path(d, fill=darker(ORANGE, 0.25), stroke=darker(ORANGE, 0.25), stroke_width=s * 0.1,
