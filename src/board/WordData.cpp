@@ -118,7 +118,8 @@ void WordData::ProcessExtraWordData(std::string_view text) {
             break;
         }
     }
-    existExtraSet_ = {existExtraWords.begin(), existExtraWords.end()};
+    existExtraSet_.clear();
+    existExtraSet_.insert(existExtraWords.begin(), existExtraWords.end());
 }
 
 void WordData::UpdateThemeWordData() {
@@ -141,7 +142,7 @@ bool WordData::IsValidWord(std::string_view word) const {
 }
 
 bool WordData::IsExtraWordExist(std::string_view word) const {
-    return !word.empty() && existExtraSet_.contains(std::string(word));
+    return !word.empty() && existExtraSet_.contains(word);
 }
 
 bool WordData::IsExtraWord(std::string_view word) {

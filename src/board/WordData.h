@@ -58,7 +58,12 @@ public:
     static std::string DictionaryPath();
 
 private:
-    std::unordered_set<std::string> existExtraSet_;
+    // Looks words up without copying them into a string first.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_set<std::string, TextHash, std::equal_to<>> existExtraSet_;
     RoutineId loadRoutine_ = 0;
     bool loaded_ = false;
 };

@@ -37,6 +37,7 @@ private:
     std::string_view WordAt(std::uint32_t offset) const;
     // Inserts the word at `offset` unless it is there; false when it was.
     bool Insert(std::uint32_t offset, std::string_view word, std::uint64_t hash);
+    bool Matches(std::uint32_t offset, std::string_view word) const;
     void Rehash(std::size_t slotCount);
 
     std::string buffer_;
