@@ -120,6 +120,10 @@ bool WordsMap::AddWords(std::string text) {
     } else {
         buffer_ += text;
     }
+    // Every word, the last one too, ends with a line feed.
+    if (buffer_.size() > base && buffer_.back() != '\n') {
+        buffer_.push_back('\n');
+    }
     // Room for every line at most 0.6 full, so a lookup rarely probes more than twice.
     const auto lines = static_cast<std::size_t>(std::count(buffer_.begin() + base, buffer_.end(), '\n')) + 1;
     const std::size_t wanted = (count_ + lines) * 5 / 3 + 1;
