@@ -49,7 +49,9 @@ Routine WordData::LoadWordData() {
             fetch->response = response;
             fetch->done = true;
         });
-        co_await WaitUntil([fetch] { return fetch->done; });
+        // The predicate holds a plain pointer: the frame's `fetch` keeps the state alive.
+        const Fetch* pending = fetch.get();
+        co_await WaitUntil([pending] { return pending->done; });
         if (fetch->response.ok) {
             text = std::move(fetch->response.body);
         } else {
@@ -74,7 +76,9 @@ Routine WordData::LoadWordData() {
             fetch->response = response;
             fetch->done = true;
         });
-        co_await WaitUntil([fetch] { return fetch->done; });
+        // The predicate holds a plain pointer: the frame's `fetch` keeps the state alive.
+        const Fetch* pending = fetch.get();
+        co_await WaitUntil([pending] { return pending->done; });
         if (fetch->response.ok) {
             extra = std::move(fetch->response.body);
         }

@@ -2,10 +2,15 @@
 
 #include "board/LevelAsset.h"
 #include "board/LevelLayout.h"
+#include "platform/BuildInfo.h"
+#include "platform/Files.h"
 #include "progression/CurrentGameData.h"
 #include "progression/GameManager.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
 
 using board_testing::BoardTest;
 
@@ -181,4 +186,33 @@ TEST(LevelAssetReader, NamesWhatIsWrong) {
         EXPECT_FALSE(LevelAsset::Parse(c.text, error)) << c.text;
         EXPECT_NE(error.find(c.error), std::string::npos) << c.text << " gave: " << error;
     }
+}
+
+TEST_F(LevelLoading, ShippedLevelsLoadAndCanBeCleared) {
+    Files::SetContentFolders(BuildInfo::SourceContentFolder(), folder.Path() / "content");
+    int levels = 0;
+    for (int edition = 0; edition <= 4; ++edition) {
+        GameManager::Instance().languageType = edition;
+        for (int level = 1; level <= 3; ++level) {
+            loader.ReadEditLevel(level);
+            const LevelRecord& record = CurrentGameData::gameData;
+            const std::string name = LevelAsset::ResourcePath(edition, level);
+            ASSERT_FALSE(record.themeWordList.empty()) << name;
+            std::string why;
+            EXPECT_TRUE(LevelLayout::Check(record, why)) << name << ": " << why;
+            EXPECT_EQ(record.totalLetter, static_cast<int>(record.letterList.size())) << name;
+            // Some order of finding the words clears the board.
+            std::vector<int> order(record.themeWordList.size());
+            std::iota(order.begin(), order.end(), 0);
+            bool cleared = false;
+            do {
+                cleared = board_testing::ClearInOrder(record, order).empty();
+            } while (!cleared && std::next_permutation(order.begin(), order.end()));
+            EXPECT_TRUE(cleared) << name;
+            ++levels;
+        }
+    }
+    EXPECT_EQ(levels, 15);
+    EXPECT_FALSE(log.Contains("malformed"));
+    EXPECT_FALSE(log.Contains("unusable"));
 }
