@@ -119,7 +119,7 @@ struct WordsFixture {
     std::vector<std::string> swipes;
 
     explicit WordsFixture(benchmark::State& state) {
-        GameManager::Instance().languageType = 1;  // German, the largest
+        GameManager::Instance().languageType = 1; // German, the largest
         GameManager::Instance().unlockLevel = 5;
         std::string text = ReadDictionary(state, 1);
         swipes = Swipes(text, 2048);
@@ -194,7 +194,8 @@ void MillionDictionaryHits(benchmark::State& state) {
     for (auto _ : state) {
         int found = 0;
         for (int i = 0; i < kLookups; ++i) {
-            found += fixture.data->wordsMap.Contains(fixture.swipes[static_cast<std::size_t>(i) & mask & ~std::size_t{1}]);
+            found +=
+                fixture.data->wordsMap.Contains(fixture.swipes[static_cast<std::size_t>(i) & mask & ~std::size_t{1}]);
         }
         benchmark::DoNotOptimize(found);
     }
@@ -209,7 +210,7 @@ void PlayerBuildSixWords(benchmark::State& state) {
     Node* node = Node::Create("WordGame");
     auto* builder = node->AddComponent<WordMapBuilder>();
     Random::InitState(7);
-    Log::SetEnabled(false);  // as in a release build: the diagnostics are not part of the cost
+    Log::SetEnabled(false); // as in a release build: the diagnostics are not part of the cost
     LevelRecord& record = CurrentGameData::gameData;
     record = LevelRecord{};
     record.mapSize = {6, 8};

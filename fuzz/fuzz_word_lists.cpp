@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         start = end + 1;
     }
-    if (size > 1 && map.Contains(text.substr(0, size / 2)) && text.substr(0, size / 2).find('\n') != std::string_view::npos) {
+    if (size > 1 && map.Contains(text.substr(0, size / 2)) &&
+        text.substr(0, size / 2).find('\n') != std::string_view::npos) {
         std::abort();
     }
 

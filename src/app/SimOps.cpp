@@ -6,7 +6,7 @@
 
 using nlohmann::json;
 
-void AddBoardOps(SimDriver& driver, GameApp& app);  // level records and word lists, below
+void AddBoardOps(SimDriver& driver, GameApp& app); // level records and word lists, below
 
 void AddGameOps(SimDriver& driver, GameApp& app) {
     (void)app;

@@ -12,4 +12,6 @@ void GridBuilder::BuidlGrid() {
     totalLetters = static_cast<int>(CurrentGameData::gameData.letterList.size());
 }
 
-void GridBuilder::ClearPreBuild() { totalLetters = 0; }
+void GridBuilder::ClearPreBuild() {
+    totalLetters = 0;
+}

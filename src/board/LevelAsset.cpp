@@ -92,15 +92,14 @@ std::optional<LevelRecord> FromJson(const json& asset, std::string& error) {
         return std::nullopt;
     }
     LevelRecord record;
-    bool ok = read.Int(asset, "level", record.level, "") && read.Text(asset, "theme", record.theme, "") &&
-              read.Int(asset, "chapterIndex", record.chapterIndex, "") &&
-              read.Vector(asset, "firstWordPos", record.firstWordPos, "") &&
-              read.Bool(asset, "autoBuild", record.autoBuild, "") && read.Bool(asset, "finished", record.finished, "") &&
-              read.Int(asset, "totalLetter", record.totalLetter, "") &&
-              read.Vector(asset, "mapSize", record.mapSize, "") &&
-              read.Int(asset, "rewardLetterCount", record.rewardLetterCount, "") &&
-              read.Int(asset, "rewardPass", record.rewardPass, "") &&
-              read.Int(asset, "initialStep", record.initialStep, "");
+    bool ok =
+        read.Int(asset, "level", record.level, "") && read.Text(asset, "theme", record.theme, "") &&
+        read.Int(asset, "chapterIndex", record.chapterIndex, "") &&
+        read.Vector(asset, "firstWordPos", record.firstWordPos, "") &&
+        read.Bool(asset, "autoBuild", record.autoBuild, "") && read.Bool(asset, "finished", record.finished, "") &&
+        read.Int(asset, "totalLetter", record.totalLetter, "") && read.Vector(asset, "mapSize", record.mapSize, "") &&
+        read.Int(asset, "rewardLetterCount", record.rewardLetterCount, "") &&
+        read.Int(asset, "rewardPass", record.rewardPass, "") && read.Int(asset, "initialStep", record.initialStep, "");
     if (!ok) {
         return std::nullopt;
     }
@@ -116,7 +115,8 @@ std::optional<LevelRecord> FromJson(const json& asset, std::string& error) {
     if (const json* verseIndex = read.Array(asset, "verseIndex", "")) {
         for (std::size_t i = 0; i < verseIndex->size(); ++i) {
             const json& value = (*verseIndex)[i];
-            if (!value.is_number_integer() || value.get<long long>() < INT32_MIN || value.get<long long>() > INT32_MAX) {
+            if (!value.is_number_integer() || value.get<long long>() < INT32_MIN ||
+                value.get<long long>() > INT32_MAX) {
                 read.Fail("verseIndex[" + std::to_string(i) + "] is not a whole number");
                 return std::nullopt;
             }
@@ -170,9 +170,8 @@ std::optional<LevelRecord> FromJson(const json& asset, std::string& error) {
     }
     // The board size matters only when the asset carries its own words; the
     // level tables give it otherwise.
-    if (!record.themeWordList.empty() &&
-        (record.mapSize.x < 1 || record.mapSize.x > LevelLayout::kMaxColumns || record.mapSize.y < 1 ||
-         record.mapSize.y > LevelLayout::kMaxRows)) {
+    if (!record.themeWordList.empty() && (record.mapSize.x < 1 || record.mapSize.x > LevelLayout::kMaxColumns ||
+                                          record.mapSize.y < 1 || record.mapSize.y > LevelLayout::kMaxRows)) {
         read.Fail("mapSize " + std::to_string(record.mapSize.x) + " x " + std::to_string(record.mapSize.y) +
                   " is outside 1..32 columns and 1..64 rows");
         return std::nullopt;
@@ -195,8 +194,10 @@ std::optional<LevelRecord> Parse(std::string_view text, std::string& error) {
 json ToJson(const LevelRecord& record) {
     json words = json::array();
     for (const ThemeWordObject& word : record.themeWordList) {
-        words.push_back(
-            {{"word", word.word}, {"reverse", word.reverse}, {"vertical", word.vertical}, {"wordIndex", word.wordIndex}});
+        words.push_back({{"word", word.word},
+                         {"reverse", word.reverse},
+                         {"vertical", word.vertical},
+                         {"wordIndex", word.wordIndex}});
     }
     json letters = json::array();
     for (const LetterObject& letter : record.letterList) {

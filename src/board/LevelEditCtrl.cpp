@@ -4,13 +4,18 @@
 #include "platform/Node.h"
 #include "progression/GameManager.h"
 
-LevelSelectionButton::LevelSelectionButton() { DefineOperation("Click", [this] { Click(); }); }
+LevelSelectionButton::LevelSelectionButton() {
+    DefineOperation("Click", [this] { Click(); });
+}
 
-void LevelSelectionButton::Click() { GetNode().SendMessageUpwards("ReceiveSelectedLevel", level); }
+void LevelSelectionButton::Click() {
+    GetNode().SendMessageUpwards("ReceiveSelectedLevel", level);
+}
 
 LevelEditCtrl::LevelEditCtrl() {
     DefineOperation("ToggleLevelList", [this] { ToggleLevelList(); });
-    DefineOperation<int>("ReceiveSelectedLevel", std::function<void(int)>([this](int index) { ReceiveSelectedLevel(index); }));
+    DefineOperation<int>("ReceiveSelectedLevel",
+                         std::function<void(int)>([this](int index) { ReceiveSelectedLevel(index); }));
 }
 
 void LevelEditCtrl::Start() {

@@ -5,7 +5,9 @@
 #include <vector>
 
 namespace LevelLayout {
-bool Check(const LevelRecord& record, std::string& why) { return Check(record, record.themeWordList, why); }
+bool Check(const LevelRecord& record, std::string& why) {
+    return Check(record, record.themeWordList, why);
+}
 
 bool Check(const LevelRecord& record, const std::vector<ThemeWordObject>& onBoard, std::string& why) {
     const int columns = record.mapSize.x;
@@ -22,7 +24,8 @@ bool Check(const LevelRecord& record, const std::vector<ThemeWordObject>& onBoar
         const LetterObject& letter = record.letterList[i];
         const std::string where = "letter " + std::to_string(i);
         if (letter.position.x < column) {
-            why = where + " is in column " + std::to_string(letter.position.x) + " after column " + std::to_string(column);
+            why = where + " is in column " + std::to_string(letter.position.x) + " after column " +
+                  std::to_string(column);
             return false;
         }
         if (letter.position.x > column) {
@@ -30,7 +33,8 @@ bool Check(const LevelRecord& record, const std::vector<ThemeWordObject>& onBoar
             nextRow = 0;
         }
         if (column >= columns) {
-            why = where + " is in column " + std::to_string(column) + " outside " + std::to_string(columns) + " columns";
+            why =
+                where + " is in column " + std::to_string(column) + " outside " + std::to_string(columns) + " columns";
             return false;
         }
         if (letter.position.y != nextRow) {

@@ -12,7 +12,9 @@
 #include <optional>
 
 namespace {
-bool IsUrl(std::string_view path) { return path.find("://") != std::string_view::npos; }
+bool IsUrl(std::string_view path) {
+    return path.find("://") != std::string_view::npos;
+}
 
 struct Fetch {
     bool done = false;
@@ -20,9 +22,13 @@ struct Fetch {
 };
 } // namespace
 
-WordData::WordData() { DefineOperation("LoadWordData", [this] { loadRoutine_ = StartCoroutine(LoadWordData()); }); }
+WordData::WordData() {
+    DefineOperation("LoadWordData", [this] { loadRoutine_ = StartCoroutine(LoadWordData()); });
+}
 
-std::filesystem::path WordData::ExtraWordFile() { return Files::PrivateFolder() / kExtraWordFileName; }
+std::filesystem::path WordData::ExtraWordFile() {
+    return Files::PrivateFolder() / kExtraWordFileName;
+}
 
 std::string WordData::DictionaryPath() {
     return (Files::ShippedFolder() / (GameManager::Instance().getLanguageTypePath() + "_Dic.txt")).string();
@@ -86,7 +92,7 @@ Routine WordData::LoadWordData() {
         std::error_code error;
         if (!std::filesystem::exists(extraPath, error)) {
             loaded_ = true;
-            co_return;  // no bonus word earned yet
+            co_return; // no bonus word earned yet
         }
         extra = Files::ReadText(extraPath);
     }
@@ -109,7 +115,8 @@ void WordData::ProcessExtraWordData(std::string_view text) {
     std::size_t start = 0;
     while (true) {
         const std::size_t newline = text.find('\n', start);
-        existExtraWords.emplace_back(text.substr(start, newline == std::string_view::npos ? text.npos : newline - start));
+        existExtraWords.emplace_back(
+            text.substr(start, newline == std::string_view::npos ? text.npos : newline - start));
         if (newline == std::string_view::npos) {
             break;
         }
@@ -170,4 +177,6 @@ bool WordData::IsExtraWord(std::string_view word) {
     return true;
 }
 
-void WordData::WriteFile(std::string_view extraWord) { Files::AppendLine(ExtraWordFile(), extraWord); }
+void WordData::WriteFile(std::string_view extraWord) {
+    Files::AppendLine(ExtraWordFile(), extraWord);
+}

@@ -45,8 +45,8 @@ public:
     void UpdateThemeWordData();
 
     // The three questions about a swipe, asked in this order.
-    bool IsValidWord(std::string_view word) const;        // a theme word (upper case)
-    bool IsExtraWordExist(std::string_view word) const;   // an earned bonus word (lower case)
+    bool IsValidWord(std::string_view word) const;      // a theme word (upper case)
+    bool IsExtraWordExist(std::string_view word) const; // an earned bonus word (lower case)
     // A new bonus word (lower case): recorded in the file and the list when it is one.
     bool IsExtraWord(std::string_view word);
 

@@ -6,7 +6,9 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 
-WordGame::WordGame() { DefineOperation("CallAutoBuild", [this] { CallAutoBuild(); }); }
+WordGame::WordGame() {
+    DefineOperation("CallAutoBuild", [this] { CallAutoBuild(); });
+}
 
 void WordGame::CallAutoBuild() {
     Sound::Instance().playMusic(13, 1.0f, false);

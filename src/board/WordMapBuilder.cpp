@@ -10,7 +10,9 @@
 #include <algorithm>
 
 namespace {
-int LengthOf(const ThemeWordObject& word) { return WordText::Length(word.word); }
+int LengthOf(const ThemeWordObject& word) {
+    return WordText::Length(word.word);
+}
 } // namespace
 
 WordMapBuilder::WordMapBuilder() {
@@ -29,8 +31,12 @@ WordMapBuilder::WordMapBuilder() {
 
 // ---- helpers ----
 
-int WordMapBuilder::Columns() const { return std::max(0, CurrentGameData::gameData.mapSize.x); }
-int WordMapBuilder::Rows() const { return std::max(0, CurrentGameData::gameData.mapSize.y); }
+int WordMapBuilder::Columns() const {
+    return std::max(0, CurrentGameData::gameData.mapSize.x);
+}
+int WordMapBuilder::Rows() const {
+    return std::max(0, CurrentGameData::gameData.mapSize.y);
+}
 
 int WordMapBuilder::CountAt(int column) const {
     if (column < 0 || column >= static_cast<int>(letterObjectListTem.size())) {
@@ -94,9 +100,13 @@ void WordMapBuilder::BuildBoard() {
     }
 }
 
-std::u16string WordMapBuilder::Reverse(std::u16string_view text) { return std::u16string(text.rbegin(), text.rend()); }
+std::u16string WordMapBuilder::Reverse(std::u16string_view text) {
+    return std::u16string(text.rbegin(), text.rend());
+}
 
-WorkingLayout WordMapBuilder::CopyList(const WorkingLayout& res) { return res; }
+WorkingLayout WordMapBuilder::CopyList(const WorkingLayout& res) {
+    return res;
+}
 
 // ---- the player's build ----
 
@@ -208,7 +218,8 @@ void WordMapBuilder::LayFallback(const std::vector<ThemeWordObject>& words) {
             }
             if (CountAt(lowest) + length > Rows()) {
                 record.mapSize.y = CountAt(lowest) + length;
-                Log::Line(kTypeName, "the words do not fit the board; rows grow to " + std::to_string(record.mapSize.y));
+                Log::Line(kTypeName,
+                          "the words do not fit the board; rows grow to " + std::to_string(record.mapSize.y));
             }
             for (int j = 0; j < length; ++j) {
                 const int i = length - 1 - j;
@@ -313,7 +324,7 @@ void WordMapBuilder::HorizontalWordInsert(bool insteadOfVertical) {
     for (int step = 0; step < span && chosen < 0; ++step) {
         const int c = start + (r - start + step) % span;
         if (!lastWordVerticle && c <= px && c + length >= px + previous) {
-            continue;  // would cover the word before entirely
+            continue; // would cover the word before entirely
         }
         bool room = true;
         for (int x = c; x < c + length && room; ++x) {
@@ -401,8 +412,7 @@ void WordMapBuilder::VerticleWordInsert(bool insteadOfHorizontal) {
 void WordMapBuilder::InsertToTop() {
     letterObjectListTem = CopyList(letterObjectList);
     lastWordFirstLetterPos = lastWordFirstLetterPosTem;
-    lastWordVerticle =
-        currentIndex >= 1 && (*themeWordListLocal)[static_cast<std::size_t>(currentIndex - 1)].vertical;
+    lastWordVerticle = currentIndex >= 1 && (*themeWordListLocal)[static_cast<std::size_t>(currentIndex - 1)].vertical;
     changPosMode = true;
 
     const int length = static_cast<int>(currentWord.size());
@@ -530,7 +540,9 @@ bool WordMapBuilder::Undo() {
     return true;
 }
 
-void WordMapBuilder::BackToLastStep() { Undo(); }
+void WordMapBuilder::BackToLastStep() {
+    Undo();
+}
 
 void WordMapBuilder::ChangePos() {
     if (!Undo()) {

@@ -3,7 +3,9 @@
 namespace {
 constexpr char16_t kReplacement = u'\uFFFD';
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
 } // namespace
 
 namespace WordText {
@@ -138,5 +140,7 @@ std::string ToLower(std::string_view utf8) {
     return ToUtf8(text);
 }
 
-int Length(std::string_view utf8) { return static_cast<int>(ToUtf16(utf8).size()); }
+int Length(std::string_view utf8) {
+    return static_cast<int>(ToUtf16(utf8).size());
+}
 } // namespace WordText

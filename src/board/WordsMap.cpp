@@ -10,9 +10,13 @@ namespace {
 constexpr std::uint32_t kOffsetMask = (1u << 26) - 1;
 constexpr int kTagShift = 26;
 
-std::uint32_t TagOf(std::uint64_t hash) { return static_cast<std::uint32_t>(hash >> 58); }
+std::uint32_t TagOf(std::uint64_t hash) {
+    return static_cast<std::uint32_t>(hash >> 58);
+}
 
-bool IsTrailingSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsTrailingSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
 
 char16_t FirstCharacter(std::string_view word) {
     // Only the first character is decoded; at most four bytes.
@@ -170,8 +174,8 @@ bool WordsMap::AddWords(std::string text) {
             slot = {static_cast<std::uint32_t>(write), static_cast<std::uint32_t>(length), hash};
             ++queued;
             // Sorted word lists change their first character rarely; note each change.
-            const char16_t first = static_cast<unsigned char>(word[0]) < 0x80 ? static_cast<char16_t>(word[0])
-                                                                              : FirstCharacter(word);
+            const char16_t first =
+                static_cast<unsigned char>(word[0]) < 0x80 ? static_cast<char16_t>(word[0]) : FirstCharacter(word);
             if (first != lastFirst || firsts.empty()) {
                 lastFirst = first;
                 firsts.push_back(first);

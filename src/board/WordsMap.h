@@ -42,6 +42,6 @@ private:
 
     std::string buffer_;
     std::vector<std::uint32_t> slots_;
-    std::vector<char16_t> firstCharacters_;  // sorted
+    std::vector<char16_t> firstCharacters_; // sorted
     std::size_t count_ = 0;
 };

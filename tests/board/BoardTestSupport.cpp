@@ -14,7 +14,9 @@
 
 namespace board_testing {
 
-std::filesystem::path FixtureFolder() { return std::filesystem::path(__FILE__).parent_path() / "fixtures"; }
+std::filesystem::path FixtureFolder() {
+    return std::filesystem::path(__FILE__).parent_path() / "fixtures";
+}
 
 namespace {
 void ResetLevelState() {
@@ -71,8 +73,7 @@ std::string ClearInOrder(const LevelRecord& record, const std::vector<int>& orde
         board[static_cast<std::size_t>(letter.position.x)].push_back(letter);
     }
     for (int wordIndex : order) {
-        const std::u16string word =
-            WordText::ToUtf16(record.themeWordList[static_cast<std::size_t>(wordIndex)].word);
+        const std::u16string word = WordText::ToUtf16(record.themeWordList[static_cast<std::size_t>(wordIndex)].word);
         // Where the word's tiles stand now.
         std::vector<std::pair<int, int>> cells;
         std::u16string read;

@@ -26,7 +26,7 @@ int BoardCount() {
 
 class LayoutProperty : public BoardTest {
 protected:
-    testing_support::LogCapture quiet;  // the generator's diagnostics are expected here
+    testing_support::LogCapture quiet; // the generator's diagnostics are expected here
 };
 
 std::string Describe(const LevelRecord& record, std::uint64_t seed) {

@@ -30,7 +30,7 @@ TEST_F(BoardTest, LevelPickerListsEveryLevelAndReloadsTheGameWithThePickedOne) {
     ASSERT_TRUE(content->FindChild("Level7")->GetComponent<LevelSelectionButton>()->CallOperation("Click"));
     EXPECT_EQ(GameManager::Instance().currentLevel, 7);
     EXPECT_FALSE(panel->ActiveSelf());
-    EXPECT_EQ(reloaded, -1);  // the scene reloads on the next frame
+    EXPECT_EQ(reloaded, -1); // the scene reloads on the next frame
     game.Frames(1);
     EXPECT_EQ(reloaded, 0);
     LevelEditCtrl::sceneLoadRequested.Unsubscribe(subscription);

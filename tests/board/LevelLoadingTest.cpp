@@ -114,7 +114,7 @@ TEST_F(LevelLoading, TablesSupplyALevelWhoseAssetIsMalformed) {
 }
 
 TEST_F(LevelLoading, MissingAssetsAndBadTableValuesDoNotStopTheGame) {
-    loader.ReadEditLevel(4);  // no asset; chapter 9 does not exist; LetterCount is "four"
+    loader.ReadEditLevel(4); // no asset; chapter 9 does not exist; LetterCount is "four"
     EXPECT_TRUE(log.Contains("level4_Default is missing"));
     EXPECT_TRUE(log.Contains("\"four\""));
     const LevelRecord& record = CurrentGameData::gameData;

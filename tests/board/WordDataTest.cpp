@@ -143,7 +143,7 @@ TEST_F(WordLists, AMissingDictionaryLeavesNoBonusWords) {
 
 TEST_F(WordLists, ADictionaryBehindAUrlIsFetched) {
     httplib::Server server;
-    server.set_keep_alive_max_count(1);  // one request per connection, so stop() does not wait
+    server.set_keep_alive_max_count(1); // one request per connection, so stop() does not wait
     server.Get("/English_Dic.txt", [](const httplib::Request&, httplib::Response& response) {
         response.set_content("kiwi\nlemon\r\n", "text/plain");
     });

@@ -23,7 +23,7 @@ protected:
     void StartEditor(const std::vector<std::string>& words, int columns, int rows, int firstColumn) {
         LevelRecord& record = UseLevel(words, columns, rows);
         record.firstWordPos = {firstColumn, 0};
-        record.totalLetter = -1;  // the stored layout is not complete
+        record.totalLetter = -1; // the stored layout is not complete
         builder.InitialThemeWordList();
     }
 
