@@ -1,4 +1,4 @@
-// A level asset or a level table from outside: reading it never crashes, and
+// A level asset, a level table or a chapter table from outside: reading it never crashes, and
 // whatever the loader accepts gets a board that keeps the layout rules.
 #include "board/LevelAsset.h"
 #include "board/LevelData.h"
@@ -52,6 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The same bytes as a level asset (level 1) and as the level tables (level 2).
     std::ofstream(Folder() / "English" / "_LevelData" / "level1_Default.json", std::ios::binary) << text;
     std::ofstream(Folder() / "English" / "_LevelData" / "LevelData.json", std::ios::binary) << text;
+    // Every other input is the chapter table too.
+    std::ofstream(Folder() / "English" / "Chapter.json", std::ios::binary)
+        << (size > 0 && (data[0] & 1) == 0 ? text : R"([{"line_number": 6, "row_number": 7}])");
     LevelData::Unload();
     ChapterBuilder::Reset();
     CurrentGameData loader;
