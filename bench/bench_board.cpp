@@ -17,6 +17,8 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,22 +78,47 @@ void ReadAndSplitLineViews(benchmark::State& state) {
 }
 BENCHMARK(ReadAndSplitLineViews)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
+// Seconds to read a dictionary and split it into line views, best of five.
+double SplitSeconds(benchmark::State& state, int index) {
+    double best = 1e9;
+    for (int run = 0; run < 5; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        std::string text = ReadDictionary(state, index);
+        std::vector<std::string_view> lines;
+        std::string_view rest = text;
+        while (!rest.empty()) {
+            const std::size_t end = rest.find('\n');
+            lines.push_back(rest.substr(0, end));
+            rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+        }
+        benchmark::DoNotOptimize(lines.data());
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
+}
+
 void LoadDictionary(benchmark::State& state) {
     const int index = static_cast<int>(state.range(0));
     state.SetLabel(kDictionaries[index]);
     const auto fileBytes = static_cast<double>(std::filesystem::file_size(DictionaryFile(index)));
+    const double split = SplitSeconds(state, index);
     double heapBytes = 0;
     double ownBytes = 0;
+    double best = 1e9;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         const std::size_t before = mallinfo2().uordblks;
         WordsMap map;
         map.AddWords(ReadDictionary(state, index));
         heapBytes = static_cast<double>(mallinfo2().uordblks - before);
         ownBytes = static_cast<double>(map.MemoryBytes());
         benchmark::DoNotOptimize(map.WordCount());
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     state.counters["heap/file"] = heapBytes / fileBytes;
     state.counters["held/file"] = ownBytes / fileBytes;
+    // Target: under 3 (ready for lookups in under three times a plain read and split).
+    state.counters["load/split"] = best / split;
 }
 BENCHMARK(LoadDictionary)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
