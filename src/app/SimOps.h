@@ -5,3 +5,7 @@ class SimDriver;
 
 // The driver ops and state keys of the game's subsystems.
 void AddGameOps(SimDriver& driver, GameApp& app);
+
+// Each subsystem's ops, in a file of its own (PlayerDataOps.cpp, BoardOps.cpp, ...).
+void AddPlayerDataOps(SimDriver& driver);
+void AddBoardOps(SimDriver& driver, GameApp& app);

@@ -1,0 +1,30 @@
+// Driver ops of the player data store and the event log.
+#include "app/SimOps.h"
+
+#include "platform/SettingsStore.h"
+#include "platform/headless/SimDriver.h"
+#include "sim/EventLog.h"
+
+#include <variant>
+
+using nlohmann::json;
+
+void AddPlayerDataOps(SimDriver& driver) {
+    // "events": statistics uploads and analytics events since the last snapshot.
+    driver.AddStateKey("events", [] {
+        json events = json::array();
+        for (auto& event : EventLog::Shared().TakeRecent()) {
+            events.push_back(json::parse(event.dump()));
+        }
+        return events;
+    });
+    // {"op":"store"}: every key of the settings store with its value.
+    driver.AddOp("store", [](const json&) {
+        json entries = json::object();
+        for (const auto& entry : SettingsStore::Shared().Snapshot()) {
+            const std::string& key = entry.first;
+            std::visit([&entries, &key](const auto& held) { entries[key] = held; }, entry.second);
+        }
+        return json{{"store", entries}};
+    });
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Event.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Node;
+class WordMapBuilder;
+
+// One button of the editor's level list: it knows its level and, when
+// clicked, sends "ReceiveSelectedLevel" up the hierarchy with it.
+class LevelSelectionButton : public Component {
+public:
+    static constexpr const char* kTypeName = "LevelSelectionButton";
+    std::string_view TypeName() const override { return kTypeName; }
+
+    LevelSelectionButton();
+
+    int level = 0;
+    std::string label;
+    void Click();
+};
+
+// The level picker of the editor build: a list of one button per level of
+// the edition; picking one makes it the current level and reloads the game
+// scene so the level opens in the editor.
+class LevelEditCtrl : public Component {
+public:
+    static constexpr const char* kTypeName = "LevelEditCtrl";
+    std::string_view TypeName() const override { return kTypeName; }
+
+    LevelEditCtrl();
+
+    // Template of one level button: builds the button's node under the parent.
+    std::function<Node*(Node* parent)> LevelSelectionPre;
+    std::vector<Node*> LevelSelectionList;
+    Node* LevelListContentT = nullptr;
+    Node* LevelListPanelT = nullptr;
+    WordMapBuilder* wordMapBuilderScript = nullptr;
+    bool toggleLevelListDisplay = false;
+
+    // Raised on the frame after a level was picked, with the scene to load (0, the game).
+    static inline Event<int> sceneLoadRequested;
+
+    void ToggleLevelList();
+    void ReceiveSelectedLevel(int index);
+
+protected:
+    void Start() override;
+};

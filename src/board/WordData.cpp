@@ -1,0 +1,182 @@
+#include "board/WordData.h"
+
+#include "board/WordGame.h"
+#include "board/WordText.h"
+#include "platform/Files.h"
+#include "platform/HttpClient.h"
+#include "platform/Log.h"
+#include "progression/CurrentGameData.h"
+#include "progression/GameManager.h"
+
+#include <memory>
+#include <optional>
+
+namespace {
+bool IsUrl(std::string_view path) {
+    return path.find("://") != std::string_view::npos;
+}
+
+struct Fetch {
+    bool done = false;
+    HttpResponse response;
+};
+} // namespace
+
+WordData::WordData() {
+    DefineOperation("LoadWordData", [this] { loadRoutine_ = StartCoroutine(LoadWordData()); });
+}
+
+std::filesystem::path WordData::ExtraWordFile() {
+    return Files::PrivateFolder() / kExtraWordFileName;
+}
+
+std::string WordData::DictionaryPath() {
+    return (Files::ShippedFolder() / (GameManager::Instance().getLanguageTypePath() + "_Dic.txt")).string();
+}
+
+void WordData::InitData() {
+    if (loadRoutine_ != 0) {
+        StopCoroutine(loadRoutine_);
+        loadRoutine_ = 0;
+    }
+    wordsMap.Clear();
+    existExtraWords.clear();
+    existExtraSet_.clear();
+    loaded_ = false;
+    CallOperation("LoadWordData");
+}
+
+Routine WordData::LoadWordData() {
+    const std::string path = DictionaryPath();
+    std::optional<std::string> text;
+    if (IsUrl(path)) {
+        auto fetch = std::make_shared<Fetch>();
+        HttpClient::Shared().Get(path, [fetch](const HttpResponse& response) {
+            fetch->response = response;
+            fetch->done = true;
+        });
+        // The predicate holds a plain pointer: the frame's `fetch` keeps the state alive.
+        const Fetch* pending = fetch.get();
+        co_await WaitUntil([pending] { return pending->done; });
+        if (fetch->response.ok) {
+            text = std::move(fetch->response.body);
+        } else {
+            Log::Line(kTypeName, "dictionary " + path + " could not be fetched: " + fetch->response.error);
+        }
+    } else {
+        text = Files::ReadText(path);
+        if (!text) {
+            Log::Line(kTypeName, "dictionary " + path + " cannot be read; no word is a bonus word");
+        }
+    }
+    if (!text) {
+        co_return;
+    }
+    ProcessWordSource(std::move(*text));
+
+    const std::string extraPath = ExtraWordFile().string();
+    std::optional<std::string> extra;
+    if (IsUrl(extraPath)) {
+        auto fetch = std::make_shared<Fetch>();
+        HttpClient::Shared().Get(extraPath, [fetch](const HttpResponse& response) {
+            fetch->response = response;
+            fetch->done = true;
+        });
+        // The predicate holds a plain pointer: the frame's `fetch` keeps the state alive.
+        const Fetch* pending = fetch.get();
+        co_await WaitUntil([pending] { return pending->done; });
+        if (fetch->response.ok) {
+            extra = std::move(fetch->response.body);
+        }
+    } else {
+        std::error_code error;
+        if (!std::filesystem::exists(extraPath, error)) {
+            loaded_ = true;
+            co_return; // no bonus word earned yet
+        }
+        extra = Files::ReadText(extraPath);
+    }
+    if (extra) {
+        ProcessExtraWordData(*extra);
+    } else {
+        Log::Line(kTypeName, "earned bonus words " + extraPath + " cannot be read");
+    }
+    loaded_ = true;
+}
+
+void WordData::ProcessWordSource(std::string text) {
+    if (!wordsMap.AddWords(std::move(text))) {
+        Log::Line(kTypeName, "the dictionary is larger than 64 MiB; it is not used");
+    }
+}
+
+void WordData::ProcessExtraWordData(std::string_view text) {
+    existExtraWords.clear();
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t newline = text.find('\n', start);
+        existExtraWords.emplace_back(
+            text.substr(start, newline == std::string_view::npos ? text.npos : newline - start));
+        if (newline == std::string_view::npos) {
+            break;
+        }
+        start = newline + 1;
+    }
+    // The piece after the last line terminator is not a word.
+    for (auto it = existExtraWords.begin(); it != existExtraWords.end(); ++it) {
+        if (it->empty()) {
+            existExtraWords.erase(it);
+            break;
+        }
+    }
+    existExtraSet_.clear();
+    existExtraSet_.insert(existExtraWords.begin(), existExtraWords.end());
+}
+
+void WordData::UpdateThemeWordData() {
+    themeWords.clear();
+    for (const ThemeWordObject& word : CurrentGameData::gameData.themeWordList) {
+        themeWords.push_back(word.word);
+    }
+}
+
+bool WordData::IsValidWord(std::string_view word) const {
+    if (word.empty()) {
+        return false;
+    }
+    for (const std::string& theme : themeWords) {
+        if (theme == word) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool WordData::IsExtraWordExist(std::string_view word) const {
+    return !word.empty() && existExtraSet_.contains(word);
+}
+
+bool WordData::IsExtraWord(std::string_view word) {
+    if (word.empty()) {
+        return false;
+    }
+    const std::u16string first = WordText::ToUtf16(word.substr(0, std::min<std::size_t>(word.size(), 4)));
+    if (!wordsMap.HasBucket(first[0])) {
+        return false;
+    }
+    // The very first level gives no bonus words.
+    if (WordGame::newLevel && GameManager::Instance().unlockLevel == 1) {
+        return false;
+    }
+    if (!wordsMap.Contains(word)) {
+        return false;
+    }
+    WriteFile(word);
+    existExtraWords.emplace_back(word);
+    existExtraSet_.emplace(word);
+    return true;
+}
+
+void WordData::WriteFile(std::string_view extraWord) {
+    Files::AppendLine(ExtraWordFile(), extraWord);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Words are kept as UTF-8 text; tiles hold one 16-bit character each. These
+// helpers convert between the two and change the case of the letters our
+// five editions use (ASCII, Latin-1 and Latin Extended-A: ä, ß, é, œ, ñ …).
+namespace WordText {
+// Characters outside the basic plane and broken sequences become U+FFFD.
+std::u16string ToUtf16(std::string_view utf8);
+std::string ToUtf8(std::u16string_view text);
+std::string ToUtf8(char16_t letter);
+
+char16_t ToUpper(char16_t letter);
+char16_t ToLower(char16_t letter);
+std::string ToUpper(std::string_view utf8);
+std::string ToLower(std::string_view utf8);
+
+// Number of 16-bit characters of a UTF-8 word (its tile count).
+int Length(std::string_view utf8);
+} // namespace WordText

@@ -1,0 +1,37 @@
+#include "BoardTestSupport.h"
+
+#include "board/LevelEditCtrl.h"
+#include "platform/Node.h"
+#include "progression/GameManager.h"
+
+#include <gtest/gtest.h>
+
+using board_testing::BoardTest;
+
+TEST_F(BoardTest, LevelPickerListsEveryLevelAndReloadsTheGameWithThePickedOne) {
+    GameManager::Instance().totalLevel = 12;
+    Node* editor = Node::Create("Editor");
+    Node* panel = Node::Create("LevelList", editor);
+    Node* content = Node::Create("Content", panel);
+    auto* picker = editor->AddComponent<LevelEditCtrl>();
+    picker->LevelListPanelT = panel;
+    picker->LevelListContentT = content;
+    int reloaded = -1;
+    const auto subscription = LevelEditCtrl::sceneLoadRequested.Subscribe([&reloaded](int scene) { reloaded = scene; });
+    game.Frames(1);
+
+    ASSERT_EQ(picker->LevelSelectionList.size(), 12u);
+    EXPECT_EQ(content->ChildCount(), 12);
+    EXPECT_EQ(picker->LevelSelectionList[11]->GetComponent<LevelSelectionButton>()->label, "12");
+
+    picker->ToggleLevelList();
+    EXPECT_TRUE(picker->toggleLevelListDisplay);
+    EXPECT_TRUE(panel->ActiveSelf());
+    ASSERT_TRUE(content->FindChild("Level7")->GetComponent<LevelSelectionButton>()->CallOperation("Click"));
+    EXPECT_EQ(GameManager::Instance().currentLevel, 7);
+    EXPECT_FALSE(panel->ActiveSelf());
+    EXPECT_EQ(reloaded, -1); // the scene reloads on the next frame
+    game.Frames(1);
+    EXPECT_EQ(reloaded, 0);
+    LevelEditCtrl::sceneLoadRequested.Unsubscribe(subscription);
+}

@@ -1,0 +1,189 @@
+#include "BoardTestSupport.h"
+
+#include "board/WordData.h"
+#include "board/WordGame.h"
+#include "platform/Files.h"
+#include "platform/Node.h"
+#include "progression/CurrentGameData.h"
+#include "progression/GameManager.h"
+
+#include <httplib.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+using board_testing::BoardTest;
+
+namespace {
+class WordLists : public BoardTest {
+protected:
+    WordLists() {
+        std::filesystem::create_directories(shipped);
+        Files::SetShippedFolder(shipped);
+        WriteDictionary("English_Dic.txt", "apple\nbanana\ncat\r\ntree\nzebra\n");
+        WriteDictionary("Spanish_Dic.txt", "arbol\ntree\n");
+        GameManager::Instance().unlockLevel = 5;
+    }
+    ~WordLists() override { Files::SetShippedFolder(Files::BuildContentFolder() / "shipped"); }
+
+    void WriteDictionary(const std::string& name, const std::string& text) {
+        std::ofstream(shipped / name, std::ios::binary) << text;
+    }
+
+    // A fresh WordData, as after a start of the app, loaded on the loop.
+    WordData& Start() {
+        Node* node = Node::Create("GameData");
+        WordData* data = node->AddComponent<WordData>();
+        data->InitData();
+        for (int frame = 0; frame < 600 && !data->IsLoaded(); ++frame) {
+            game.Frames(1);
+            if (!data->IsLoaded()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+        return *data;
+    }
+
+    std::string ExtraFile() const { return Files::ReadText(WordData::ExtraWordFile()).value_or("<none>"); }
+
+    std::filesystem::path shipped = folder.Path() / "shipped";
+};
+} // namespace
+
+TEST_F(WordLists, DictionaryLookupsAreExactAndIgnoreTrailingWhiteSpace) {
+    WordData& data = Start();
+    ASSERT_TRUE(data.IsLoaded());
+    EXPECT_TRUE(data.wordsMap.Contains("cat"));
+    EXPECT_FALSE(data.wordsMap.Contains("Cat"));
+    EXPECT_FALSE(data.wordsMap.Contains("cat\r"));
+    EXPECT_FALSE(data.wordsMap.Contains("ca"));
+    EXPECT_TRUE(data.wordsMap.HasBucket(u'z'));
+    EXPECT_FALSE(data.wordsMap.HasBucket(u'q'));
+    EXPECT_EQ(data.wordsMap.WordCount(), 5u);
+}
+
+TEST_F(WordLists, TheThreeQuestionsRefuseTheEmptyWord) {
+    WordData& data = Start();
+    LevelRecord& record = board_testing::UseLevel({"SUN", "MOON"}, 5, 5);
+    (void)record;
+    data.UpdateThemeWordData();
+    EXPECT_TRUE(data.IsValidWord("MOON"));
+    EXPECT_FALSE(data.IsValidWord("moon"));
+    EXPECT_FALSE(data.IsValidWord(""));
+    EXPECT_FALSE(data.IsExtraWordExist(""));
+    EXPECT_FALSE(data.IsExtraWord(""));
+    EXPECT_EQ(data.returnExistExtraWords(), 0);
+    EXPECT_FALSE(std::filesystem::exists(WordData::ExtraWordFile()));
+}
+
+TEST_F(WordLists, TheFirstLevelPlayedAsTheNewestGivesNoBonusWords) {
+    WordData& data = Start();
+    const struct {
+        bool newLevel;
+        int unlockLevel;
+        bool bonus;
+    } cases[] = {{true, 1, false}, {false, 2, true}, {true, 2, true}, {false, 1, true}};
+    for (const auto& c : cases) {
+        WordGame::newLevel = c.newLevel;
+        GameManager::Instance().unlockLevel = c.unlockLevel;
+        data.existExtraWords.clear();
+        EXPECT_EQ(data.IsExtraWord("apple"), c.bonus) << c.newLevel << " " << c.unlockLevel;
+        EXPECT_EQ(data.returnExistExtraWords(), c.bonus ? 1 : 0);
+    }
+    EXPECT_EQ(ExtraFile(), "apple\napple\napple\n");
+}
+
+TEST_F(WordLists, ABonusWordIsAppendedFoundAfterARestartAndPaysOnceAcrossEditions) {
+    {
+        WordData& data = Start();
+        EXPECT_FALSE(data.IsExtraWordExist("tree"));
+        EXPECT_TRUE(data.IsExtraWord("tree"));
+        EXPECT_TRUE(data.IsExtraWordExist("tree"));
+        EXPECT_FALSE(data.IsExtraWord("treehouse"));
+        EXPECT_TRUE(data.IsExtraWord("banana"));
+        EXPECT_EQ(ExtraFile(), "tree\nbanana\n");
+    }
+    // The next run, in the Spanish edition: the earned words are read back.
+    GameManager::Instance().languageType = 3;
+    WordData& again = Start();
+    EXPECT_EQ(again.existExtraWords, (std::vector<std::string>{"tree", "banana"}));
+    EXPECT_TRUE(again.IsExtraWordExist("tree"));
+    EXPECT_FALSE(again.wordsMap.Contains("apple"));
+    EXPECT_TRUE(again.IsExtraWord("arbol"));
+    // Appended to, never rewritten.
+    EXPECT_EQ(ExtraFile(), "tree\nbanana\narbol\n");
+}
+
+TEST_F(WordLists, EarnedWordsFileParsing) {
+    WordData data;
+    data.ProcessExtraWordData("tree\n\nbanana\n");
+    // Only the first empty piece goes; an earlier blank line leaves a harmless empty entry.
+    EXPECT_EQ(data.existExtraWords, (std::vector<std::string>{"tree", "banana", ""}));
+    data.ProcessExtraWordData("tree\nbanana\n");
+    EXPECT_EQ(data.existExtraWords, (std::vector<std::string>{"tree", "banana"}));
+    EXPECT_FALSE(data.IsExtraWordExist(""));
+}
+
+TEST_F(WordLists, AMissingDictionaryLeavesNoBonusWords) {
+    std::filesystem::remove(shipped / "English_Dic.txt");
+    testing_support::LogCapture log;
+    Files::AppendLine(WordData::ExtraWordFile(), "tree");
+    Node* node = Node::Create("GameData");
+    WordData* data = node->AddComponent<WordData>();
+    data->InitData();
+    game.Frames(3);
+    EXPECT_TRUE(log.Contains("English_Dic.txt cannot be read"));
+    EXPECT_FALSE(data->IsExtraWord("tree"));
+    // The earned words are then not read either.
+    EXPECT_FALSE(data->IsExtraWordExist("tree"));
+}
+
+TEST_F(WordLists, ADictionaryBehindAUrlIsFetched) {
+    httplib::Server server;
+    server.set_keep_alive_max_count(1); // one request per connection, so stop() does not wait
+    server.Get("/English_Dic.txt", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("kiwi\nlemon\r\n", "text/plain");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port, 0);
+    std::thread serving([&server] { server.listen_after_bind(); });
+    Files::SetShippedFolder("http://127.0.0.1:" + std::to_string(port));
+    WordData& data = Start();
+    server.stop();
+    serving.join();
+    ASSERT_TRUE(data.IsLoaded());
+    EXPECT_TRUE(data.wordsMap.Contains("lemon"));
+    EXPECT_TRUE(data.IsExtraWord("kiwi"));
+    EXPECT_FALSE(data.IsExtraWord("apple"));
+}
+
+TEST(WordsMapLines, EveryLineIsAWordWhateverItsEnding) {
+    const struct {
+        const char* text;
+        std::vector<std::string> found;
+        std::vector<std::string> missing;
+    } cases[] = {
+        {"cat\ndog", {"cat", "dog"}, {"do", "cat\ndog"}},
+        {"cat \t\r\n\n\ndog\r", {"cat", "dog"}, {"cat ", "", "dog\r"}},
+        {"\xC3\xA4pfel\n\xC3\xB6l\n", {"\xC3\xA4pfel", "\xC3\xB6l"}, {"apfel"}},
+        {"", {}, {"", "a"}},
+    };
+    for (const auto& c : cases) {
+        WordsMap map;
+        map.AddWords(c.text);
+        for (const auto& word : c.found) {
+            EXPECT_TRUE(map.Contains(word)) << word;
+        }
+        for (const auto& word : c.missing) {
+            EXPECT_FALSE(map.Contains(word)) << word;
+        }
+        EXPECT_EQ(map.WordCount(), c.found.size());
+    }
+    WordsMap umlauts;
+    umlauts.AddWords("\xC3\xA4pfel\n\xC3\xB6l\n");
+    EXPECT_TRUE(umlauts.HasBucket(u'\u00E4'));
+    EXPECT_TRUE(umlauts.HasBucket(u'\u00F6'));
+}
