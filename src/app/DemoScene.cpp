@@ -62,7 +62,7 @@ public:
 private:
     void FlyCoin() {
         Tween::StopAll(*coin);
-        const std::vector<Vector2> path{{140.0f, 300.0f}, {540.0f, 420.0f}, {940.0f, 300.0f}};
+        const std::vector<Vector2> path{{90.0f, 120.0f}, {540.0f, 235.0f}, {990.0f, 120.0f}};
         Tween::MoveAlongPath(*coin, path, 1.2f, Ease::easeInOutSine);
     }
 };
@@ -182,7 +182,7 @@ void BuildDemoScene(Loop& loop) {
     fill->type = Image::Type::Filled;
     fill->fillAmount = 0.0f;
     controller->progress = fill;
-    Image* coin = UiBuild::CreateImage(panel, "Coin", kGold, {0.0f, 0.0f}, {140.0f, 300.0f}, {90.0f, 90.0f}, 45.0f);
+    Image* coin = UiBuild::CreateImage(panel, "Coin", kGold, {0.0f, 0.0f}, {90.0f, 120.0f}, {90.0f, 90.0f}, 45.0f);
     coin->raycastTarget = false;
     controller->coin = &coin->GetNode();
 
