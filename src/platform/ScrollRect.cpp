@@ -81,7 +81,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& data) {
     }
     dragging_ = true;
     velocity = {};
-    pointerStart_ = data.position;
+    // From where the finger landed, so the content stays under it.
+    pointerStart_ = data.pressPosition;
     contentStart_ = content->Rect().anchoredPosition;
     previousPosition_ = contentStart_;
 }
