@@ -396,7 +396,8 @@ void Animator::Update() {
     const float before = time_;
     float after = time_ + static_cast<float>(Time::DeltaTime()) * speed;
     if (!clip->loop && clip->duration > 0.0f) {
-        after = std::min(after, clip->duration);
+        // Frame times are sums of 1/60: a clip ends on the frame its length is reached.
+        after = after + 1e-4f >= clip->duration ? clip->duration : after;
     }
     if (after == before) {
         return;
