@@ -71,16 +71,14 @@ char32_t Next(std::string_view text, std::size_t& at) {
         ++at;
         return 0xFFFD;
     }
-    if (at + static_cast<std::size_t>(extra) >= text.size()) {
-        ++at;
-        return 0xFFFD;
-    }
     for (int i = 1; i <= extra; ++i) {
-        const unsigned char next = byte(at + static_cast<std::size_t>(i));
-        if ((next & 0xC0) != 0x80) {
-            ++at;
+        // A cut-off sequence reads as one replacement letter, and the byte that broke it starts the next.
+        if (at + static_cast<std::size_t>(i) >= text.size() ||
+            (byte(at + static_cast<std::size_t>(i)) & 0xC0) != 0x80) {
+            at += static_cast<std::size_t>(i);
             return 0xFFFD;
         }
+        const unsigned char next = byte(at + static_cast<std::size_t>(i));
         value = (value << 6) | (next & 0x3F);
     }
     at += static_cast<std::size_t>(extra) + 1;
