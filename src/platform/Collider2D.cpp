@@ -104,22 +104,24 @@ void DetectTriggers() {
         const auto& all = Registered();
         return std::find(all.begin(), all.end(), collider) != all.end();
     };
-    for (auto& [a, b] : exits) {
-        if (stillRegistered(a) && stillRegistered(b)) {
-            Tell(*a, *b, false);
-            Tell(*b, *a, false);
+    for (const auto& [first, second] : exits) {
+        if (stillRegistered(first) && stillRegistered(second)) {
+            Tell(*first, *second, false);
+            Tell(*second, *first, false);
         }
     }
-    for (auto& [a, b] : enters) {
-        const auto& contacts = CurrentContacts();
-        const bool stillMeeting = std::any_of(contacts.begin(), contacts.end(), [&](const auto& pair) {
-            return pair.first == a && pair.second == b;
-        });
-        if (stillMeeting && stillRegistered(a) && stillRegistered(b)) {
-            Tell(*a, *b, true);
+    for (const auto& entered : enters) {
+        // Each side hears of it only while both boxes still meet (a handler may have switched one off).
+        const auto stillMeeting = [&] {
+            const auto& contacts = CurrentContacts();
+            return std::find(contacts.begin(), contacts.end(), entered) != contacts.end() &&
+                   stillRegistered(entered.first) && stillRegistered(entered.second);
+        };
+        if (stillMeeting()) {
+            Tell(*entered.first, *entered.second, true);
         }
-        if (stillMeeting && stillRegistered(a) && stillRegistered(b)) {
-            Tell(*b, *a, true);
+        if (stillMeeting()) {
+            Tell(*entered.second, *entered.first, true);
         }
     }
 }
