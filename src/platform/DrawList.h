@@ -31,10 +31,36 @@ struct DrawCommand {
     bool operator==(const DrawCommand&) const = default;
 };
 
+// Rebuilt every frame: commands are reused in place, so a steady screen
+// allocates nothing. Build with Begin, Add..., End.
 struct DrawList {
     std::vector<DrawCommand> commands;
 
-    void Clear() { commands.clear(); }
+    void Clear() { commands.clear(); used_ = 0; }
+    void Begin() { used_ = 0; }
+    // The next command, reset to its defaults (its texts keep their storage).
+    DrawCommand& Add(DrawKind kind) {
+        if (used_ == commands.size()) {
+            commands.emplace_back();
+        }
+        DrawCommand& command = commands[used_++];
+        command.kind = kind;
+        command.rect = {};
+        command.color = {};
+        command.cornerRadius = 0.0f;
+        command.uv = {0.0f, 0.0f, 1.0f, 1.0f};
+        command.resource.clear();
+        command.font.clear();
+        command.fontSize = 0.0f;
+        command.style = FontStyle::Normal;
+        command.clipped = false;
+        command.clip = {};
+        return command;
+    }
+    void End() { commands.resize(used_); }
     std::size_t Size() const { return commands.size(); }
-    bool operator==(const DrawList&) const = default;
+    bool operator==(const DrawList& other) const { return commands == other.commands; }
+
+private:
+    std::size_t used_ = 0;
 };

@@ -78,8 +78,7 @@ void Image::Emit(DrawList& list, const LayerVisit& visit) const {
             uv.height = amount;
         }
     }
-    DrawCommand command;
-    command.kind = info != nullptr ? DrawKind::Sprite : DrawKind::Quad;
+    DrawCommand& command = list.Add(info != nullptr ? DrawKind::Sprite : DrawKind::Quad);
     command.rect = visit.placement.toCanvas.Apply(local);
     command.color = drawn;
     command.uv = uv;
@@ -90,5 +89,4 @@ void Image::Emit(DrawList& list, const LayerVisit& visit) const {
                                                        std::abs(visit.placement.toCanvas.scale.y));
     }
     ApplyClip(command, visit);
-    list.commands.push_back(std::move(command));
 }

@@ -20,8 +20,13 @@ std::vector<Node*> LayoutGroup::LaidOutChildren() const {
     return children;
 }
 
-Vector2 LayoutGroup::ChildSize(Node& child) {
-    Vector2 size = RectLayout::Size(child).Scaled(child.Rect().localScale);
+Vector2 LayoutGroup::AreaSize() const {
+    placement_ = RectLayout::PlacementOf(GetNode());
+    return placement_.local.Size();
+}
+
+Vector2 LayoutGroup::ChildSize(Node& child) const {
+    Vector2 size = RectLayout::PlaceChild(placement_, child.Rect()).local.Size().Scaled(child.Rect().localScale);
     if (const auto* element = child.GetComponent<LayoutElement>()) {
         if (element->preferredWidth >= 0.0f) {
             size.x = element->preferredWidth;
@@ -45,7 +50,7 @@ void LayoutGroup::PlaceChild(Node& child, float x, float yFromTop, Vector2 size)
 }
 
 void HorizontalOrVerticalLayoutGroup::SetLayout() {
-    const Vector2 area = RectLayout::Size(GetNode());
+    const Vector2 area = AreaSize();
     const Vector2 inner{area.x - padding.left - padding.right, area.y - padding.top - padding.bottom};
     const auto children = LaidOutChildren();
     std::vector<Vector2> sizes;
@@ -80,6 +85,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
 }
 
 Vector2 HorizontalOrVerticalLayoutGroup::PreferredSize() {
+    AreaSize();
     float along = 0.0f;
     float across = 0.0f;
     const auto children = LaidOutChildren();
@@ -105,7 +111,7 @@ int GridLayoutGroup::Columns(float width, int count) const {
 }
 
 void GridLayoutGroup::SetLayout() {
-    const Vector2 area = RectLayout::Size(GetNode());
+    const Vector2 area = AreaSize();
     const auto children = LaidOutChildren();
     const int columns = Columns(area.x, static_cast<int>(children.size()));
     const int usedColumns = std::min(columns, static_cast<int>(children.size()));
@@ -125,7 +131,7 @@ void GridLayoutGroup::SetLayout() {
 Vector2 GridLayoutGroup::PreferredSize() {
     const auto children = LaidOutChildren();
     const int count = static_cast<int>(children.size());
-    const int columns = Columns(RectLayout::Size(GetNode()).x, count);
+    const int columns = Columns(AreaSize().x, count);
     const int used = std::min(columns, count);
     const int rows = count == 0 ? 0 : (count + columns - 1) / columns;
     return {padding.left + padding.right + used * cellSize.x + std::max(0, used - 1) * spacing.x,
@@ -148,7 +154,7 @@ std::vector<FlowLayoutGroup::Row> FlowLayoutGroup::Rows(float innerWidth) const 
 }
 
 void FlowLayoutGroup::SetLayout() {
-    const Vector2 area = RectLayout::Size(GetNode());
+    const Vector2 area = AreaSize();
     const float innerWidth = area.x - padding.left - padding.right;
     const auto rows = Rows(innerWidth);
     float total = 0.0f;
@@ -169,7 +175,7 @@ void FlowLayoutGroup::SetLayout() {
 }
 
 Vector2 FlowLayoutGroup::PreferredSize() {
-    const Vector2 area = RectLayout::Size(GetNode());
+    const Vector2 area = AreaSize();
     const auto rows = Rows(area.x - padding.left - padding.right);
     Vector2 size{0.0f, 0.0f};
     for (const Row& row : rows) {
@@ -198,40 +204,61 @@ void ContentSizeFitter::Fit() {
 
 namespace LayoutRebuilder {
 namespace {
-void Rebuild(Node& node) {
-    if (!node.ActiveInHierarchy() || node.IsDestroyed()) {
-        return;
-    }
-    for (const auto& child : node.Children()) {
-        Rebuild(*child);
-    }
-    auto* group = node.GetComponent<LayoutGroup>();
-    auto* fitter = node.GetComponent<ContentSizeFitter>();
-    // A fitter sizes the node first (its width decides where a flow wraps), then the group places within it.
-    if (fitter != nullptr && fitter->IsActiveAndEnabled()) {
-        fitter->Fit();
-    }
-    if (group != nullptr && group->IsActiveAndEnabled()) {
-        group->SetLayout();
-    }
+// Only nodes with a group or a fitter take part, so a frame's layout pass costs
+// nothing for the rest of the scene.
+std::vector<Component*>& Registered() {
+    static std::vector<Component*> components;
+    return components;
 }
 
-// Widths a parent group hands down change where inner groups wrap: place again from the top.
-void PlaceDownwards(Node& node) {
-    if (!node.ActiveInHierarchy() || node.IsDestroyed()) {
-        return;
+int Depth(const Node* node) {
+    int depth = 0;
+    for (; node != nullptr; node = node->Parent()) {
+        ++depth;
     }
-    if (auto* group = node.GetComponent<LayoutGroup>(); group != nullptr && group->IsActiveAndEnabled()) {
-        group->SetLayout();
-    }
-    for (const auto& child : node.Children()) {
-        PlaceDownwards(*child);
-    }
+    return depth;
 }
 } // namespace
 
 void ForceRebuildLayoutImmediate(Node& root) {
-    Rebuild(root);
-    PlaceDownwards(root);
+    std::vector<std::pair<int, Node*>> nodes;
+    for (Component* component : Registered()) {
+        Node* node = &component->GetNode();
+        if (!node->ActiveInHierarchy() || node->IsDestroyed() || (node != &root && !node->IsDescendantOf(&root))) {
+            continue;
+        }
+        if (std::none_of(nodes.begin(), nodes.end(), [node](const auto& entry) { return entry.second == node; })) {
+            nodes.emplace_back(Depth(node), node);
+        }
+    }
+    if (nodes.empty()) {
+        return;
+    }
+    // Innermost first: a fitter sizes its node (its width decides where a flow
+    // wraps), then the group places within it, so outer groups see final sizes.
+    std::stable_sort(nodes.begin(), nodes.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [depth, node] : nodes) {
+        if (auto* fitter = node->GetComponent<ContentSizeFitter>(); fitter != nullptr && fitter->IsActiveAndEnabled()) {
+            fitter->Fit();
+        }
+        if (auto* group = node->GetComponent<LayoutGroup>(); group != nullptr && group->IsActiveAndEnabled()) {
+            group->SetLayout();
+        }
+    }
+    // Widths an outer group hands down change where inner groups wrap: place again from the top.
+    std::stable_sort(nodes.begin(), nodes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [depth, node] : nodes) {
+        if (auto* group = node->GetComponent<LayoutGroup>(); group != nullptr && group->IsActiveAndEnabled()) {
+            group->SetLayout();
+        }
+    }
 }
+
+void Register(Component* component) { Registered().push_back(component); }
+void Unregister(Component* component) { std::erase(Registered(), component); }
 } // namespace LayoutRebuilder
+
+void LayoutGroup::OnEnable() { LayoutRebuilder::Register(this); }
+void LayoutGroup::OnDisable() { LayoutRebuilder::Unregister(this); }
+void ContentSizeFitter::OnEnable() { LayoutRebuilder::Register(this); }
+void ContentSizeFitter::OnDisable() { LayoutRebuilder::Unregister(this); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/RectLayout.h"
 #include "platform/Text.h"
 #include "platform/Vector2.h"
 
@@ -36,14 +37,20 @@ public:
     std::string_view TypeName() const override { return "LayoutGroup"; }
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     // The children it places, in sibling order.
     std::vector<Node*> LaidOutChildren() const;
-    // A child's wanted size: its LayoutElement, a Text's preferred height, or its rectangle.
-    static Vector2 ChildSize(Node& child);
+    // A child's wanted size: its LayoutElement, or its rectangle (scaled) inside this node.
+    Vector2 ChildSize(Node& child) const;
+    // This node's size, worked out once per layout pass.
+    Vector2 AreaSize() const;
     // Puts a child's rectangle at (x, y) from the top-left of the parent with this size.
     void PlaceChild(Node& child, float x, float yFromTop, Vector2 size) const;
     float AlignmentFactorX() const { return static_cast<float>(static_cast<int>(childAlignment) % 3) * 0.5f; }
     float AlignmentFactorY() const { return static_cast<float>(static_cast<int>(childAlignment) / 3) * 0.5f; }
+
+    mutable RectLayout::Placement placement_;  // of this node, set when a pass starts
 };
 
 // A row (or, with `vertical`, a column) of children separated by `spacing`.
@@ -118,10 +125,17 @@ public:
     bool fitHeight = true;
     void Fit();
     std::string_view TypeName() const override { return "ContentSizeFitter"; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 namespace LayoutRebuilder {
 // Lays out every group in the subtree, innermost first, so sizes a fitter
 // sets are known to the groups around it.
 void ForceRebuildLayoutImmediate(Node& root);
+// Groups and fitters announce themselves while they are enabled.
+void Register(Component* component);
+void Unregister(Component* component);
 } // namespace LayoutRebuilder

@@ -223,8 +223,7 @@ void Text::Emit(DrawList& list, const LayerVisit& visit) const {
             left = local.x + local.width - line.width;
         }
         const float lineTop = top - lineHeight * static_cast<float>(i);
-        DrawCommand command;
-        command.kind = DrawKind::Text;
+        DrawCommand& command = list.Add(DrawKind::Text);
         command.rect = visit.placement.toCanvas.Apply(Rect{left, lineTop - lineHeight, line.width, lineHeight});
         command.color = drawn;
         command.resource = line.text;
@@ -232,6 +231,5 @@ void Text::Emit(DrawList& list, const LayerVisit& visit) const {
         command.fontSize = static_cast<float>(fontSize) * scale;
         command.style = fontStyle;
         ApplyClip(command, visit);
-        list.commands.push_back(std::move(command));
     }
 }

@@ -108,7 +108,7 @@ void UiRuntime::QueueScroll(Vector2 canvasPoint, Vector2 wheelSteps) {
 void UiRuntime::RebuildLayouts() { LayoutRebuilder::ForceRebuildLayoutImmediate(loop_.Root()); }
 
 void UiRuntime::BuildDrawList(DrawList& list) {
-    list.Clear();
+    list.Begin();
     for (Canvas* canvas : CanvasWalk::Layers(loop_.Root())) {
         CanvasWalk::WalkLayer(*canvas, [&list](Node& node, const LayerVisit& visit) {
             if (visit.alpha <= 0.0f) {
@@ -122,6 +122,7 @@ void UiRuntime::BuildDrawList(DrawList& list) {
             }
         });
     }
+    list.End();
 }
 
 std::vector<RaycastResult> UiRuntime::RaycastAll(Vector2 canvasPoint) {

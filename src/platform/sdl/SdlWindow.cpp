@@ -246,7 +246,8 @@ int SdlWindow::Run() {
         const double elapsed = static_cast<double>(now - last) / ticksPerSecond;
         if (elapsed + 0.0005 < nextFrame) {
             // Sleep until the frame is due or an event arrives.
-            const int waitMs = std::max(1, static_cast<int>((nextFrame - elapsed) * 1000.0));
+            // Rounded up: one wake-up per frame, not a second one for the last fraction of a millisecond.
+            const int waitMs = std::max(1, static_cast<int>(std::ceil((nextFrame - elapsed) * 1000.0)));
             if (SDL_WaitEventTimeout(&event, waitMs) != 0) {
                 HandleEvent(event);
             }
