@@ -157,6 +157,10 @@ std::shared_ptr<const AnimatorController> SlidingPanel(std::string closedHook) {
     return OpenClose(Clips::SlideIn({0.0f, -1920.0f}), Clips::SlideOut({0.0f, -1920.0f}), std::move(closedHook));
 }
 
+std::shared_ptr<const AnimatorController> FadingPanel(std::string closedHook) {
+    return OpenClose(Clips::FadeIn(), Clips::FadeOut(), std::move(closedHook));
+}
+
 std::shared_ptr<const AnimatorController> ShakeWhile(const std::string& parameter) {
     auto controller = std::make_shared<AnimatorController>();
     controller->AddInt(parameter, 0);

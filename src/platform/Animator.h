@@ -99,6 +99,8 @@ namespace AnimatorTemplates {
 std::shared_ptr<const AnimatorController> Panel(std::string closedHook = {});
 // The same with a slide from below and back.
 std::shared_ptr<const AnimatorController> SlidingPanel(std::string closedHook = {});
+// The same fading in and out.
+std::shared_ptr<const AnimatorController> FadingPanel(std::string closedHook = {});
 // Shakes while int `parameter` is not 0.
 std::shared_ptr<const AnimatorController> ShakeWhile(const std::string& parameter);
 // Pulses once on trigger "Play", then rests.

@@ -55,6 +55,31 @@ TEST(Animator, PanelGrowsInAndItsCloseHookRunsOnceWhenTheCloseClipEnds) {
     EXPECT_FLOAT_EQ(panel.node->Rect().localScale.x, 1.0f);
 }
 
+TEST(Animator, SlidingAndFadingPanelsCloseThroughTheSameBool) {
+    Panel panel;
+    panel.node->Rect().anchoredPosition = {0.0f, 100.0f};
+    panel.animator->SetController(AnimatorTemplates::SlidingPanel("ClosePanelEnd"));
+    EXPECT_FLOAT_EQ(panel.node->Rect().anchoredPosition.y, 100.0f - 1920.0f);  // starts below the screen
+    panel.Frames(20);
+    EXPECT_FLOAT_EQ(panel.node->Rect().anchoredPosition.y, 100.0f);
+    panel.animator->SetBool("close", true);
+    panel.Frames(20);
+    EXPECT_EQ(panel.hooks->closed, 1);
+    EXPECT_FLOAT_EQ(panel.node->Rect().anchoredPosition.y, 100.0f);  // put back when hidden, ready to slide again
+
+    panel.node->SetActive(true);
+    panel.animator->SetController(AnimatorTemplates::FadingPanel("ClosePanelEnd"));
+    auto* group = panel.node->GetComponent<CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_FLOAT_EQ(group->alpha, 0.0f);
+    panel.Frames(12);
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+    panel.animator->SetBool("close", true);
+    panel.Frames(14);
+    EXPECT_FLOAT_EQ(group->alpha, 0.0f);
+    EXPECT_EQ(panel.hooks->closed, 2);
+}
+
 TEST(Animator, TriggersAreUsedOnceAndIntsHoldAShake) {
     UiScene scene;
     Node* tile = UiBuild::CreateNode(nullptr, "Tile", {0.5f, 0.5f}, {10.0f, 20.0f}, {100, 100});
