@@ -58,6 +58,10 @@ TEST(UiDriver, TapReachesTheButtonAndItsSoundShowsInTheSnapshot) {
     EXPECT_EQ(state["ui"][1]["texts"][0], (json{{"path", "Menu/Title"}, {"text", "Wörter"}}));
     EXPECT_EQ(scene.Send({{"op", "state"}})["state"]["sounds"], json::array());  // only what is new
 
+    // A title moved off the screen is not among what a player sees.
+    scene.game.loop->Find("Menu/Title")->Rect().anchoredPosition.y = 500.0f;
+    EXPECT_EQ(scene.Send({{"op", "state"}})["state"]["ui"].size(), 1u);
+
     // Touch phases at canvas points do the same.
     scene.Send({{"op", "touch"}, {"phase", "down"}, {"x", 540}, {"y", 960}});
     answer = scene.Send({{"op", "touch"}, {"phase", "up"}, {"x", 540}, {"y", 960}});

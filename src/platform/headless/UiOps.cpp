@@ -60,6 +60,11 @@ json Panels(Loop& loop) {
                 panels.push_back({{"path", panel->Path()}, {"texts", json::array()}, {"buttons", json::array()}});
             }
             json& entry = panels[found->second];
+            // What a player cannot see: shrunk to nothing, scrolled out of its mask, or off the screen.
+            const Rect shown = visit.CanvasRect();
+            if (!shown.Overlaps(RectLayout::CanvasRect()) || (visit.clipped && !visit.clip.Overlaps(shown))) {
+                return;
+            }
             if (const auto* text = node.GetComponent<Text>();
                 text != nullptr && text->IsActiveAndEnabled() && !text->text.empty()) {
                 entry["texts"].push_back({{"path", node.Path()}, {"text", text->text}});
