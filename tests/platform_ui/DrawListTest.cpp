@@ -74,3 +74,36 @@ TEST(DrawList, CarriesAlphaClipsFillAndTextRunsInDrawOrder) {
     EXPECT_FLOAT_EQ(again.commands[1].fontSize, 80.0f);
     EXPECT_FLOAT_EQ(label->PreferredHeight(), 2 * TextMetrics::Current().LineHeight({"Comfortaa", 40.0f, {}}));
 }
+
+// Whatever the text and width, wrapping loses no letter and ends.
+TEST(TextLayout, WrappingKeepsEveryLetterOfAnyText) {
+    const std::vector<std::string> pieces{"a", "ß", "Ü", " ", "  ", "\n", "\xC3", "WWWWWW", "ñandú", "\xE2\x82"};
+    const FontSpec font{"Comfortaa", 40.0f, FontStyle::Bold};
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    const auto letters = [](const std::string& text) {
+        std::string kept;
+        for (char c : text) {
+            if (c != ' ' && c != '\n') {
+                kept.push_back(c);
+            }
+        }
+        return kept;
+    };
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        const std::uint32_t count = next() % 12;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            text += pieces[next() % pieces.size()];
+        }
+        const float width = static_cast<float>(next() % 400);
+        std::string joined;
+        for (const auto& line : TextLayout::Lines(text, font, width)) {
+            joined += line.text;
+        }
+        ASSERT_EQ(letters(joined), letters(text)) << "width " << width << ": " << text;
+    }
+}
