@@ -9,7 +9,7 @@ namespace {
 // Fixed proportions of a rounded sans-serif, per em.
 class ProportionalMetrics : public TextMetrics {
 public:
-    float Width(std::string_view utf8, const FontSpec& font) override {
+    float Width(std::string_view utf8, const FontChoice& font) override {
         float ems = 0.0f;
         std::size_t at = 0;
         while (at < utf8.size()) {
@@ -30,7 +30,7 @@ public:
         const float bold = font.style == FontStyle::Bold || font.style == FontStyle::BoldAndItalic ? 1.05f : 1.0f;
         return ems * font.size * bold;
     }
-    float LineHeight(const FontSpec& font) override { return font.size * 1.2f; }
+    float LineHeight(const FontChoice& font) override { return font.size * 1.2f; }
 };
 
 std::shared_ptr<TextMetrics>& CurrentMetrics() {
@@ -96,7 +96,7 @@ std::size_t Length(std::string_view text) {
 
 namespace TextLayout {
 namespace {
-void BreakParagraph(std::string_view paragraph, const FontSpec& font, float wrapWidth, std::vector<Line>& lines) {
+void BreakParagraph(std::string_view paragraph, const FontChoice& font, float wrapWidth, std::vector<Line>& lines) {
     TextMetrics& metrics = TextMetrics::Current();
     if (wrapWidth <= 0.0f) {
         lines.push_back({std::string(paragraph), metrics.Width(paragraph, font)});
@@ -145,7 +145,7 @@ void BreakParagraph(std::string_view paragraph, const FontSpec& font, float wrap
 }
 } // namespace
 
-std::vector<Line> Lines(std::string_view text, const FontSpec& font, float wrapWidth) {
+std::vector<Line> Lines(std::string_view text, const FontChoice& font, float wrapWidth) {
     std::vector<Line> lines;
     std::size_t start = 0;
     while (true) {
@@ -168,7 +168,7 @@ const std::vector<TextLayout::Line>& Text::LaidOutLines(float width) const {
     const float wrapWidth = wrap ? std::max(width, 1.0f) : 0.0f;
     if (cachedText_ != text || cachedFont_ != font || cachedSize_ != fontSize || cachedStyle_ != fontStyle ||
         cachedWidth_ != wrapWidth || cachedWrap_ != wrap || cachedGeneration_ != TextMetrics::Generation()) {
-        lines_ = text.empty() ? std::vector<TextLayout::Line>{} : TextLayout::Lines(text, Spec(), wrapWidth);
+        lines_ = text.empty() ? std::vector<TextLayout::Line>{} : TextLayout::Lines(text, Choice(), wrapWidth);
         cachedText_ = text;
         cachedFont_ = font;
         cachedSize_ = fontSize;
@@ -182,12 +182,12 @@ const std::vector<TextLayout::Line>& Text::LaidOutLines(float width) const {
 
 float Text::PreferredHeight() const {
     const auto& lines = LaidOutLines(RectLayout::Size(GetNode()).x);
-    return static_cast<float>(lines.size()) * TextMetrics::Current().LineHeight(Spec()) * lineSpacing;
+    return static_cast<float>(lines.size()) * TextMetrics::Current().LineHeight(Choice()) * lineSpacing;
 }
 
 float Text::PreferredWidth() const {
     float widest = 0.0f;
-    for (const auto& line : TextLayout::Lines(text, Spec(), 0.0f)) {
+    for (const auto& line : TextLayout::Lines(text, Choice(), 0.0f)) {
         widest = std::max(widest, line.width);
     }
     return widest;
@@ -200,7 +200,7 @@ void Text::Emit(DrawList& list, const LayerVisit& visit) const {
     }
     const Rect& local = visit.placement.local;
     const auto& lines = LaidOutLines(local.width);
-    const float lineHeight = TextMetrics::Current().LineHeight(Spec()) * lineSpacing;
+    const float lineHeight = TextMetrics::Current().LineHeight(Choice()) * lineSpacing;
     const float total = lineHeight * static_cast<float>(lines.size());
     const int column = static_cast<int>(alignment) % 3;
     const int row = static_cast<int>(alignment) / 3;

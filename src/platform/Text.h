@@ -15,7 +15,7 @@ enum class TextAnchor : std::uint8_t {
     LowerLeft, LowerCenter, LowerRight,
 };
 
-struct FontSpec {
+struct FontChoice {
     std::string font;
     float size = 40.0f;
     FontStyle style = FontStyle::Normal;
@@ -26,8 +26,8 @@ struct FontSpec {
 class TextMetrics {
 public:
     virtual ~TextMetrics() = default;
-    virtual float Width(std::string_view utf8, const FontSpec& font) = 0;
-    virtual float LineHeight(const FontSpec& font) = 0;
+    virtual float Width(std::string_view utf8, const FontChoice& font) = 0;
+    virtual float LineHeight(const FontChoice& font) = 0;
 
     static TextMetrics& Current();
     // Null restores the fixed proportions.
@@ -49,7 +49,7 @@ struct Line {
 };
 // Breaks text into lines at "\n" and, when `wrapWidth` > 0, between words
 // (a word longer than the width breaks between letters).
-std::vector<Line> Lines(std::string_view text, const FontSpec& font, float wrapWidth);
+std::vector<Line> Lines(std::string_view text, const FontChoice& font, float wrapWidth);
 } // namespace TextLayout
 
 // A label: UTF-8 text in a font, size, style, colour and alignment, wrapped
@@ -75,7 +75,7 @@ public:
     std::string_view TypeName() const override { return "Text"; }
 
 private:
-    FontSpec Spec() const { return {font, static_cast<float>(fontSize), fontStyle}; }
+    FontChoice Choice() const { return {font, static_cast<float>(fontSize), fontStyle}; }
 
     // The last layout, kept while nothing it depends on changes.
     mutable std::vector<TextLayout::Line> lines_;

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 TEST(TextLayout, WrapsBetweenWordsAndBreaksOverlongWordsInUtf8) {
-    const FontSpec font{"Comfortaa", 40.0f, FontStyle::Normal};
+    const FontChoice font{"Comfortaa", 40.0f, FontStyle::Normal};
     const float width = TextMetrics::Current().Width("Größe Größe", font);
     auto lines = TextLayout::Lines("Größe Größe Größe", font, width + 1.0f);
     ASSERT_EQ(lines.size(), 2u);
@@ -78,7 +78,7 @@ TEST(DrawList, CarriesAlphaClipsFillAndTextRunsInDrawOrder) {
 // Whatever the text and width, wrapping loses no letter and ends.
 TEST(TextLayout, WrappingKeepsEveryLetterOfAnyText) {
     const std::vector<std::string> pieces{"a", "ß", "Ü", " ", "  ", "\n", "\xC3", "WWWWWW", "ñandú", "\xE2\x82"};
-    const FontSpec font{"Comfortaa", 40.0f, FontStyle::Bold};
+    const FontChoice font{"Comfortaa", 40.0f, FontStyle::Bold};
     std::uint32_t seed = 12345;
     const auto next = [&seed] {
         seed = seed * 1664525u + 1013904223u;

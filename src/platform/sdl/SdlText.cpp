@@ -138,7 +138,7 @@ TTF_Font* SdlFonts::FontFor(std::string_view family, FontStyle style, int pixels
     return fallback != nullptr ? fallback : font;
 }
 
-float SdlTextMetrics::Width(std::string_view utf8, const FontSpec& font) {
+float SdlTextMetrics::Width(std::string_view utf8, const FontChoice& font) {
     if (utf8.empty()) {
         return 0.0f;
     }
@@ -161,4 +161,4 @@ float SdlTextMetrics::Width(std::string_view utf8, const FontSpec& font) {
     return found->second * font.size / static_cast<float>(kReferencePixels);
 }
 
-float SdlTextMetrics::LineHeight(const FontSpec& font) { return font.size * 1.2f; }
+float SdlTextMetrics::LineHeight(const FontChoice& font) { return font.size * 1.2f; }

@@ -45,8 +45,8 @@ private:
 class SdlTextMetrics : public TextMetrics {
 public:
     explicit SdlTextMetrics(SdlFonts& fonts) : fonts_(fonts) {}
-    float Width(std::string_view utf8, const FontSpec& font) override;
-    float LineHeight(const FontSpec& font) override;
+    float Width(std::string_view utf8, const FontChoice& font) override;
+    float LineHeight(const FontChoice& font) override;
 
 private:
     static constexpr int kReferencePixels = 64;
