@@ -14,7 +14,7 @@ bool ParseNumber(std::string_view text, std::uint64_t& value) {
 } // namespace
 
 const char* AppOptions::Usage() {
-    return "options: --data-dir DIR  --content-dir DIR  --language-type 0..4  --seed N";
+    return "options: --data-dir DIR  --content-dir DIR  --language-type 0..4  --seed N  --demo";
 }
 
 std::optional<AppOptions> AppOptions::Parse(int argc, char** argv, std::string& error) {
@@ -24,6 +24,10 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv, std::string& 
         const std::string_view option = argv[i];
         const bool takesValue = option == "--data-dir" || option == "--content-dir" ||
                                 option == "--language-type" || option == "--seed";
+        if (option == "--demo") {
+            options.demo = true;
+            continue;
+        }
         if (!takesValue) {
             options.rest.emplace_back(option);
             continue;

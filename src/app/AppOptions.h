@@ -13,6 +13,7 @@ struct AppOptions {
     int languageType = 0;
     std::uint64_t seed = 0;
     bool seedGiven = false;
+    bool demo = false;               // --demo: the interface demo scene instead of the game
     std::vector<std::string> rest;   // options a front end reads itself
 
     // Parses argv; on a bad option returns nothing and sets `error`.

@@ -2,6 +2,7 @@
 
 #include "app/GameApp.h"
 #include "platform/headless/SimDriver.h"
+#include "platform/headless/UiOps.h"
 #include "sim/ServicesConfig.h"
 
 using nlohmann::json;
@@ -21,4 +22,6 @@ void AddGameOps(SimDriver& driver, GameApp& app) {
     });
     AddPlayerDataOps(driver);
     AddBoardOps(driver, app);
+    // Interface: touch, tap, and the "ui" and "sounds" keys of the snapshot.
+    AddUiOps(driver, app.GetLoop());
 }

@@ -1,5 +1,6 @@
 // wordgame-sim: the game without a window, driven by JSON lines on standard
 // input (see the README for the ops). Log lines go to standard error.
+#include "app/DemoScene.h"
 #include "app/GameApp.h"
 #include "app/SimOps.h"
 #include "platform/GameClock.h"
@@ -23,5 +24,8 @@ int main(int argc, char** argv) {
     GameApp app(*options);
     SimDriver driver(app.GetLoop(), clock);
     AddGameOps(driver, app);
+    if (options->demo) {
+        BuildDemoScene(app.GetLoop());
+    }
     return driver.Run(std::cin, std::cout);
 }

@@ -1,0 +1,88 @@
+// wordgame: the game in a desktop window (SDL2). Besides the common options:
+//   --size WxH                 window size in points (default 540x960)
+//   --screenshot FILE          save a PNG of the window and exit...
+//   --after SECONDS            ...this many seconds after the start (default 1)
+//   --no-sound                 do not open the sound device
+#include "app/DemoScene.h"
+#include "app/GameApp.h"
+#include "platform/Device.h"
+#include "platform/Log.h"
+#include "platform/UiRuntime.h"
+#include "platform/sdl/SdlWindow.h"
+
+#include <charconv>
+#include <cmath>
+#include <iostream>
+#include <string>
+
+namespace {
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const auto cross = text.find('x');
+    if (cross == std::string::npos) {
+        return false;
+    }
+    const char* begin = text.data();
+    const char* end = text.data() + text.size();
+    auto first = std::from_chars(begin, begin + cross, width);
+    auto second = std::from_chars(begin + cross + 1, end, height);
+    return first.ec == std::errc() && first.ptr == begin + cross && second.ec == std::errc() && second.ptr == end &&
+           width >= 90 && height >= 160 && width <= 8192 && height <= 8192;
+}
+
+int Usage(const std::string& problem) {
+    std::cerr << "wordgame: " << problem << "\n"
+              << AppOptions::Usage() << "  --size WxH  --screenshot FILE  --after SECONDS  --no-sound\n";
+    return 2;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = AppOptions::Parse(argc, argv, error);
+    if (!options) {
+        return Usage(error);
+    }
+    SdlWindow::Options window;
+    const auto& rest = options->rest;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        const std::string& option = rest[i];
+        const bool hasValue = i + 1 < rest.size();
+        if (option == "--no-sound") {
+            window.sound = false;
+        } else if (option == "--size" && hasValue) {
+            if (!ParseSize(rest[++i], window.width, window.height)) {
+                return Usage("--size must look like 540x960 (90x160 to 8192x8192)");
+            }
+        } else if (option == "--screenshot" && hasValue) {
+            window.screenshot = rest[++i];
+        } else if (option == "--after" && hasValue) {
+            try {
+                window.screenshotAfter = std::stod(rest[++i]);
+            } catch (const std::exception&) {
+                return Usage("--after must be a number of seconds");
+            }
+            if (!std::isfinite(window.screenshotAfter) || window.screenshotAfter < 0 ||
+                window.screenshotAfter > 3600) {
+                return Usage("--after must be between 0 and 3600 seconds");
+            }
+        } else {
+            return Usage("unknown option " + option);
+        }
+    }
+
+    GameApp app(*options);
+    Device::SetUrlOpener(Device::OpenWithXdgOpen);
+    UiRuntime ui(app.GetLoop());
+    if (!options->demo) {
+        // Until the game's screens are assembled, the window shows the interface demo.
+        Log::Line("wordgame", "no game screen yet; showing the interface demo");
+    }
+    BuildDemoScene(app.GetLoop());
+
+    SdlWindow sdl(app.GetLoop(), ui, window);
+    if (!sdl.Open()) {
+        std::cerr << "wordgame: no window could be opened (see the log above)\n";
+        return 1;
+    }
+    return sdl.Run();
+}

@@ -1,0 +1,235 @@
+#include "platform/Text.h"
+
+#include "platform/RectLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// Fixed proportions of a rounded sans-serif, per em.
+class ProportionalMetrics : public TextMetrics {
+public:
+    float Width(std::string_view utf8, const FontChoice& font) override {
+        float ems = 0.0f;
+        std::size_t at = 0;
+        while (at < utf8.size()) {
+            const char32_t c = Utf8::Next(utf8, at);
+            if (c == U' ') {
+                ems += 0.28f;
+            } else if (c == U'i' || c == U'l' || c == U'j' || c == U'!' || c == U'.' || c == U',' || c == U'\'' ||
+                       c == U'I' || c == U'í' || c == U'ì' || c == U'ï' || c == U'î') {
+                ems += 0.26f;
+            } else if (c == U'm' || c == U'w' || c == U'M' || c == U'W') {
+                ems += 0.85f;
+            } else if (c >= U'A' && c <= U'Z') {
+                ems += 0.68f;
+            } else {
+                ems += 0.56f;
+            }
+        }
+        const float bold = font.style == FontStyle::Bold || font.style == FontStyle::BoldAndItalic ? 1.05f : 1.0f;
+        return ems * font.size * bold;
+    }
+    float LineHeight(const FontChoice& font) override { return font.size * 1.2f; }
+};
+
+std::shared_ptr<TextMetrics>& CurrentMetrics() {
+    static std::shared_ptr<TextMetrics> metrics = std::make_shared<ProportionalMetrics>();
+    return metrics;
+}
+std::uint64_t generation = 1;
+} // namespace
+
+TextMetrics& TextMetrics::Current() { return *CurrentMetrics(); }
+
+void TextMetrics::SetCurrent(std::shared_ptr<TextMetrics> metrics) {
+    CurrentMetrics() = metrics ? std::move(metrics) : std::make_shared<ProportionalMetrics>();
+    ++generation;
+}
+
+std::uint64_t TextMetrics::Generation() { return generation; }
+
+namespace Utf8 {
+char32_t Next(std::string_view text, std::size_t& at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    int extra = 0;
+    char32_t value = 0;
+    if (lead < 0x80) {
+        ++at;
+        return lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        extra = 1;
+        value = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        value = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3;
+        value = lead & 0x07;
+    } else {
+        ++at;
+        return 0xFFFD;
+    }
+    for (int i = 1; i <= extra; ++i) {
+        // A cut-off sequence reads as one replacement letter, and the byte that broke it starts the next.
+        if (at + static_cast<std::size_t>(i) >= text.size() ||
+            (byte(at + static_cast<std::size_t>(i)) & 0xC0) != 0x80) {
+            at += static_cast<std::size_t>(i);
+            return 0xFFFD;
+        }
+        const unsigned char next = byte(at + static_cast<std::size_t>(i));
+        value = (value << 6) | (next & 0x3F);
+    }
+    at += static_cast<std::size_t>(extra) + 1;
+    return value;
+}
+
+std::size_t Length(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < text.size(); ++count) {
+        Next(text, at);
+    }
+    return count;
+}
+} // namespace Utf8
+
+namespace TextLayout {
+namespace {
+void BreakParagraph(std::string_view paragraph, const FontChoice& font, float wrapWidth, std::vector<Line>& lines) {
+    TextMetrics& metrics = TextMetrics::Current();
+    if (wrapWidth <= 0.0f) {
+        lines.push_back({std::string(paragraph), metrics.Width(paragraph, font)});
+        return;
+    }
+    std::string current;
+    std::size_t at = 0;
+    while (at < paragraph.size()) {
+        // The next word with the spaces before it.
+        std::size_t wordStart = at;
+        while (wordStart < paragraph.size() && paragraph[wordStart] == ' ') {
+            ++wordStart;
+        }
+        std::size_t wordEnd = paragraph.find(' ', wordStart);
+        if (wordEnd == std::string_view::npos) {
+            wordEnd = paragraph.size();
+        }
+        const std::string_view spaces = paragraph.substr(at, wordStart - at);
+        const std::string_view word = paragraph.substr(wordStart, wordEnd - wordStart);
+        at = wordEnd;
+        std::string candidate = current;
+        candidate.append(spaces).append(word);
+        if (current.empty() || metrics.Width(candidate, font) <= wrapWidth) {
+            current = std::move(candidate);
+        } else {
+            lines.push_back({current, metrics.Width(current, font)});
+            current = std::string(word);
+        }
+        // A word wider than the line breaks between letters.
+        while (metrics.Width(current, font) > wrapWidth && Utf8::Length(current) > 1) {
+            std::size_t cut = 0;
+            std::size_t next = 0;
+            Utf8::Next(current, next);
+            do {
+                cut = next;
+                if (next >= current.size()) {
+                    break;
+                }
+                Utf8::Next(current, next);
+            } while (metrics.Width(std::string_view(current).substr(0, next), font) <= wrapWidth);
+            lines.push_back({current.substr(0, cut), metrics.Width(std::string_view(current).substr(0, cut), font)});
+            current.erase(0, cut);
+        }
+    }
+    lines.push_back({current, metrics.Width(current, font)});
+}
+} // namespace
+
+std::vector<Line> Lines(std::string_view text, const FontChoice& font, float wrapWidth) {
+    std::vector<Line> lines;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find('\n', start);
+        std::string_view paragraph = text.substr(start, end == std::string_view::npos ? text.npos : end - start);
+        if (!paragraph.empty() && paragraph.back() == '\r') {
+            paragraph.remove_suffix(1);
+        }
+        BreakParagraph(paragraph, font, wrapWidth, lines);
+        if (end == std::string_view::npos) {
+            break;
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+} // namespace TextLayout
+
+const std::vector<TextLayout::Line>& Text::LaidOutLines(float width) const {
+    const float wrapWidth = wrap ? std::max(width, 1.0f) : 0.0f;
+    if (cachedText_ != text || cachedFont_ != font || cachedSize_ != fontSize || cachedStyle_ != fontStyle ||
+        cachedWidth_ != wrapWidth || cachedWrap_ != wrap || cachedGeneration_ != TextMetrics::Generation()) {
+        lines_ = text.empty() ? std::vector<TextLayout::Line>{} : TextLayout::Lines(text, Choice(), wrapWidth);
+        cachedText_ = text;
+        cachedFont_ = font;
+        cachedSize_ = fontSize;
+        cachedStyle_ = fontStyle;
+        cachedWidth_ = wrapWidth;
+        cachedWrap_ = wrap;
+        cachedGeneration_ = TextMetrics::Generation();
+    }
+    return lines_;
+}
+
+float Text::PreferredHeight() const {
+    const auto& lines = LaidOutLines(RectLayout::Size(GetNode()).x);
+    return static_cast<float>(lines.size()) * TextMetrics::Current().LineHeight(Choice()) * lineSpacing;
+}
+
+float Text::PreferredWidth() const {
+    float widest = 0.0f;
+    for (const auto& line : TextLayout::Lines(text, Choice(), 0.0f)) {
+        widest = std::max(widest, line.width);
+    }
+    return widest;
+}
+
+void Text::Emit(DrawList& list, const LayerVisit& visit) const {
+    Color drawn = DrawColor(visit);
+    if (drawn.a <= 0.0f || text.empty()) {
+        return;
+    }
+    const Rect& local = visit.placement.local;
+    const auto& lines = LaidOutLines(local.width);
+    const float lineHeight = TextMetrics::Current().LineHeight(Choice()) * lineSpacing;
+    const float total = lineHeight * static_cast<float>(lines.size());
+    const int column = static_cast<int>(alignment) % 3;
+    const int row = static_cast<int>(alignment) / 3;
+    float top = local.y + local.height;
+    if (row == 1) {
+        top = local.y + (local.height + total) * 0.5f;
+    } else if (row == 2) {
+        top = local.y + total;
+    }
+    const float scale = std::abs(visit.placement.toCanvas.scale.y);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto& line = lines[i];
+        if (line.text.empty()) {
+            continue;
+        }
+        float left = local.x;
+        if (column == 1) {
+            left = local.x + (local.width - line.width) * 0.5f;
+        } else if (column == 2) {
+            left = local.x + local.width - line.width;
+        }
+        const float lineTop = top - lineHeight * static_cast<float>(i);
+        DrawCommand& command = list.Add(DrawKind::Text);
+        command.rect = visit.placement.toCanvas.Apply(Rect{left, lineTop - lineHeight, line.width, lineHeight});
+        command.color = drawn;
+        command.resource = line.text;
+        command.font = font;
+        command.fontSize = static_cast<float>(fontSize) * scale;
+        command.style = fontStyle;
+        ApplyClip(command, visit);
+    }
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "platform/Graphic.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Where text sits in its rectangle.
+enum class TextAnchor : std::uint8_t {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
+
+struct FontChoice {
+    std::string font;
+    float size = 40.0f;
+    FontStyle style = FontStyle::Normal;
+};
+
+// How wide a run of UTF-8 text is. The window measures with the real fonts;
+// the headless build uses fixed proportions so that runs are reproducible.
+class TextMetrics {
+public:
+    virtual ~TextMetrics() = default;
+    virtual float Width(std::string_view utf8, const FontChoice& font) = 0;
+    virtual float LineHeight(const FontChoice& font) = 0;
+
+    static TextMetrics& Current();
+    // Null restores the fixed proportions.
+    static void SetCurrent(std::shared_ptr<TextMetrics> metrics);
+    // Changes whenever the metrics are replaced, so cached layouts know to redo themselves.
+    static std::uint64_t Generation();
+};
+
+namespace Utf8 {
+// Decodes one code point at `at` and moves past it; a malformed byte reads as U+FFFD.
+char32_t Next(std::string_view text, std::size_t& at);
+std::size_t Length(std::string_view text);
+} // namespace Utf8
+
+namespace TextLayout {
+struct Line {
+    std::string text;
+    float width = 0.0f;
+};
+// Breaks text into lines at "\n" and, when `wrapWidth` > 0, between words
+// (a word longer than the width breaks between letters).
+std::vector<Line> Lines(std::string_view text, const FontChoice& font, float wrapWidth);
+} // namespace TextLayout
+
+// A label: UTF-8 text in a font, size, style, colour and alignment, wrapped
+// to its rectangle's width unless `wrap` is off.
+class Text : public Graphic {
+public:
+    std::string text;
+    std::string font = "Comfortaa";
+    int fontSize = 40;
+    FontStyle fontStyle = FontStyle::Normal;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wrap = true;
+    float lineSpacing = 1.0f;
+
+    Text() { raycastTarget = false; }
+
+    // The height the text needs at the rectangle's current width, and the width of its widest line.
+    float PreferredHeight() const;
+    float PreferredWidth() const;
+    const std::vector<TextLayout::Line>& LaidOutLines(float width) const;
+
+    void Emit(DrawList& list, const LayerVisit& visit) const override;
+    std::string_view TypeName() const override { return "Text"; }
+
+private:
+    FontChoice Choice() const { return {font, static_cast<float>(fontSize), fontStyle}; }
+
+    // The last layout, kept while nothing it depends on changes.
+    mutable std::vector<TextLayout::Line> lines_;
+    mutable std::string cachedText_;
+    mutable std::string cachedFont_;
+    mutable int cachedSize_ = -1;
+    mutable FontStyle cachedStyle_ = FontStyle::Normal;
+    mutable float cachedWidth_ = -1.0f;
+    mutable bool cachedWrap_ = true;
+    mutable std::uint64_t cachedGeneration_ = 0;
+};

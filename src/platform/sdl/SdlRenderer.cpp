@@ -1,0 +1,243 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include "platform/Log.h"
+#include "platform/Sprites.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+// Text textures unused for this many frames are let go.
+constexpr std::int64_t kTextLifetimeFrames = 600;
+constexpr std::size_t kMaxCachedTexts = 2048;
+
+SDL_Color ToSdl(const Color& color, float alpha = 1.0f) {
+    return {Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b), Color::ToByte(color.a * alpha)};
+}
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts) : renderer_(renderer), fonts_(fonts) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [key, cached] : texts_) {
+        SDL_DestroyTexture(cached.texture);
+    }
+    for (auto& [key, cached] : sprites_) {
+        if (cached.texture != nullptr) {
+            SDL_DestroyTexture(cached.texture);
+        }
+    }
+}
+
+void SdlRenderer::Draw(const DrawList& list, const RectLayout::ScreenMapping& mapping) {
+    ++frame_;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 28, 30, 38, 255);  // the letterbox bars
+    SDL_RenderClear(renderer_);
+    const Rect canvas = mapping.CanvasToScreen(RectLayout::CanvasRect());
+    canvasClip_ = {static_cast<int>(std::lround(canvas.x)), static_cast<int>(std::lround(canvas.y)),
+                   static_cast<int>(std::lround(canvas.width)), static_cast<int>(std::lround(canvas.height))};
+    for (const DrawCommand& command : list.commands) {
+        SetClip(command, mapping);
+        switch (command.kind) {
+        case DrawKind::Quad: DrawQuad(command, mapping); break;
+        case DrawKind::Sprite: DrawSprite(command, mapping); break;
+        case DrawKind::Text: DrawText(command, mapping); break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (frame_ % 300 == 0) {
+        Evict();
+    }
+}
+
+void SdlRenderer::SetClip(const DrawCommand& command, const RectLayout::ScreenMapping& mapping) {
+    SDL_Rect clip = canvasClip_;
+    if (command.clipped) {
+        const Rect pixels = mapping.CanvasToScreen(command.clip);
+        const SDL_Rect own{static_cast<int>(std::floor(pixels.x)), static_cast<int>(std::floor(pixels.y)),
+                           static_cast<int>(std::ceil(pixels.width)), static_cast<int>(std::ceil(pixels.height))};
+        if (!SDL_IntersectRect(&canvasClip_, &own, &clip)) {
+            clip = {0, 0, 0, 0};
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void SdlRenderer::DrawQuad(const DrawCommand& command, const RectLayout::ScreenMapping& mapping) {
+    const Rect box = mapping.CanvasToScreen(command.rect);
+    if (box.width <= 0.0f || box.height <= 0.0f) {
+        return;
+    }
+    const float radius = std::min({command.cornerRadius * mapping.scale, box.width * 0.5f, box.height * 0.5f});
+    const SDL_Color solid = ToSdl(command.color);
+    SDL_Color clear = solid;
+    clear.a = 0;
+    vertices_.clear();
+    indices_.clear();
+    // The outline: four arcs (a plain rectangle when the radius is 0), then a
+    // one-pixel fringe fading to clear outside it for smooth edges.
+    const int segments = radius <= 0.5f ? 0 : std::clamp(static_cast<int>(radius / 3.0f), 3, 16);
+    std::vector<SDL_FPoint> outline;
+    const SDL_FPoint centres[4] = {{box.x + box.width - radius, box.y + radius},
+                                   {box.x + radius, box.y + radius},
+                                   {box.x + radius, box.y + box.height - radius},
+                                   {box.x + box.width - radius, box.y + box.height - radius}};
+    for (int corner = 0; corner < 4; ++corner) {
+        const float start = static_cast<float>(corner) * std::numbers::pi_v<float> * 0.5f;
+        for (int i = 0; i <= segments; ++i) {
+            const float angle = start + (segments == 0 ? 0.0f : static_cast<float>(i) / segments) *
+                                            std::numbers::pi_v<float> * 0.5f;
+            outline.push_back({centres[corner].x + std::cos(angle) * radius, centres[corner].y - std::sin(angle) * radius});
+        }
+    }
+    if (segments == 0) {
+        outline = {{box.x + box.width, box.y}, {box.x, box.y}, {box.x, box.y + box.height},
+                   {box.x + box.width, box.y + box.height}};
+    }
+    const SDL_FPoint middle{box.x + box.width * 0.5f, box.y + box.height * 0.5f};
+    vertices_.push_back({middle, solid, {0, 0}});
+    const int count = static_cast<int>(outline.size());
+    for (const SDL_FPoint& point : outline) {
+        vertices_.push_back({point, solid, {0, 0}});
+    }
+    for (const SDL_FPoint& point : outline) {
+        const float dx = point.x - middle.x;
+        const float dy = point.y - middle.y;
+        // Push the fringe out along the direction from the nearest corner centre.
+        float nx = dx > 0 ? 1.0f : -1.0f;
+        float ny = dy > 0 ? 1.0f : -1.0f;
+        if (segments > 0) {
+            const SDL_FPoint* nearest = &centres[0];
+            float best = 1e30f;
+            for (const SDL_FPoint& centre : centres) {
+                const float d = (point.x - centre.x) * (point.x - centre.x) + (point.y - centre.y) * (point.y - centre.y);
+                if (d < best) {
+                    best = d;
+                    nearest = &centre;
+                }
+            }
+            const float length = std::max(std::sqrt(best), 0.001f);
+            nx = (point.x - nearest->x) / length;
+            ny = (point.y - nearest->y) / length;
+        } else {
+            nx *= 0.7071f;
+            ny *= 0.7071f;
+        }
+        vertices_.push_back({{point.x + nx, point.y + ny}, clear, {0, 0}});
+    }
+    for (int i = 0; i < count; ++i) {
+        const int a = 1 + i;
+        const int b = 1 + (i + 1) % count;
+        indices_.insert(indices_.end(), {0, a, b});
+        const int outerA = 1 + count + i;
+        const int outerB = 1 + count + (i + 1) % count;
+        indices_.insert(indices_.end(), {a, outerA, outerB, a, outerB, b});
+    }
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+}
+
+SdlRenderer::CachedTexture* SdlRenderer::Sprite(const std::string& path) {
+    auto found = sprites_.find(path);
+    if (found == sprites_.end()) {
+        CachedTexture cached;
+        if (const Sprites::SpriteInfo* info = Sprites::Find(path)) {
+            cached.texture = IMG_LoadTexture(renderer_, info->file.string().c_str());
+            if (cached.texture == nullptr) {
+                Log::Once("SdlRenderer", "cannot load sprite " + path + ": " + IMG_GetError());
+            } else {
+                SDL_QueryTexture(cached.texture, nullptr, nullptr, &cached.width, &cached.height);
+                SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeLinear);
+            }
+        }
+        found = sprites_.emplace(path, cached).first;
+    }
+    return found->second.texture != nullptr ? &found->second : nullptr;
+}
+
+void SdlRenderer::DrawSprite(const DrawCommand& command, const RectLayout::ScreenMapping& mapping) {
+    CachedTexture* sprite = Sprite(command.resource);
+    if (sprite == nullptr) {
+        return;
+    }
+    const Rect box = mapping.CanvasToScreen(command.rect);
+    const SDL_Color color = ToSdl(command.color);
+    SDL_SetTextureColorMod(sprite->texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(sprite->texture, color.a);
+    const SDL_Rect source{static_cast<int>(std::lround(command.uv.x * sprite->width)),
+                          static_cast<int>(std::lround(command.uv.y * sprite->height)),
+                          std::max(1, static_cast<int>(std::lround(command.uv.width * sprite->width))),
+                          std::max(1, static_cast<int>(std::lround(command.uv.height * sprite->height)))};
+    const SDL_FRect target{box.x, box.y, box.width, box.height};
+    SDL_RenderCopyF(renderer_, sprite->texture, &source, &target);
+}
+
+SdlRenderer::CachedTexture* SdlRenderer::TextTexture(const DrawCommand& command, int pixels) {
+    const auto key = std::make_tuple(command.resource, command.font, command.style, pixels);
+    auto found = texts_.find(key);
+    if (found != texts_.end()) {
+        found->second.lastUsed = frame_;
+        return &found->second;
+    }
+    TTF_Font* font = fonts_.FontFor(command.font, command.style, pixels, command.resource);
+    if (font == nullptr) {
+        return nullptr;
+    }
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, command.resource.c_str(), SDL_Color{255, 255, 255, 255});
+    if (surface == nullptr) {
+        Log::Once("SdlRenderer", std::string("cannot draw text: ") + TTF_GetError());
+        return nullptr;
+    }
+    CachedTexture cached;
+    cached.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    cached.width = surface->w;
+    cached.height = surface->h;
+    cached.lastUsed = frame_;
+    SDL_FreeSurface(surface);
+    if (cached.texture == nullptr) {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+    if (texts_.size() >= kMaxCachedTexts) {
+        Evict();
+    }
+    return &texts_.emplace(key, cached).first->second;
+}
+
+void SdlRenderer::DrawText(const DrawCommand& command, const RectLayout::ScreenMapping& mapping) {
+    const int pixels = static_cast<int>(std::lround(command.fontSize * mapping.scale));
+    if (pixels < 1 || command.resource.empty()) {
+        return;
+    }
+    CachedTexture* text = TextTexture(command, pixels);
+    if (text == nullptr) {
+        return;
+    }
+    const Rect box = mapping.CanvasToScreen(command.rect);
+    const SDL_Color color = ToSdl(command.color);
+    SDL_SetTextureColorMod(text->texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(text->texture, color.a);
+    // Centre the rendered run on the line's box; whole pixels keep letters crisp.
+    const float x = std::round(box.x + (box.width - static_cast<float>(text->width)) * 0.5f);
+    const float y = std::round(box.y + (box.height - static_cast<float>(text->height)) * 0.5f);
+    const SDL_FRect target{x, y, static_cast<float>(text->width), static_cast<float>(text->height)};
+    SDL_RenderCopyF(renderer_, text->texture, nullptr, &target);
+}
+
+void SdlRenderer::Evict() {
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastUsed > kTextLifetimeFrames || texts_.size() > kMaxCachedTexts) {
+            SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}

@@ -1,0 +1,280 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include "platform/Device.h"
+#include "platform/Log.h"
+#include "platform/Loop.h"
+#include "platform/Text.h"
+#include "platform/UiRuntime.h"
+#include "platform/Widgets.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlText.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+SdlWindow::SdlWindow(Loop& loop, UiRuntime& ui, Options options)
+    : loop_(loop), ui_(ui), options_(std::move(options)) {}
+
+SdlWindow::~SdlWindow() {
+    if (audio_) {
+        Audio::SetBackend(nullptr);
+        audio_.reset();
+    }
+    TextMetrics::SetCurrent(nullptr);
+    drawer_.reset();
+    fonts_.reset();
+    if (renderer_ != nullptr) {
+        SDL_DestroyRenderer(renderer_);
+    }
+    if (window_ != nullptr) {
+        SDL_DestroyWindow(window_);
+    }
+    if (videoStarted_) {
+        IMG_Quit();
+        SDL_Quit();
+    }
+}
+
+bool SdlWindow::Open() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");   // touches arrive once, as touches
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Line("SdlWindow", std::string("cannot start video: ") + SDL_GetError());
+        return false;
+    }
+    videoStarted_ = true;
+    IMG_Init(IMG_INIT_PNG);
+    window_ = SDL_CreateWindow("Word Puzzle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                               options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_ == nullptr) {
+        Log::Line("SdlWindow", std::string("cannot open the window: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 180, 320);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer_ == nullptr) {
+        // No graphics card (CI, offscreen): draw in software.
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer_ == nullptr) {
+        Log::Line("SdlWindow", std::string("cannot draw in the window: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    fonts_ = std::make_unique<SdlFonts>();
+    TextMetrics::SetCurrent(std::make_shared<SdlTextMetrics>(*fonts_));
+    drawer_ = std::make_unique<SdlRenderer>(renderer_, *fonts_);
+    if (options_.sound) {
+        audio_ = std::make_shared<SdlAudio>();
+        if (audio_->Ready()) {
+            Audio::SetBackend(audio_);
+        } else {
+            audio_.reset();
+        }
+    }
+    UpdateMapping();
+    return true;
+}
+
+void SdlWindow::UpdateMapping() {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    mapping_ = RectLayout::ScreenMapping::ForWindow(width, height);
+    Device::SetScreenSize(width, height);
+    mustDraw_ = true;
+}
+
+Vector2 SdlWindow::PixelToCanvas(float x, float y) const {
+    // Mouse positions are in window points; the renderer may have more pixels (high DPI).
+    int windowWidth = 1;
+    int windowHeight = 1;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    const float sx = static_cast<float>(mapping_.windowWidth) / static_cast<float>(std::max(windowWidth, 1));
+    const float sy = static_cast<float>(mapping_.windowHeight) / static_cast<float>(std::max(windowHeight, 1));
+    const Vector2 canvas = mapping_.ScreenToCanvas({x * sx, y * sy});
+    // Touches in the letterbox bars land on the canvas edge.
+    return {std::clamp(canvas.x, 0.0f, RectLayout::kReferenceWidth),
+            std::clamp(canvas.y, 0.0f, RectLayout::kReferenceHeight)};
+}
+
+int SdlWindow::FingerId(SDL_FingerID finger, bool create) {
+    auto found = fingers_.find(finger);
+    if (found != fingers_.end()) {
+        return found->second;
+    }
+    if (!create) {
+        return -2;
+    }
+    int id = 0;
+    while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& entry) { return entry.second == id; })) {
+        ++id;
+    }
+    fingers_[finger] = id;
+    return id;
+}
+
+void SdlWindow::SetPaused(bool paused) {
+    if (paused != paused_) {
+        paused_ = paused;
+        loop_.ApplicationPause(paused);
+    }
+}
+
+void SdlWindow::HandleEvent(const SDL_Event& event) {
+    using Phase = UiRuntime::PointerPhase;
+    switch (event.type) {
+    case SDL_QUIT:
+        loop_.RequestQuit();
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        SetPaused(true);
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        SetPaused(false);
+        break;
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            SetPaused(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            SetPaused(false);
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+            UpdateMapping();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            mustDraw_ = true;
+            break;
+        default:
+            break;
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+            ui_.QueuePointer(event.type == SDL_MOUSEBUTTONDOWN ? Phase::Down : Phase::Up, UiRuntime::kMousePointer,
+                             PixelToCanvas(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        if (event.motion.which != SDL_TOUCH_MOUSEID) {
+            ui_.QueuePointer(Phase::Move, UiRuntime::kMousePointer,
+                             PixelToCanvas(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+        }
+        break;
+    case SDL_MOUSEWHEEL: {
+        int x = 0;
+        int y = 0;
+        SDL_GetMouseState(&x, &y);
+        ui_.QueueScroll(PixelToCanvas(static_cast<float>(x), static_cast<float>(y)),
+                        {static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
+        break;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+        int windowWidth = 1;
+        int windowHeight = 1;
+        SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+        const Vector2 point = PixelToCanvas(event.tfinger.x * static_cast<float>(windowWidth),
+                                            event.tfinger.y * static_cast<float>(windowHeight));
+        const int id = FingerId(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
+        if (id < 0) {
+            break;
+        }
+        const Phase phase =
+            event.type == SDL_FINGERDOWN ? Phase::Down : (event.type == SDL_FINGERUP ? Phase::Up : Phase::Move);
+        ui_.QueuePointer(phase, id, point);
+        if (event.type == SDL_FINGERUP) {
+            fingers_.erase(event.tfinger.fingerId);
+        }
+        break;
+    }
+    case SDL_TEXTINPUT:
+        ui_.QueueText(event.text.text);
+        break;
+    case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_BACKSPACE) {
+            ui_.QueueBackspace();
+        } else if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) {
+            ui_.QueueEnter();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+bool SdlWindow::SaveScreenshot() {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, mapping_.windowWidth, mapping_.windowHeight, 32,
+                                                          SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) {
+        return false;
+    }
+    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                                           surface->pitch) == 0;
+    const bool saved = read && IMG_SavePNG(surface, options_.screenshot.string().c_str()) == 0;
+    if (!saved) {
+        Log::Line("SdlWindow", std::string("cannot save the screenshot: ") + SDL_GetError());
+    }
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
+int SdlWindow::Run() {
+    const double frameSeconds = 1.0 / std::max(1, loop_.TargetFrameRate());
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    double nextFrame = 0.0;  // seconds since `last` at which the next frame is due
+    while (!loop_.QuitRequested()) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) {
+            HandleEvent(event);
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double elapsed = static_cast<double>(now - last) / ticksPerSecond;
+        if (elapsed + 0.0005 < nextFrame) {
+            // Sleep until the frame is due or an event arrives.
+            // Rounded up: one wake-up per frame, not a second one for the last fraction of a millisecond.
+            const int waitMs = std::max(1, static_cast<int>(std::ceil((nextFrame - elapsed) * 1000.0)));
+            if (SDL_WaitEventTimeout(&event, waitMs) != 0) {
+                HandleEvent(event);
+            }
+            continue;
+        }
+        last = now;
+        nextFrame = frameSeconds;
+        // A long stall (a dragged window) counts as one slow frame.
+        loop_.StepFrame(std::min(elapsed, 0.25));
+        const bool wantInput = FocusedInputField() != nullptr;
+        if (wantInput != textInput_) {
+            textInput_ = wantInput;
+            wantInput ? SDL_StartTextInput() : SDL_StopTextInput();
+        }
+        ui_.BuildDrawList(current_);
+        const bool shotDue = !options_.screenshot.empty() && loop_.Time() >= options_.screenshotAfter;
+        if (mustDraw_ || shotDue || !(current_ == drawn_)) {
+            drawer_->Draw(current_, mapping_);
+            if (shotDue) {
+                exitCode_ = SaveScreenshot() ? 0 : 1;
+                loop_.RequestQuit();
+            }
+            SDL_RenderPresent(renderer_);
+            std::swap(current_, drawn_);
+            mustDraw_ = false;
+            ++framesDrawn_;
+        }
+    }
+    return exitCode_;
+}

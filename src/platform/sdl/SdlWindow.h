@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/DrawList.h"
+#include "platform/RectLayout.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+class Loop;
+class UiRuntime;
+class SdlFonts;
+class SdlRenderer;
+class SdlAudio;
+
+// The desktop window: portrait, resizable and letterboxed; the mouse acts as
+// a finger and real touches work too. It runs the loop in real time at the
+// target frame rate and draws only when the picture changed, so an idle
+// screen costs next to nothing. Losing focus or being minimised pauses the app.
+class SdlWindow {
+public:
+    struct Options {
+        int width = 540;
+        int height = 960;
+        std::filesystem::path screenshot;  // saved (PNG) after `screenshotAfter` seconds, then the run ends
+        double screenshotAfter = 1.0;
+        bool sound = true;
+    };
+
+    SdlWindow(Loop& loop, UiRuntime& ui, Options options);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // False when no window could be made (the reason is logged).
+    bool Open();
+    // Runs until the window closes; the exit code.
+    int Run();
+
+    // Frames actually drawn, for measuring the idle cost.
+    std::int64_t FramesDrawn() const { return framesDrawn_; }
+
+private:
+    void HandleEvent(const SDL_Event& event);
+    Vector2 PixelToCanvas(float x, float y) const;
+    void UpdateMapping();
+    bool SaveScreenshot();
+    int FingerId(SDL_FingerID finger, bool create);
+    void SetPaused(bool paused);
+
+    Loop& loop_;
+    UiRuntime& ui_;
+    Options options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlFonts> fonts_;
+    std::unique_ptr<SdlRenderer> drawer_;
+    std::shared_ptr<SdlAudio> audio_;
+    RectLayout::ScreenMapping mapping_;
+    DrawList current_;
+    DrawList drawn_;
+    bool mustDraw_ = true;
+    bool paused_ = false;
+    bool textInput_ = false;
+    std::int64_t framesDrawn_ = 0;
+    std::map<SDL_FingerID, int> fingers_;
+    int exitCode_ = 0;
+    bool videoStarted_ = false;
+};
