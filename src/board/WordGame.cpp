@@ -1,7 +1,7 @@
 #include "board/WordGame.h"
 
 #include "board/GridBuilder.h"
-#include "board/Sound.h"
+#include "features/Sound.h"
 #include "board/WordMapBuilder.h"
 #include "platform/Log.h"
 #include "platform/Node.h"

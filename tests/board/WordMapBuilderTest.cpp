@@ -2,7 +2,7 @@
 
 #include "board/GridBuilder.h"
 #include "board/LevelLayout.h"
-#include "board/Sound.h"
+#include "features/Sound.h"
 #include "board/WordGame.h"
 #include "board/WordMapBuilder.h"
 #include "platform/Node.h"

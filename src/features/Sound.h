@@ -5,8 +5,11 @@
 #include <string_view>
 #include <vector>
 
-// The sound player: clips by 1-based number on three effect channels. Until
-// the audio channels arrive it keeps the clips it was asked to play, in order.
+class AudioSource;
+
+// The sound player: clips by 1-based number. For now one effect channel
+// plays them; the level screen's three effect channels, music channel and
+// mute switches build on it.
 class Sound : public SingletonTemplate<Sound> {
 public:
     static constexpr const char* kTypeName = "Sound";
@@ -15,5 +18,9 @@ public:
     // Plays clip `number` on effect channel 1.
     void playMusic(int number, float pitch, bool loop);
 
+    // Every clip asked for, in order.
     std::vector<int> playedClips;
+
+private:
+    AudioSource* effect1_ = nullptr;
 };
