@@ -1,78 +1,31 @@
 #include "board/WordText.h"
 
+#include "platform/Utf8.h"
+
 namespace {
 constexpr char16_t kReplacement = u'\uFFFD';
-
-bool IsContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
 } // namespace
 
 namespace WordText {
 std::u16string ToUtf16(std::string_view utf8) {
     std::u16string out;
     out.reserve(utf8.size());
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        int extra = 0;
-        char32_t code = 0;
-        if (lead < 0x80) {
-            code = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            extra = 1;
-            code = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2;
-            code = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3;
-            code = lead & 0x07;
-        } else {
-            out.push_back(kReplacement);
-            ++i;
-            continue;
-        }
-        if (i + static_cast<std::size_t>(extra) >= utf8.size()) {
-            // Truncated sequence at the end of the text.
-            out.push_back(kReplacement);
-            break;
-        }
-        bool valid = true;
-        for (int k = 1; k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
-            if (!IsContinuation(next)) {
-                valid = false;
-                break;
-            }
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (!valid) {
-            out.push_back(kReplacement);
-            ++i;
-            continue;
-        }
-        i += static_cast<std::size_t>(extra) + 1;
-        const bool overlong = (extra == 1 && code < 0x80) || (extra == 2 && code < 0x800) || (extra == 3);
-        const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-        out.push_back(overlong || surrogate ? kReplacement : static_cast<char16_t>(code));
+    for (std::size_t at = 0; at < utf8.size();) {
+        const std::size_t start = at;
+        const char32_t code = Utf8::Next(utf8, at);
+        const std::size_t bytes = at - start;
+        // Board letters are single 16-bit units: overlong forms, surrogates and
+        // letters beyond the basic plane become the replacement letter.
+        const bool overlong = (bytes == 2 && code < 0x80) || (bytes == 3 && code < 0x800);
+        const bool unusable = overlong || code > 0xFFFF || (code >= 0xD800 && code <= 0xDFFF);
+        out.push_back(unusable ? kReplacement : static_cast<char16_t>(code));
     }
     return out;
 }
 
 std::string ToUtf8(char16_t letter) {
     std::string out;
-    const auto code = static_cast<unsigned>(letter);
-    if (code < 0x80) {
-        out.push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    }
+    Utf8::Append(out, letter);
     return out;
 }
 

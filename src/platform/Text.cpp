@@ -49,50 +49,6 @@ void TextMetrics::SetCurrent(std::shared_ptr<TextMetrics> metrics) {
 
 std::uint64_t TextMetrics::Generation() { return generation; }
 
-namespace Utf8 {
-char32_t Next(std::string_view text, std::size_t& at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    int extra = 0;
-    char32_t value = 0;
-    if (lead < 0x80) {
-        ++at;
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        value = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        value = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        value = lead & 0x07;
-    } else {
-        ++at;
-        return 0xFFFD;
-    }
-    for (int i = 1; i <= extra; ++i) {
-        // A cut-off sequence reads as one replacement letter, and the byte that broke it starts the next.
-        if (at + static_cast<std::size_t>(i) >= text.size() ||
-            (byte(at + static_cast<std::size_t>(i)) & 0xC0) != 0x80) {
-            at += static_cast<std::size_t>(i);
-            return 0xFFFD;
-        }
-        const unsigned char next = byte(at + static_cast<std::size_t>(i));
-        value = (value << 6) | (next & 0x3F);
-    }
-    at += static_cast<std::size_t>(extra) + 1;
-    return value;
-}
-
-std::size_t Length(std::string_view text) {
-    std::size_t count = 0;
-    for (std::size_t at = 0; at < text.size(); ++count) {
-        Next(text, at);
-    }
-    return count;
-}
-} // namespace Utf8
 
 namespace TextLayout {
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Utf8.h"
+
 #include "platform/Graphic.h"
 
 #include <cstdint>
@@ -36,11 +38,6 @@ public:
     static std::uint64_t Generation();
 };
 
-namespace Utf8 {
-// Decodes one code point at `at` and moves past it; a malformed byte reads as U+FFFD.
-char32_t Next(std::string_view text, std::size_t& at);
-std::size_t Length(std::string_view text);
-} // namespace Utf8
 
 namespace TextLayout {
 struct Line {
