@@ -70,7 +70,9 @@ TEST_F(LayoutGenerator, VerticalWordsGoUnderAndIntoTheWordBefore) {
     // A vertical word after a vertical word: rows 1..3 of the same column, above the old bottom letter.
     builder.InsertWord();
     builder.SaveWordMap();
-    expected[static_cast<std::size_t>(k)] = "G" + std::string("UME") + "OD" + std::string(1, "CATS"[k]);
+    std::string column = "GUMEOD";
+    column.push_back("CATS"[k]);
+    expected[static_cast<std::size_t>(k)] = column;
     EXPECT_EQ(Columns(record), expected);
     ExpectPlayable();
 }
