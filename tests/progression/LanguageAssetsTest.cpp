@@ -1,6 +1,7 @@
 #include "PlayerDataFixture.h"
 
 #include "platform/Files.h"
+#include "platform/Resources.h"
 #include "progression/DisplayWordCreate.h"
 #include "progression/LanguageUISetting.h"
 #include "progression/ReadJson.h"
@@ -121,7 +122,16 @@ TEST(GameDataSetting, EveryEditionShipsACompleteTuningAsset) {
         std::string error;
         auto setting = GameDataSetting::FromJson(*document, error);
         ASSERT_TRUE(setting) << error;
-        EXPECT_EQ(setting->TotalLevel, 300);
+        // The edition's level count is exactly the levels it ships.
+        ASSERT_GE(setting->TotalLevel, 1);
+        const auto levelAsset = [edition](int level) {
+            return Resources::Find(std::string(edition) + "/_LevelData/level" + std::to_string(level) + "_Default",
+                                   {".json"});
+        };
+        for (int level = 1; level <= setting->TotalLevel; ++level) {
+            EXPECT_TRUE(levelAsset(level)) << "level " << level << " is counted but not shipped";
+        }
+        EXPECT_FALSE(levelAsset(setting->TotalLevel + 1)) << "a shipped level is not counted";
         EXPECT_GE(setting->piggyList.size(), 5u);
         EXPECT_EQ(setting->BounsWordUnlock.size(), setting->BounsWordReward.size());
         EXPECT_EQ(GameDataSetting::FromJson(setting->ToJson(), error)->ToJson(), setting->ToJson());
