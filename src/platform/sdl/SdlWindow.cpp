@@ -255,8 +255,8 @@ int SdlWindow::Run() {
         }
         last = now;
         nextFrame = frameSeconds;
-        // A long stall (a dragged window) counts as one slow frame.
-        loop_.StepFrame(std::min(elapsed, 0.25));
+        // The loop measures the frame itself; a long stall (a dragged window) counts as one slow frame.
+        loop_.StepRealTime();
         const bool wantInput = FocusedInputField() != nullptr;
         if (wantInput != textInput_) {
             textInput_ = wantInput;
