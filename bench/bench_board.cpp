@@ -60,20 +60,24 @@ void ReadAndSplitLines(benchmark::State& state) {
 }
 BENCHMARK(ReadAndSplitLines)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
-// The same with the lines as views into the text, the cheapest split there is.
+// Lines as views into the text, the cheapest split there is.
+std::vector<std::string_view> SplitIntoLineViews(std::string_view rest) {
+    std::vector<std::string_view> lines;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        lines.push_back(rest.substr(0, end));
+        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+    }
+    return lines;
+}
+
+// The same with the lines as views into the text.
 void ReadAndSplitLineViews(benchmark::State& state) {
     const int index = static_cast<int>(state.range(0));
     state.SetLabel(kDictionaries[index]);
     for (auto _ : state) {
         std::string text = ReadDictionary(state, index);
-        std::vector<std::string_view> lines;
-        std::string_view rest = text;
-        while (!rest.empty()) {
-            const std::size_t end = rest.find('\n');
-            lines.push_back(rest.substr(0, end));
-            rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
-        }
-        benchmark::DoNotOptimize(lines.data());
+        benchmark::DoNotOptimize(SplitIntoLineViews(text).data());
     }
 }
 BENCHMARK(ReadAndSplitLineViews)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
@@ -84,14 +88,7 @@ double SplitSeconds(benchmark::State& state, int index) {
     for (int run = 0; run < 5; ++run) {
         const auto start = std::chrono::steady_clock::now();
         std::string text = ReadDictionary(state, index);
-        std::vector<std::string_view> lines;
-        std::string_view rest = text;
-        while (!rest.empty()) {
-            const std::size_t end = rest.find('\n');
-            lines.push_back(rest.substr(0, end));
-            rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
-        }
-        benchmark::DoNotOptimize(lines.data());
+        benchmark::DoNotOptimize(SplitIntoLineViews(text).data());
         best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     return best;
