@@ -20,9 +20,9 @@ struct BusyScreen {
         Canvas* board = UiBuild::CreateCanvas("BoardCanvas", 0);
         for (int column = 0; column < 8; ++column) {
             for (int row = 0; row < 10; ++row) {
-                Image* tile = UiBuild::CreateImage(&board->GetNode(), "Letter_Tile(Clone)", Color::White(),
-                                                   {0.0f, 0.0f}, {100.0f + column * 120.0f, 200.0f + row * 120.0f},
-                                                   {112, 112}, 18.0f);
+                Image* tile =
+                    UiBuild::CreateImage(&board->GetNode(), "Letter_Tile(Clone)", Color::White(), {0.0f, 0.0f},
+                                         {100.0f + column * 120.0f, 200.0f + row * 120.0f}, {112, 112}, 18.0f);
                 UiBuild::CreateText(&tile->GetNode(), "Letter", std::string(1, static_cast<char>('A' + row + column)),
                                     64, Color::Black(), TextAnchor::MiddleCenter, {0.5f, 0.5f}, {}, {112, 112});
                 tile->GetNode().AddComponent<BoxCollider2D>()->size = {110, 110};
@@ -34,8 +34,8 @@ struct BusyScreen {
         flow->SpacingX = 12;
         flow->SpacingY = 12;
         for (int i = 0; i < 20; ++i) {
-            Image* chip = UiBuild::CreateImage(words, "Word", Color::White(), {0, 1}, {}, {80.0f + 10 * (i % 5), 60},
-                                               30.0f);
+            Image* chip =
+                UiBuild::CreateImage(words, "Word", Color::White(), {0, 1}, {}, {80.0f + 10 * (i % 5), 60}, 30.0f);
             UiBuild::CreateText(&chip->GetNode(), "Text", "WÖRT" + std::to_string(i), 36, Color::Black(),
                                 TextAnchor::MiddleCenter, {0.5f, 0.5f}, {}, {140, 60});
         }
@@ -52,8 +52,8 @@ struct BusyScreen {
                                 Color::Black(), TextAnchor::MiddleLeft, {0.5f, 0.5f}, {}, {860, 80});
         }
         for (int i = 0; i < 10; ++i) {
-            UiBuild::CreateButton(&shell->GetNode(), "Button" + std::to_string(i), "Tipp", Color::White(),
-                                  {0.0f, 1.0f}, {100.0f + i * 95.0f, -60.0f}, {90, 90});
+            UiBuild::CreateButton(&shell->GetNode(), "Button" + std::to_string(i), "Tipp", Color::White(), {0.0f, 1.0f},
+                                  {100.0f + i * 95.0f, -60.0f}, {90, 90});
         }
         loop.AdvanceFrames(2);
     }

@@ -22,8 +22,8 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv, std::string& 
     options.languageType = BuildInfo::DefaultLanguageType();
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
-        const bool takesValue = option == "--data-dir" || option == "--content-dir" ||
-                                option == "--language-type" || option == "--seed";
+        const bool takesValue =
+            option == "--data-dir" || option == "--content-dir" || option == "--language-type" || option == "--seed";
         if (option == "--demo") {
             options.demo = true;
             continue;

@@ -8,13 +8,13 @@
 
 // Command-line options common to both front ends.
 struct AppOptions {
-    std::filesystem::path dataDir;   // empty: the XDG data directory
-    std::filesystem::path contentDir;  // empty: the folders the build knows
+    std::filesystem::path dataDir;    // empty: the XDG data directory
+    std::filesystem::path contentDir; // empty: the folders the build knows
     int languageType = 0;
     std::uint64_t seed = 0;
     bool seedGiven = false;
-    bool demo = false;               // --demo: the interface demo scene instead of the game
-    std::vector<std::string> rest;   // options a front end reads itself
+    bool demo = false;             // --demo: the interface demo scene instead of the game
+    std::vector<std::string> rest; // options a front end reads itself
 
     // Parses argv; on a bad option returns nothing and sets `error`.
     static std::optional<AppOptions> Parse(int argc, char** argv, std::string& error);

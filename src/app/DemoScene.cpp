@@ -38,7 +38,8 @@ public:
 
     void Start() override {
         FlyCoin();
-        Tween::Value(GetNode(), 0.0f, 0.7f, 1.5f, Ease::easeOutSine, [this](float value) { progress->fillAmount = value; });
+        Tween::Value(GetNode(), 0.0f, 0.7f, 1.5f, Ease::easeOutSine,
+                     [this](float value) { progress->fillAmount = value; });
     }
     void OnTap() {
         ++taps;
@@ -110,8 +111,8 @@ void BuildDemoScene(Loop& loop) {
         44, kInk, TextAnchor::MiddleCenter, {0.5f, 0.5f}, {0.0f, 0.0f}, {920.0f, 270.0f});
     (void)letters;
 
-    Button* tap = UiBuild::CreateButton(panel, "TapButton", "Tap me", kAccent, kTop, {-190.0f, -590.0f},
-                                        {440.0f, 130.0f});
+    Button* tap =
+        UiBuild::CreateButton(panel, "TapButton", "Tap me", kAccent, kTop, {-190.0f, -590.0f}, {440.0f, 130.0f});
     auto* pulse = tap->GetNode().AddComponent<Animator>();
     pulse->SetController(AnimatorTemplates::PulseOnTrigger());
     controller->buttonAnimator = pulse;
@@ -139,10 +140,10 @@ void BuildDemoScene(Loop& loop) {
     flowLayout->childAlignment = TextAnchor::UpperCenter;
     for (const char* word : {"APPLE", "GRÖSSE", "ÉTÉ", "NIÑO", "STRASSE", "CŒUR", "SEÑOR", "ÜBER", "NOËL", "WORD"}) {
         const float width = 60.0f + 30.0f * static_cast<float>(Utf8::Length(word));
-        Image* chip = UiBuild::CreateImage(flow, std::string("Chip_") + word, kTeal, {0.0f, 1.0f}, {},
-                                           {width, 70.0f}, 35.0f);
-        Text* label = UiBuild::CreateText(&chip->GetNode(), "Text", word, 38, Color::White(),
-                                          TextAnchor::MiddleCenter, {0.5f, 0.5f}, {}, {width, 70.0f});
+        Image* chip =
+            UiBuild::CreateImage(flow, std::string("Chip_") + word, kTeal, {0.0f, 1.0f}, {}, {width, 70.0f}, 35.0f);
+        Text* label = UiBuild::CreateText(&chip->GetNode(), "Text", word, 38, Color::White(), TextAnchor::MiddleCenter,
+                                          {0.5f, 0.5f}, {}, {width, 70.0f});
         label->fontStyle = FontStyle::Bold;
         label->wrap = false;
     }
@@ -152,7 +153,7 @@ void BuildDemoScene(Loop& loop) {
     Node* viewport = UiBuild::CreateFill(scrollCard, "ScrollArea", 20.0f);
     viewport->AddComponent<RectMask2D>();
     Image* catcher = viewport->AddComponent<Image>();
-    catcher->color = Color::Clear();  // catches drags between the rows
+    catcher->color = Color::Clear(); // catches drags between the rows
     auto* scroll = viewport->AddComponent<ScrollRect>();
     scroll->horizontal = false;
     Node* content = Node::Create("Content", viewport);
@@ -169,16 +170,16 @@ void BuildDemoScene(Loop& loop) {
         const Color shade = level % 2 == 0 ? Color::FromBytes(255, 239, 214) : Color::FromBytes(236, 246, 244);
         Image* row = UiBuild::CreateImage(content, "Row" + std::to_string(level), shade, {0.0f, 1.0f}, {},
                                           {900.0f, 90.0f}, 20.0f);
-        UiBuild::CreateText(&row->GetNode(), "Text", "Level " + std::to_string(level) + "  ★ chapter " +
-                                                         std::to_string((level + 4) / 5),
-                            40, kInk, TextAnchor::MiddleLeft, {0.5f, 0.5f}, {0.0f, 0.0f}, {840.0f, 80.0f});
+        UiBuild::CreateText(&row->GetNode(), "Text",
+                            "Level " + std::to_string(level) + "  ★ chapter " + std::to_string((level + 4) / 5), 40,
+                            kInk, TextAnchor::MiddleLeft, {0.5f, 0.5f}, {0.0f, 0.0f}, {840.0f, 80.0f});
     }
 
     // A fill bar and a coin that flies along a curve.
-    Image* track = UiBuild::CreateImage(panel, "ProgressTrack", Color::FromBytes(230, 222, 210), kTop,
-                                        {0.0f, -1640.0f}, {820.0f, 44.0f}, 22.0f);
-    Image* fill = UiBuild::CreateImage(&track->GetNode(), "ProgressBar", kGold, {0.5f, 0.5f}, {}, {820.0f, 44.0f},
-                                       22.0f);
+    Image* track = UiBuild::CreateImage(panel, "ProgressTrack", Color::FromBytes(230, 222, 210), kTop, {0.0f, -1640.0f},
+                                        {820.0f, 44.0f}, 22.0f);
+    Image* fill =
+        UiBuild::CreateImage(&track->GetNode(), "ProgressBar", kGold, {0.5f, 0.5f}, {}, {820.0f, 44.0f}, 22.0f);
     fill->type = Image::Type::Filled;
     fill->fillAmount = 0.0f;
     controller->progress = fill;
@@ -186,15 +187,15 @@ void BuildDemoScene(Loop& loop) {
     coin->raycastTarget = false;
     controller->coin = &coin->GetNode();
 
-    Button* info = UiBuild::CreateButton(panel, "InfoButton", "Open panel", kTeal, kTop, {0.0f, -1800.0f},
-                                         {440.0f, 110.0f});
+    Button* info =
+        UiBuild::CreateButton(panel, "InfoButton", "Open panel", kTeal, kTop, {0.0f, -1800.0f}, {440.0f, 110.0f});
     info->onClick.Subscribe([controller] { controller->OpenInfo(); });
 
     // A panel on a layer above, opened and closed through the animation bool "close".
     Canvas* popup = UiBuild::CreateCanvas("PopupCanvas", 10);
     Node* infoPanel = UiBuild::CreateFill(&popup->GetNode(), "InfoPanel");
     Image* shade = infoPanel->AddComponent<Image>();
-    shade->color = Color(0.0f, 0.0f, 0.0f, 0.45f);  // blocks the layer below while open
+    shade->color = Color(0.0f, 0.0f, 0.0f, 0.45f); // blocks the layer below while open
     Image* dialog = UiBuild::CreateImage(infoPanel, "Dialog", kCard, {0.5f, 0.5f}, {}, {860.0f, 620.0f}, 48.0f);
     auto* dialogAnimator = infoPanel->AddComponent<Animator>();
     dialogAnimator->SetController(AnimatorTemplates::Panel("HideInfo"));

@@ -12,16 +12,16 @@ struct Vector2Int {
 
 // One theme word of a level.
 struct ThemeWordObject {
-    std::string word;       // upper case, UTF-8
-    bool reverse = false;   // laid right to left, or bottom to top
-    bool vertical = false;  // laid in one column
-    int wordIndex = 0;      // position in the level's themeWordList
+    std::string word;      // upper case, UTF-8
+    bool reverse = false;  // laid right to left, or bottom to top
+    bool vertical = false; // laid in one column
+    int wordIndex = 0;     // position in the level's themeWordList
 };
 
 // One tile of a letter layout.
 struct LetterObject {
-    char16_t letter = u' ';  // upper case
-    Vector2Int position;     // x column from the left, y row from the bottom
+    char16_t letter = u' '; // upper case
+    Vector2Int position;    // x column from the left, y row from the bottom
     bool firstLetter = false;
     int wordIndex = 0;
 };

@@ -3,8 +3,12 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 
-std::filesystem::path SaveCurrentLevelData::UnlockSaveFile() { return Files::PrivateFolder() / "UnlockSave.json"; }
-std::filesystem::path SaveCurrentLevelData::PreGameSaveFile() { return Files::PrivateFolder() / "PreGameSave.json"; }
+std::filesystem::path SaveCurrentLevelData::UnlockSaveFile() {
+    return Files::PrivateFolder() / "UnlockSave.json";
+}
+std::filesystem::path SaveCurrentLevelData::PreGameSaveFile() {
+    return Files::PrivateFolder() / "PreGameSave.json";
+}
 
 void SaveCurrentLevelData::ClearText() {
     for (const auto& file : {UnlockSaveFile(), PreGameSaveFile()}) {

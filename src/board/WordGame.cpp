@@ -1,8 +1,8 @@
 #include "board/WordGame.h"
 
 #include "board/GridBuilder.h"
-#include "features/Sound.h"
 #include "board/WordMapBuilder.h"
+#include "features/Sound.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 

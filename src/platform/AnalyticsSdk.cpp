@@ -27,4 +27,6 @@ AnalyticsSdk& AnalyticsSdk::Shared() {
     return installed != nullptr ? *installed : silent;
 }
 
-void AnalyticsSdk::SetShared(AnalyticsSdk* sdk) { installed = sdk; }
+void AnalyticsSdk::SetShared(AnalyticsSdk* sdk) {
+    installed = sdk;
+}

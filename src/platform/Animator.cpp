@@ -193,7 +193,9 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> newContro
     }
 }
 
-void Animator::Awake() { authoredScale_ = GetNode().Rect().localScale; }
+void Animator::Awake() {
+    authoredScale_ = GetNode().Rect().localScale;
+}
 
 void Animator::OnEnable() {
     values_.clear();
@@ -295,12 +297,18 @@ bool Animator::Holds(const AnimatorController::Condition& condition) const {
     auto found = values_.find(condition.parameter);
     const float value = found != values_.end() ? found->second : 0.0f;
     switch (condition.mode) {
-    case AnimatorController::Condition::Mode::If: return value != 0.0f;
-    case AnimatorController::Condition::Mode::IfNot: return value == 0.0f;
-    case AnimatorController::Condition::Mode::Equals: return value == condition.threshold;
-    case AnimatorController::Condition::Mode::NotEqual: return value != condition.threshold;
-    case AnimatorController::Condition::Mode::Greater: return value > condition.threshold;
-    case AnimatorController::Condition::Mode::Less: return value < condition.threshold;
+    case AnimatorController::Condition::Mode::If:
+        return value != 0.0f;
+    case AnimatorController::Condition::Mode::IfNot:
+        return value == 0.0f;
+    case AnimatorController::Condition::Mode::Equals:
+        return value == condition.threshold;
+    case AnimatorController::Condition::Mode::NotEqual:
+        return value != condition.threshold;
+    case AnimatorController::Condition::Mode::Greater:
+        return value > condition.threshold;
+    case AnimatorController::Condition::Mode::Less:
+        return value < condition.threshold;
     }
     return false;
 }
@@ -348,7 +356,7 @@ void Animator::RunHooks(float from, float to) {
                     Log::Once("Animator", GetNode().Name() + " has no operation " + hook.operation);
                 }
                 if (state_ != state || !IsActiveAndEnabled()) {
-                    return;  // the hook moved the animator on
+                    return; // the hook moved the animator on
                 }
             }
             if (period <= 0.0f) {
@@ -367,8 +375,8 @@ void Animator::Update() {
     for (int pass = 0; pass < 2; ++pass) {
         bool moved = false;
         for (const auto& transition : controller->transitions) {
-            const bool applies = pass == 0 ? transition.from.empty() && transition.to != state_
-                                           : transition.from == state_;
+            const bool applies =
+                pass == 0 ? transition.from.empty() && transition.to != state_ : transition.from == state_;
             if (!applies) {
                 continue;
             }

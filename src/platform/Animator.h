@@ -32,7 +32,7 @@ struct AnimationClip {
     // t runs 0..1 over one pass of the clip.
     std::function<void(Node& node, float t, const AnimationRest& rest)> pose;
     struct Hook {
-        float time = 0.0f;      // seconds into the clip
+        float time = 0.0f; // seconds into the clip
         std::string operation;
     };
     std::vector<Hook> hooks;
@@ -71,10 +71,10 @@ struct AnimatorController {
         float threshold = 0.0f;
     };
     struct Transition {
-        std::string from;   // empty: from any state
+        std::string from; // empty: from any state
         std::string to;
         std::vector<Condition> conditions;
-        bool hasExitTime = false;  // only once the clip has run through
+        bool hasExitTime = false; // only once the clip has run through
     };
 
     std::map<std::string, Parameter> parameters;

@@ -57,7 +57,9 @@ int lastVoice = 0;
 } // namespace
 
 namespace Audio {
-AudioBackend& Backend() { return *CurrentBackend(); }
+AudioBackend& Backend() {
+    return *CurrentBackend();
+}
 
 void SetBackend(std::shared_ptr<AudioBackend> backend) {
     CurrentBackend() = backend ? std::move(backend) : std::make_shared<HeadlessAudio>();
@@ -95,7 +97,9 @@ double ClipLength(int clip) {
     return seconds;
 }
 
-const std::vector<AudioPlay>& Plays() { return AllPlays(); }
+const std::vector<AudioPlay>& Plays() {
+    return AllPlays();
+}
 
 std::vector<AudioPlay> TakeNewPlays() {
     auto& plays = AllPlays();
@@ -120,14 +124,22 @@ void AudioSource::Play() {
     Audio::Backend().Play(voice_, clip, pitch, loop, mute_, volume);
 }
 
-void AudioSource::Stop() { Audio::Backend().Stop(voice_); }
+void AudioSource::Stop() {
+    Audio::Backend().Stop(voice_);
+}
 
-bool AudioSource::IsPlaying() const { return Audio::Backend().IsPlaying(voice_); }
+bool AudioSource::IsPlaying() const {
+    return Audio::Backend().IsPlaying(voice_);
+}
 
 void AudioSource::SetMute(bool mute) {
     mute_ = mute;
     Audio::Backend().SetMuted(voice_, mute, volume);
 }
 
-void AudioSource::OnDisable() { Stop(); }
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
+void AudioSource::OnDestroy() {
+    Stop();
+}

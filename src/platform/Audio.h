@@ -47,7 +47,7 @@ void ClearPlays();
 // cuts off whatever this player was playing.
 class AudioSource : public Component {
 public:
-    std::string channel = "effect";  // the name plays are recorded under
+    std::string channel = "effect"; // the name plays are recorded under
     int clip = 0;
     float pitch = 1.0f;
     bool loop = false;

@@ -15,8 +15,7 @@ LayerVisit Enter(const LayerVisit& parent, const Node& child);
 
 // Visits the canvas node and its active descendants in draw order, with the
 // inherited state; nested canvases are left to their own walk.
-template <typename Visitor>
-void Walk(Node& node, LayerVisit& visit, int& depth, Visitor&& visitor, bool isLayerRoot) {
+template <typename Visitor> void Walk(Node& node, LayerVisit& visit, int& depth, Visitor&& visitor, bool isLayerRoot) {
     if (!isLayerRoot && node.GetComponent<Canvas>() != nullptr) {
         return;
     }
@@ -31,8 +30,7 @@ void Walk(Node& node, LayerVisit& visit, int& depth, Visitor&& visitor, bool isL
     }
 }
 
-template <typename Visitor>
-void WalkLayer(Canvas& canvas, Visitor&& visitor) {
+template <typename Visitor> void WalkLayer(Canvas& canvas, Visitor&& visitor) {
     LayerVisit visit = Begin(canvas);
     int depth = 0;
     Walk(canvas.GetNode(), visit, depth, visitor, true);

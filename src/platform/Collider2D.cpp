@@ -45,7 +45,9 @@ Rect BoxCollider2D::WorldBox() const {
     return Rect::FromMinMax(center - extent, center + extent);
 }
 
-void BoxCollider2D::OnEnable() { Registered().push_back(this); }
+void BoxCollider2D::OnEnable() {
+    Registered().push_back(this);
+}
 
 void BoxCollider2D::OnDisable() {
     std::erase(Registered(), this);
@@ -126,5 +128,7 @@ void DetectTriggers() {
     }
 }
 
-const std::vector<std::pair<BoxCollider2D*, BoxCollider2D*>>& Contacts() { return CurrentContacts(); }
+const std::vector<std::pair<BoxCollider2D*, BoxCollider2D*>>& Contacts() {
+    return CurrentContacts();
+}
 } // namespace Physics2D

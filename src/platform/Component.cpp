@@ -82,9 +82,13 @@ RoutineId Component::StartCoroutine(Routine routine) {
     return Loop::Current().StartRoutine(this, std::move(routine));
 }
 
-void Component::StopCoroutine(RoutineId id) { Loop::Current().StopRoutine(id); }
+void Component::StopCoroutine(RoutineId id) {
+    Loop::Current().StopRoutine(id);
+}
 
-void Component::StopAllCoroutines() { Loop::Current().StopRoutinesOf(this); }
+void Component::StopAllCoroutines() {
+    Loop::Current().StopRoutinesOf(this);
+}
 
 void Component::Invoke(const std::string& operationName, double delaySeconds) {
     Loop::Current().AddInvoke(this, operationName, delaySeconds, 0.0);
@@ -102,7 +106,9 @@ void Component::CancelInvoke(const std::string& operationName) {
     Loop::Current().CancelInvokes(this, &operationName);
 }
 
-void Component::CancelInvoke() { Loop::Current().CancelInvokes(this, nullptr); }
+void Component::CancelInvoke() {
+    Loop::Current().CancelInvokes(this, nullptr);
+}
 
 bool Component::IsInvoking(const std::string& operationName) const {
     return Loop::Current().HasInvoke(this, operationName);

@@ -45,8 +45,7 @@ public:
     // Named operations.
     void DefineOperation(std::string name, std::function<void()> operation);
     void DefineOperationWithArgument(std::string name, Operation operation);
-    template <typename T>
-    void DefineOperation(std::string name, std::function<void(T)> operation) {
+    template <typename T> void DefineOperation(std::string name, std::function<void(T)> operation) {
         DefineOperationWithArgument(std::move(name), [operation = std::move(operation)](const std::any& argument) {
             operation(std::any_cast<T>(argument));
         });

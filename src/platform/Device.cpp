@@ -36,17 +36,31 @@ bool AllowedLink(const std::string& url) {
 } // namespace
 
 namespace Device {
-std::string Model() { return State().model; }
-void SetModel(std::string model) { State().model = std::move(model); }
-int ScreenWidth() { return State().width; }
-int ScreenHeight() { return State().height; }
+std::string Model() {
+    return State().model;
+}
+void SetModel(std::string model) {
+    State().model = std::move(model);
+}
+int ScreenWidth() {
+    return State().width;
+}
+int ScreenHeight() {
+    return State().height;
+}
 void SetScreenSize(int width, int height) {
     State().width = width;
     State().height = height;
 }
-std::string AppVersion() { return State().version.value_or(BuildInfo::AppVersion()); }
-void SetAppVersion(std::string version) { State().version = std::move(version); }
-std::string AppIdentifier() { return BuildInfo::AppIdentifier(); }
+std::string AppVersion() {
+    return State().version.value_or(BuildInfo::AppVersion());
+}
+void SetAppVersion(std::string version) {
+    State().version = std::move(version);
+}
+std::string AppIdentifier() {
+    return BuildInfo::AppIdentifier();
+}
 
 void OpenURL(const std::string& url) {
     State().opened.push_back(url);
@@ -59,9 +73,13 @@ void OpenURL(const std::string& url) {
     }
 }
 
-const std::vector<std::string>& OpenedURLs() { return State().opened; }
+const std::vector<std::string>& OpenedURLs() {
+    return State().opened;
+}
 
-void SetUrlOpener(std::function<void(const std::string& url)> opener) { State().opener = std::move(opener); }
+void SetUrlOpener(std::function<void(const std::string& url)> opener) {
+    State().opener = std::move(opener);
+}
 
 void OpenWithXdgOpen(const std::string& url) {
     // The link goes to xdg-open as one argument; no shell ever sees it.

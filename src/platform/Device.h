@@ -12,7 +12,7 @@ int ScreenWidth();
 int ScreenHeight();
 void SetScreenSize(int width, int height);
 std::string AppVersion();
-void SetAppVersion(std::string version);  // tests simulate an upgrade
+void SetAppVersion(std::string version); // tests simulate an upgrade
 std::string AppIdentifier();
 
 // Opens a link outside the game. Every request is recorded; what actually

@@ -17,13 +17,13 @@ enum class DrawKind : std::uint8_t { Quad, Sprite, Text };
 
 struct DrawCommand {
     DrawKind kind = DrawKind::Quad;
-    Rect rect;                 // canvas units; for text, the line's box
+    Rect rect; // canvas units; for text, the line's box
     Color color;
-    float cornerRadius = 0.0f; // quads, canvas units
-    Rect uv{0.0f, 0.0f, 1.0f, 1.0f};  // sprites: the part of the picture shown (y from the top)
-    std::string resource;      // sprite path, or the text of a line
-    std::string font;          // text: font family
-    float fontSize = 0.0f;     // text: canvas units
+    float cornerRadius = 0.0f;       // quads, canvas units
+    Rect uv{0.0f, 0.0f, 1.0f, 1.0f}; // sprites: the part of the picture shown (y from the top)
+    std::string resource;            // sprite path, or the text of a line
+    std::string font;                // text: font family
+    float fontSize = 0.0f;           // text: canvas units
     FontStyle style = FontStyle::Normal;
     bool clipped = false;
     Rect clip;
@@ -36,7 +36,10 @@ struct DrawCommand {
 struct DrawList {
     std::vector<DrawCommand> commands;
 
-    void Clear() { commands.clear(); used_ = 0; }
+    void Clear() {
+        commands.clear();
+        used_ = 0;
+    }
     void Begin() { used_ = 0; }
     // The next command, reset to its defaults (its texts keep their storage).
     DrawCommand& Add(DrawKind kind) {

@@ -45,14 +45,22 @@ float OutBounce(float t) {
 float Evaluate(Ease ease, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     switch (ease) {
-    case Ease::linear: return t;
-    case Ease::easeInSine: return 1.0f - std::cos(t * kHalfPi);
-    case Ease::easeOutSine: return std::sin(t * kHalfPi);
-    case Ease::easeInOutSine: return -0.5f * (std::cos(std::numbers::pi_v<float> * t) - 1.0f);
-    case Ease::easeInQuad: return t * t;
-    case Ease::easeOutQuad: return -t * (t - 2.0f);
-    case Ease::easeInOutQuad: return t < 0.5f ? 2.0f * t * t : -1.0f + (4.0f - 2.0f * t) * t;
-    case Ease::easeInCubic: return t * t * t;
+    case Ease::linear:
+        return t;
+    case Ease::easeInSine:
+        return 1.0f - std::cos(t * kHalfPi);
+    case Ease::easeOutSine:
+        return std::sin(t * kHalfPi);
+    case Ease::easeInOutSine:
+        return -0.5f * (std::cos(std::numbers::pi_v<float> * t) - 1.0f);
+    case Ease::easeInQuad:
+        return t * t;
+    case Ease::easeOutQuad:
+        return -t * (t - 2.0f);
+    case Ease::easeInOutQuad:
+        return t < 0.5f ? 2.0f * t * t : -1.0f + (4.0f - 2.0f * t) * t;
+    case Ease::easeInCubic:
+        return t * t * t;
     case Ease::easeOutCubic: {
         const float u = t - 1.0f;
         return u * u * u + 1.0f;
@@ -61,8 +69,10 @@ float Evaluate(Ease ease, float t) {
         const float u = t - 1.0f;
         return u * u * ((kBack + 1.0f) * u + kBack) + 1.0f;
     }
-    case Ease::easeInBack: return t * t * ((kBack + 1.0f) * t - kBack);
-    case Ease::easeOutBounce: return OutBounce(t);
+    case Ease::easeInBack:
+        return t * t * ((kBack + 1.0f) * t - kBack);
+    case Ease::easeOutBounce:
+        return OutBounce(t);
     }
     return t;
 }

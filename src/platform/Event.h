@@ -9,8 +9,7 @@
 // A process-wide notification: subscribers are called in the order they
 // subscribed. Raising an event nobody listens to does nothing. A handler may
 // unsubscribe itself or others while the event is being raised.
-template <typename... Args>
-class Event {
+template <typename... Args> class Event {
 public:
     using Handler = std::function<void(Args...)>;
     using Subscription = std::uint64_t;

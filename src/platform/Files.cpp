@@ -46,11 +46,19 @@ void SetContentFolders(std::filesystem::path sourceContent, std::filesystem::pat
     State().sourceContent = std::move(sourceContent);
     State().buildContent = std::move(buildContent);
 }
-const std::filesystem::path& SourceContentFolder() { return State().sourceContent; }
-const std::filesystem::path& BuildContentFolder() { return State().buildContent; }
+const std::filesystem::path& SourceContentFolder() {
+    return State().sourceContent;
+}
+const std::filesystem::path& BuildContentFolder() {
+    return State().buildContent;
+}
 
-void SetShippedFolder(std::filesystem::path folder) { State().shipped = std::move(folder); }
-const std::filesystem::path& ShippedFolder() { return State().shipped; }
+void SetShippedFolder(std::filesystem::path folder) {
+    State().shipped = std::move(folder);
+}
+const std::filesystem::path& ShippedFolder() {
+    return State().shipped;
+}
 
 std::filesystem::path DefaultPrivateFolder() {
     const char* xdg = std::getenv("XDG_DATA_HOME");

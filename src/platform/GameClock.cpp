@@ -30,7 +30,9 @@ std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
     return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
 }
 
-bool IsLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeap(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DaysInMonth(int year, int month) {
     static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -49,8 +51,8 @@ std::optional<LocalDateTime> LocalDateTime::ParseIso(std::string_view text) {
     char separator = 0;
     int consumed = 0;
     const std::string copy(text);
-    const int fields = std::sscanf(copy.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d%n", &parsed.year, &parsed.month,
-                                   &parsed.day, &separator, &parsed.hour, &parsed.minute, &parsed.second, &consumed);
+    const int fields = std::sscanf(copy.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d%n", &parsed.year, &parsed.month, &parsed.day,
+                                   &separator, &parsed.hour, &parsed.minute, &parsed.second, &consumed);
     if (fields != 7 || static_cast<std::size_t>(consumed) != copy.size() || (separator != 'T' && separator != ' ')) {
         return std::nullopt;
     }
@@ -93,7 +95,7 @@ LocalDateTime LocalDateTime::FromWallSeconds(std::int64_t wallSeconds) {
     result.minute = static_cast<int>(rest % 3600 / 60);
     result.second = static_cast<int>(rest % 60);
     result.dayOfYear = static_cast<int>(days - DaysFromCivil(y, 1, 1)) + 1;
-    result.weekday = static_cast<int>(((days % 7) + 11) % 7);  // 1970-01-01 was a Thursday
+    result.weekday = static_cast<int>(((days % 7) + 11) % 7); // 1970-01-01 was a Thursday
     return result;
 }
 
@@ -132,7 +134,9 @@ void GameClock::SetSource(std::shared_ptr<ClockSource> source) {
     state.anchored = false;
 }
 
-ClockSource& GameClock::Source() { return *State().source; }
+ClockSource& GameClock::Source() {
+    return *State().source;
+}
 
 void GameClock::Anchor() {
     ClockState& state = State();
@@ -154,7 +158,9 @@ std::int64_t GameClock::UtcMillis() {
     return state.anchorUtcMillis + std::llround(elapsed * 1000.0) + state.offsetMillis;
 }
 
-std::int64_t GameClock::DeviceUtcMillis() { return State().source->DeviceUtcMillis(); }
+std::int64_t GameClock::DeviceUtcMillis() {
+    return State().source->DeviceUtcMillis();
+}
 
 std::int64_t GameClock::LocalWallSeconds() {
     std::int64_t utcMillis = UtcMillis();
@@ -162,10 +168,18 @@ std::int64_t GameClock::LocalWallSeconds() {
     return utcSeconds + State().source->UtcOffsetSeconds(utcSeconds);
 }
 
-LocalDateTime GameClock::Now() { return LocalDateTime::FromWallSeconds(LocalWallSeconds()); }
+LocalDateTime GameClock::Now() {
+    return LocalDateTime::FromWallSeconds(LocalWallSeconds());
+}
 
-void GameClock::SetOffsetMillis(std::int64_t offset) { State().offsetMillis = offset; }
+void GameClock::SetOffsetMillis(std::int64_t offset) {
+    State().offsetMillis = offset;
+}
 
-void GameClock::UsePlainDeviceClock(bool plain) { State().plain = plain; }
+void GameClock::UsePlainDeviceClock(bool plain) {
+    State().plain = plain;
+}
 
-bool GameClock::UsesPlainDeviceClock() { return State().plain; }
+bool GameClock::UsesPlainDeviceClock() {
+    return State().plain;
+}

@@ -9,13 +9,13 @@
 // A local calendar date and time.
 struct LocalDateTime {
     int year = 1970;
-    int month = 1;      // 1..12
-    int day = 1;        // 1..31
+    int month = 1; // 1..12
+    int day = 1;   // 1..31
     int hour = 0;
     int minute = 0;
     int second = 0;
-    int dayOfYear = 1;  // 1..366
-    int weekday = 4;    // 0 Sunday .. 6 Saturday
+    int dayOfYear = 1; // 1..366
+    int weekday = 4;   // 0 Sunday .. 6 Saturday
 
     // "2026-03-01T09:30:00"
     std::string ToIso() const;
@@ -57,7 +57,7 @@ public:
     void SetUtcOffsetSeconds(int seconds) { utcOffsetSeconds_ = seconds; }
 
 private:
-    std::int64_t deviceUtcMillis_ = 1767225600000;  // 2026-01-01 00:00 UTC
+    std::int64_t deviceUtcMillis_ = 1767225600000; // 2026-01-01 00:00 UTC
     int utcOffsetSeconds_ = 0;
     double monotonic_ = 1000.0;
     double millisRemainder_ = 0.0;

@@ -50,8 +50,7 @@ void Image::Emit(DrawList& list, const LayerVisit& visit) const {
             const float pictureAspect = static_cast<float>(info->width) / static_cast<float>(info->height);
             const float fitted = std::min(local.width, local.height * pictureAspect);
             const Vector2 size{fitted, fitted / pictureAspect};
-            local = {local.x + (local.width - size.x) * 0.5f, local.y + (local.height - size.y) * 0.5f, size.x,
-                     size.y};
+            local = {local.x + (local.width - size.x) * 0.5f, local.y + (local.height - size.y) * 0.5f, size.x, size.y};
         }
     }
     if (type == Type::Filled) {
@@ -72,7 +71,7 @@ void Image::Emit(DrawList& list, const LayerVisit& visit) const {
             if (fillOrigin == 1) {
                 local.y += local.height - shown;
             } else {
-                uv.y = 1.0f - amount;  // uv rows run from the top of the picture
+                uv.y = 1.0f - amount; // uv rows run from the top of the picture
             }
             local.height = shown;
             uv.height = amount;

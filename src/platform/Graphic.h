@@ -15,7 +15,7 @@ struct LayerVisit {
     Rect clip;
     bool blocksRaycasts = true;
     bool interactable = true;
-    int depth = 0;  // draw index within the layer
+    int depth = 0; // draw index within the layer
 
     Rect CanvasRect() const { return placement.toCanvas.Apply(placement.local); }
 };
@@ -44,13 +44,13 @@ public:
     enum class Type { Simple, Filled };
     enum class FillMethod { Horizontal, Vertical };
 
-    std::string sprite;          // resource path, e.g. "GoldIcon/001"; empty: a plain quad
+    std::string sprite; // resource path, e.g. "GoldIcon/001"; empty: a plain quad
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
-    int fillOrigin = 0;          // 0: left / bottom, 1: right / top
+    int fillOrigin = 0; // 0: left / bottom, 1: right / top
     float fillAmount = 1.0f;
     bool preserveAspect = false;
-    float cornerRadius = 0.0f;   // plain quads only
+    float cornerRadius = 0.0f; // plain quads only
 
     // Sizes the rectangle to the sprite's picture (anchors collapse to anchorMin).
     // False (and the size kept) when the sprite has no known size.

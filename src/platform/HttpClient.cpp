@@ -101,8 +101,8 @@ void HttpClient::Poll() {
             response.error = "HTTP status " + std::to_string(response.status);
         }
         response.ok = code == CURLE_OK && response.error.empty();
-        impl_->reachable = code != CURLE_COULDNT_CONNECT && code != CURLE_COULDNT_RESOLVE_HOST &&
-                           code != CURLE_OPERATION_TIMEDOUT;
+        impl_->reachable =
+            code != CURLE_COULDNT_CONNECT && code != CURLE_COULDNT_RESOLVE_HOST && code != CURLE_OPERATION_TIMEDOUT;
         response.body = std::move(transfer->body);
         curl_multi_remove_handle(impl_->multi, transfer->easy);
         curl_easy_cleanup(transfer->easy);
@@ -149,8 +149,14 @@ void HttpClient::SchedulePoll() {
     });
 }
 
-bool HttpClient::Busy() const { return !impl_->transfers.empty(); }
+bool HttpClient::Busy() const {
+    return !impl_->transfers.empty();
+}
 
-bool HttpClient::IsReachable() const { return impl_->reachableOverride.value_or(impl_->reachable); }
+bool HttpClient::IsReachable() const {
+    return impl_->reachableOverride.value_or(impl_->reachable);
+}
 
-void HttpClient::SetReachableOverride(std::optional<bool> reachable) { impl_->reachableOverride = reachable; }
+void HttpClient::SetReachableOverride(std::optional<bool> reachable) {
+    impl_->reachableOverride = reachable;
+}

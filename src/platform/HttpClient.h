@@ -9,10 +9,10 @@
 // GET requests answered on the main thread: the loop polls the transfers
 // each frame (libcurl's multi interface) and calls the callback there.
 struct HttpResponse {
-    bool ok = false;          // a transfer completed with a 2xx status
-    long status = 0;          // HTTP status, 0 when no answer came
+    bool ok = false; // a transfer completed with a 2xx status
+    long status = 0; // HTTP status, 0 when no answer came
     std::string body;
-    std::string error;        // why it failed, when it did
+    std::string error; // why it failed, when it did
 };
 
 class HttpClient {

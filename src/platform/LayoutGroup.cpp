@@ -142,7 +142,8 @@ std::vector<FlowLayoutGroup::Row> FlowLayoutGroup::Rows(float innerWidth) const 
     std::vector<Row> rows;
     for (Node* child : LaidOutChildren()) {
         const Vector2 size = ChildSize(*child);
-        if (rows.empty() || (!rows.back().items.empty() && rows.back().width + SpacingX + size.x > innerWidth + 0.001f)) {
+        if (rows.empty() ||
+            (!rows.back().items.empty() && rows.back().width + SpacingX + size.x > innerWidth + 0.001f)) {
             rows.emplace_back();
         }
         Row& row = rows.back();
@@ -254,11 +255,23 @@ void ForceRebuildLayoutImmediate(Node& root) {
     }
 }
 
-void Register(Component* component) { Registered().push_back(component); }
-void Unregister(Component* component) { std::erase(Registered(), component); }
+void Register(Component* component) {
+    Registered().push_back(component);
+}
+void Unregister(Component* component) {
+    std::erase(Registered(), component);
+}
 } // namespace LayoutRebuilder
 
-void LayoutGroup::OnEnable() { LayoutRebuilder::Register(this); }
-void LayoutGroup::OnDisable() { LayoutRebuilder::Unregister(this); }
-void ContentSizeFitter::OnEnable() { LayoutRebuilder::Register(this); }
-void ContentSizeFitter::OnDisable() { LayoutRebuilder::Unregister(this); }
+void LayoutGroup::OnEnable() {
+    LayoutRebuilder::Register(this);
+}
+void LayoutGroup::OnDisable() {
+    LayoutRebuilder::Unregister(this);
+}
+void ContentSizeFitter::OnEnable() {
+    LayoutRebuilder::Register(this);
+}
+void ContentSizeFitter::OnDisable() {
+    LayoutRebuilder::Unregister(this);
+}

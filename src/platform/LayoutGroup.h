@@ -18,7 +18,7 @@ struct Padding {
 class LayoutElement : public Component {
 public:
     bool ignoreLayout = false;
-    float preferredWidth = -1.0f;   // -1: the child's own size
+    float preferredWidth = -1.0f; // -1: the child's own size
     float preferredHeight = -1.0f;
     std::string_view TypeName() const override { return "LayoutElement"; }
 };
@@ -50,14 +50,14 @@ protected:
     float AlignmentFactorX() const { return static_cast<float>(static_cast<int>(childAlignment) % 3) * 0.5f; }
     float AlignmentFactorY() const { return static_cast<float>(static_cast<int>(childAlignment) / 3) * 0.5f; }
 
-    mutable RectLayout::Placement placement_;  // of this node, set when a pass starts
+    mutable RectLayout::Placement placement_; // of this node, set when a pass starts
 };
 
 // A row (or, with `vertical`, a column) of children separated by `spacing`.
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float spacing = 0.0f;
-    bool childControlWidth = false;   // stretch the children across the cross axis
+    bool childControlWidth = false; // stretch the children across the cross axis
     bool childControlHeight = false;
 
     void SetLayout() override;

@@ -42,6 +42,12 @@ void Log::Once(std::string_view className, std::string_view message) {
     }
 }
 
-void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
-bool Log::Enabled() { return State().enabled; }
-void Log::SetSink(Sink sink) { State().sink = std::move(sink); }
+void Log::SetEnabled(bool enabled) {
+    State().enabled = enabled;
+}
+bool Log::Enabled() {
+    return State().enabled;
+}
+void Log::SetSink(Sink sink) {
+    State().sink = std::move(sink);
+}

@@ -53,7 +53,9 @@ Loop& Loop::Current() {
     return *currentLoop;
 }
 
-bool Loop::HasCurrent() { return currentLoop != nullptr; }
+bool Loop::HasCurrent() {
+    return currentLoop != nullptr;
+}
 
 std::vector<Node*> Loop::FindWithTag(std::string_view tag) {
     std::vector<Node*> found;
@@ -96,8 +98,7 @@ void Loop::AdvanceSeconds(double seconds) {
 }
 
 void Loop::StepRealTime() {
-    const double now =
-        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     const double elapsed = lastRealTime_ < 0.0 ? 1.0 / targetFrameRate_ : now - lastRealTime_;
     lastRealTime_ = now;
     StepFrame(std::clamp(elapsed, 0.0, kMaxRealTimeFrame));
@@ -222,9 +223,13 @@ void Loop::RunTimers() {
     std::erase_if(timers_, [](const Timer& timer) { return !timer.action; });
 }
 
-void Loop::Register(Component* component) { components_.push_back(component); }
+void Loop::Register(Component* component) {
+    components_.push_back(component);
+}
 
-void Loop::Unregister(Component* component) { std::erase(components_, component); }
+void Loop::Unregister(Component* component) {
+    std::erase(components_, component);
+}
 
 RoutineId Loop::StartRoutine(Component* owner, Routine routine) {
     if (!routine.Valid()) {
@@ -354,8 +359,7 @@ void Loop::RunInvokes() {
     for (std::size_t i = 0; i < count; ++i) {
         for (int repeat = 0; repeat < kMaxRepeatsPerFrame; ++repeat) {
             PendingInvoke& pending = invokes_[i];
-            if (pending.cancelled || frameCount_ <= pending.scheduledFrame ||
-                time_ + kTimeSlack < pending.dueTime) {
+            if (pending.cancelled || frameCount_ <= pending.scheduledFrame || time_ + kTimeSlack < pending.dueTime) {
                 break;
             }
             Component* owner = pending.owner;
@@ -376,7 +380,9 @@ void Loop::RunInvokes() {
     std::erase_if(invokes_, [](const PendingInvoke& pending) { return pending.cancelled; });
 }
 
-void Loop::QueueDestroy(Node* node) { destroyQueue_.push_back(node); }
+void Loop::QueueDestroy(Node* node) {
+    destroyQueue_.push_back(node);
+}
 
 void Loop::DestroyQueued() {
     // OnDestroy may destroy more; go round until nothing is left.

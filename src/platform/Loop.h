@@ -35,10 +35,7 @@ public:
     Node* Find(std::string_view path) { return root_->Find(path); }
     // Active nodes with this tag, in scene order.
     std::vector<Node*> FindWithTag(std::string_view tag);
-    template <typename T>
-    T* FindObjectOfType() {
-        return root_->GetComponentInChildren<T>(false);
-    }
+    template <typename T> T* FindObjectOfType() { return root_->GetComponentInChildren<T>(false); }
 
     // Clock.
     double Time() const { return time_; }
@@ -72,10 +69,10 @@ public:
     void CancelTimer(TimerId id);
 
     // Hooks for the back ends.
-    Event<> frameStart;          // the clock has moved to the new frame's time
-    Event<> inputPhase;          // read input, before Update
-    Event<> fixedStepDone;       // after each FixedUpdate pass: trigger detection
-    Event<> frameDone;           // after the frame: drawing
+    Event<> frameStart;    // the clock has moved to the new frame's time
+    Event<> inputPhase;    // read input, before Update
+    Event<> fixedStepDone; // after each FixedUpdate pass: trigger detection
+    Event<> frameDone;     // after the frame: drawing
     Event<bool> applicationPaused;
     Event<> applicationQuitting;
 
@@ -152,7 +149,13 @@ private:
 
 // Game time for code that has no loop reference at hand.
 namespace Time {
-inline double Seconds() { return Loop::Current().Time(); }
-inline double DeltaTime() { return Loop::Current().DeltaTime(); }
-inline std::int64_t FrameCount() { return Loop::Current().FrameCount(); }
+inline double Seconds() {
+    return Loop::Current().Time();
+}
+inline double DeltaTime() {
+    return Loop::Current().DeltaTime();
+}
+inline std::int64_t FrameCount() {
+    return Loop::Current().FrameCount();
+}
 } // namespace Time

@@ -16,4 +16,6 @@ MakerNativeSdk& MakerNativeSdk::Shared() {
     return installed != nullptr ? *installed : absent;
 }
 
-void MakerNativeSdk::SetShared(MakerNativeSdk* sdk) { installed = sdk; }
+void MakerNativeSdk::SetShared(MakerNativeSdk* sdk) {
+    installed = sdk;
+}

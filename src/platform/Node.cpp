@@ -95,8 +95,12 @@ void Node::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + target, std::move(self));
 }
 
-void Node::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void Node::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Node::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void Node::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 bool Node::IsDescendantOf(const Node* ancestor) const {
     for (const Node* node = parent_; node != nullptr; node = node->parent_) {

@@ -59,16 +59,14 @@ public:
     bool IsSceneRoot() const { return parent_ == nullptr; }
 
     // Components.
-    template <typename T, typename... Args>
-    T* AddComponent(Args&&... args) {
+    template <typename T, typename... Args> T* AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
         Attach(std::move(component));
         return raw;
     }
-    template <typename T>
-    T* GetComponent() const {
+    template <typename T> T* GetComponent() const {
         for (const auto& component : components_) {
             if (!component->destroyed_) {
                 if (auto* typed = dynamic_cast<T*>(component.get())) {
@@ -78,8 +76,7 @@ public:
         }
         return nullptr;
     }
-    template <typename T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const {
         if (includeInactive || activeInHierarchy_) {
             if (T* own = GetComponent<T>()) {
                 return own;
@@ -92,14 +89,12 @@ public:
         }
         return nullptr;
     }
-    template <typename T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> found;
         CollectComponents<T>(found, includeInactive);
         return found;
     }
-    template <typename T>
-    T* GetComponentInParent() const {
+    template <typename T> T* GetComponentInParent() const {
         for (const Node* node = this; node != nullptr; node = node->parent_) {
             if (T* found = node->GetComponent<T>()) {
                 return found;
@@ -130,8 +125,7 @@ private:
     bool DeliverMessage(std::string_view name, const std::any& argument);
     void MarkDestroyed();
 
-    template <typename T>
-    void CollectComponents(std::vector<T*>& found, bool includeInactive) const {
+    template <typename T> void CollectComponents(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) {
             return;
         }

@@ -11,8 +11,8 @@ struct PointerEventData {
     Vector2 position;
     Vector2 pressPosition;
     Vector2 delta;
-    Node* pointerPress = nullptr;  // the node whose handler took the press
-    Node* pointerEnter = nullptr;  // the node under the pointer
+    Node* pointerPress = nullptr; // the node whose handler took the press
+    Node* pointerEnter = nullptr; // the node under the pointer
     Node* pointerDrag = nullptr;
     bool dragging = false;
     bool eligibleForClick = false;

@@ -12,7 +12,9 @@ std::uint64_t SplitMix(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t Rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 struct State {
     std::uint64_t s[4];
@@ -30,7 +32,9 @@ State& Generator() {
 }
 } // namespace
 
-void Random::InitState(std::uint64_t seed) { Generator().Seed(seed); }
+void Random::InitState(std::uint64_t seed) {
+    Generator().Seed(seed);
+}
 
 std::uint64_t Random::Next() {
     std::uint64_t* s = Generator().s;
@@ -49,8 +53,7 @@ int Random::Range(int minInclusive, int maxInclusive) {
     if (maxInclusive < minInclusive) {
         std::swap(minInclusive, maxInclusive);
     }
-    const std::uint64_t span =
-        static_cast<std::uint64_t>(static_cast<std::int64_t>(maxInclusive) - minInclusive) + 1;
+    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxInclusive) - minInclusive) + 1;
     // Rejection keeps every value equally likely.
     const std::uint64_t limit = UINT64_MAX - (UINT64_MAX % span);
     std::uint64_t draw = Next();

@@ -15,8 +15,7 @@ public:
     // A float in [minInclusive, maxInclusive].
     static float Range(float minInclusive, float maxInclusive);
 
-    template <typename T>
-    static void Shuffle(std::vector<T>& items) {
+    template <typename T> static void Shuffle(std::vector<T>& items) {
         for (int i = static_cast<int>(items.size()) - 1; i > 0; --i) {
             int j = Range(0, i);
             if (i != j) {

@@ -41,8 +41,8 @@ std::vector<RaycastResult> RaycastAll(Node& root, Vector2 canvasPoint) {
 
 void GraphicRaycaster::Raycast(Vector2 canvasPoint, std::vector<RaycastResult>& results) const {
     results.clear();
-    if (Canvas* canvas = GetNode().GetComponentInParent<Canvas>(); canvas != nullptr && canvas->IsActiveAndEnabled() &&
-                                                                    GetNode().ActiveInHierarchy()) {
+    if (Canvas* canvas = GetNode().GetComponentInParent<Canvas>();
+        canvas != nullptr && canvas->IsActiveAndEnabled() && GetNode().ActiveInHierarchy()) {
         Raycasting::RaycastLayer(*canvas, canvasPoint, results);
     }
 }

@@ -7,7 +7,9 @@
 
 namespace RectLayout {
 namespace {
-float SafeInverse(float value) { return value == 0.0f ? 0.0f : 1.0f / value; }
+float SafeInverse(float value) {
+    return value == 0.0f ? 0.0f : 1.0f / value;
+}
 } // namespace
 
 Vector2 Transform2::Inverse(Vector2 canvas) const {
@@ -21,9 +23,13 @@ Rect Transform2::Apply(const Rect& local) const {
     return Rect::FromMinMax({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
 }
 
-Rect CanvasRect() { return {0.0f, 0.0f, kReferenceWidth, kReferenceHeight}; }
+Rect CanvasRect() {
+    return {0.0f, 0.0f, kReferenceWidth, kReferenceHeight};
+}
 
-Placement RootPlacement() { return {CanvasRect(), {}}; }
+Placement RootPlacement() {
+    return {CanvasRect(), {}};
+}
 
 Placement PlaceChild(const Placement& parent, const RectTransform& child) {
     const Rect& p = parent.local;
@@ -51,18 +57,28 @@ Placement PlacementOf(const Node& node) {
     return placement;
 }
 
-Vector2 Size(const Node& node) { return PlacementOf(node).local.Size(); }
-Rect LocalRect(const Node& node) { return PlacementOf(node).local; }
+Vector2 Size(const Node& node) {
+    return PlacementOf(node).local.Size();
+}
+Rect LocalRect(const Node& node) {
+    return PlacementOf(node).local;
+}
 
 Rect WorldRect(const Node& node) {
     const Placement placement = PlacementOf(node);
     return placement.toCanvas.Apply(placement.local);
 }
 
-Vector2 WorldPosition(const Node& node) { return PlacementOf(node).toCanvas.origin; }
-Vector2 WorldScale(const Node& node) { return PlacementOf(node).toCanvas.scale; }
+Vector2 WorldPosition(const Node& node) {
+    return PlacementOf(node).toCanvas.origin;
+}
+Vector2 WorldScale(const Node& node) {
+    return PlacementOf(node).toCanvas.scale;
+}
 
-Vector2 LocalToWorldPoint(const Node& node, Vector2 local) { return PlacementOf(node).toCanvas.Apply(local); }
+Vector2 LocalToWorldPoint(const Node& node, Vector2 local) {
+    return PlacementOf(node).toCanvas.Apply(local);
+}
 Vector2 WorldToLocalPoint(const Node& node, Vector2 canvasPoint) {
     return PlacementOf(node).toCanvas.Inverse(canvasPoint);
 }
@@ -92,9 +108,13 @@ void SetLocalPosition(Node& node, Vector2 position) {
     node.Rect().anchoredPosition += position - LocalPosition(node);
 }
 
-bool Contains(const Node& node, Vector2 canvasPoint) { return WorldRect(node).Contains(canvasPoint); }
+bool Contains(const Node& node, Vector2 canvasPoint) {
+    return WorldRect(node).Contains(canvasPoint);
+}
 
-Vector2 OffsetMin(const RectTransform& rect) { return rect.anchoredPosition - rect.sizeDelta.Scaled(rect.pivot); }
+Vector2 OffsetMin(const RectTransform& rect) {
+    return rect.anchoredPosition - rect.sizeDelta.Scaled(rect.pivot);
+}
 
 Vector2 OffsetMax(const RectTransform& rect) {
     return rect.anchoredPosition + rect.sizeDelta.Scaled(Vector2{1.0f, 1.0f} - rect.pivot);

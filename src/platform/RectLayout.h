@@ -39,7 +39,7 @@ Placement PlacementOf(const Node& node);
 Vector2 Size(const Node& node);
 Rect LocalRect(const Node& node);
 Rect WorldRect(const Node& node);
-Vector2 WorldPosition(const Node& node);  // the pivot, on the canvas
+Vector2 WorldPosition(const Node& node); // the pivot, on the canvas
 void SetWorldPosition(Node& node, Vector2 canvasPoint);
 Vector2 LocalToWorldPoint(const Node& node, Vector2 local);
 Vector2 WorldToLocalPoint(const Node& node, Vector2 canvasPoint);
@@ -64,9 +64,9 @@ void Anchor(RectTransform& rect, Vector2 anchor, Vector2 pivot, Vector2 position
 struct ScreenMapping {
     int windowWidth = static_cast<int>(kReferenceWidth);
     int windowHeight = static_cast<int>(kReferenceHeight);
-    float scale = 1.0f;        // pixels per canvas unit
-    float offsetX = 0.0f;      // left bar, pixels
-    float offsetY = 0.0f;      // top bar, pixels
+    float scale = 1.0f;   // pixels per canvas unit
+    float offsetX = 0.0f; // left bar, pixels
+    float offsetY = 0.0f; // top bar, pixels
 
     static ScreenMapping ForWindow(int width, int height);
     Vector2 ScreenToCanvas(Vector2 pixel) const;

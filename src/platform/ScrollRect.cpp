@@ -17,7 +17,9 @@ float RubberDelta(float overStretching, float viewSize) {
 }
 } // namespace
 
-Node& ScrollRect::Viewport() const { return viewport != nullptr ? *viewport : GetNode(); }
+Node& ScrollRect::Viewport() const {
+    return viewport != nullptr ? *viewport : GetNode();
+}
 
 Vector2 ScrollRect::ContentParentScale() const {
     if (content == nullptr || content->Parent() == nullptr || content->Parent()->IsSceneRoot()) {
@@ -113,7 +115,9 @@ void ScrollRect::OnDrag(PointerEventData& data) {
     MoveContentTo(target);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    dragging_ = false;
+}
 
 void ScrollRect::OnScroll(PointerEventData&, Vector2 scrollDelta) {
     if (content == nullptr || !IsActiveAndEnabled()) {

@@ -9,7 +9,10 @@
 // unless set), the content keeps moving and slows down when let go, and
 // springs back when pulled past its edges. Give the viewport a RectMask2D to
 // cut the content to it.
-class ScrollRect : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler,
+class ScrollRect : public Component,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
                    public IScrollHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
@@ -19,12 +22,12 @@ public:
     bool horizontal = true;
     bool vertical = true;
     MovementType movementType = MovementType::Elastic;
-    float elasticity = 0.1f;        // seconds to spring back, roughly
+    float elasticity = 0.1f; // seconds to spring back, roughly
     bool inertia = true;
     float decelerationRate = 0.135f; // velocity kept after one second
     float scrollSensitivity = 40.0f; // canvas units per wheel step
     Vector2 velocity;
-    Event<Vector2> onValueChanged;   // the normalised position
+    Event<Vector2> onValueChanged; // the normalised position
 
     // 0 at the left / bottom, 1 at the right / top.
     Vector2 NormalizedPosition() const;

@@ -24,7 +24,9 @@ struct Statement {
     Statement& operator=(const Statement&) = delete;
 };
 
-std::string Message(sqlite3* db) { return db != nullptr ? sqlite3_errmsg(db) : "out of memory"; }
+std::string Message(sqlite3* db) {
+    return db != nullptr ? sqlite3_errmsg(db) : "out of memory";
+}
 } // namespace
 
 SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) {
@@ -64,8 +66,12 @@ SettingsStore& SettingsStore::Shared() {
     return *sharedStore;
 }
 
-bool SettingsStore::HasShared() { return sharedStore != nullptr; }
-void SettingsStore::SetShared(SettingsStore* store) { sharedStore = store; }
+bool SettingsStore::HasShared() {
+    return sharedStore != nullptr;
+}
+void SettingsStore::SetShared(SettingsStore* store) {
+    sharedStore = store;
+}
 
 bool SettingsStore::Exec(const char* sql) {
     char* error = nullptr;
@@ -137,9 +143,9 @@ bool SettingsStore::Open() {
 void SettingsStore::MoveAside(const std::string& reason) {
     sqlite3_close(db_);
     db_ = nullptr;
-    const auto stamp = std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
+    const auto stamp =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     std::filesystem::path aside = file_;
     aside += ".corrupt-" + std::to_string(stamp);
     std::error_code error;
@@ -164,8 +170,7 @@ void SettingsStore::MoveAside(const std::string& reason) {
     }
 }
 
-template <typename T>
-T SettingsStore::Read(const std::string& key, const T& defaultValue) const {
+template <typename T> T SettingsStore::Read(const std::string& key, const T& defaultValue) const {
     auto found = values_.find(key);
     if (found != values_.end()) {
         if (const T* value = std::get_if<T>(&found->second)) {
@@ -175,9 +180,13 @@ T SettingsStore::Read(const std::string& key, const T& defaultValue) const {
     return defaultValue;
 }
 
-int SettingsStore::GetInt(const std::string& key, int defaultValue) const { return Read(key, defaultValue); }
+int SettingsStore::GetInt(const std::string& key, int defaultValue) const {
+    return Read(key, defaultValue);
+}
 
-float SettingsStore::GetFloat(const std::string& key, float defaultValue) const { return Read(key, defaultValue); }
+float SettingsStore::GetFloat(const std::string& key, float defaultValue) const {
+    return Read(key, defaultValue);
+}
 
 std::string SettingsStore::GetString(const std::string& key, const std::string& defaultValue) const {
     return Read(key, defaultValue);
@@ -188,11 +197,19 @@ void SettingsStore::Write(const std::string& key, const Value& value) {
     pending_[key] = value;
 }
 
-void SettingsStore::SetInt(const std::string& key, int value) { Write(key, value); }
-void SettingsStore::SetFloat(const std::string& key, float value) { Write(key, value); }
-void SettingsStore::SetString(const std::string& key, const std::string& value) { Write(key, value); }
+void SettingsStore::SetInt(const std::string& key, int value) {
+    Write(key, value);
+}
+void SettingsStore::SetFloat(const std::string& key, float value) {
+    Write(key, value);
+}
+void SettingsStore::SetString(const std::string& key, const std::string& value) {
+    Write(key, value);
+}
 
-bool SettingsStore::HasKey(const std::string& key) const { return values_.count(key) != 0; }
+bool SettingsStore::HasKey(const std::string& key) const {
+    return values_.count(key) != 0;
+}
 
 void SettingsStore::DeleteKey(const std::string& key) {
     values_.erase(key);

@@ -53,8 +53,7 @@ private:
     bool Exec(const char* sql);
     void Write(const std::string& key, const Value& value);
     // The value under `key` when it holds a T, else the default.
-    template <typename T>
-    T Read(const std::string& key, const T& defaultValue) const;
+    template <typename T> T Read(const std::string& key, const T& defaultValue) const;
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;

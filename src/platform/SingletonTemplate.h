@@ -11,8 +11,7 @@
 // creates a scene object named after the type and adds a T to it. Later
 // accesses return the stored instance. T names itself with a static
 // `kTypeName`. A destroyed instance is looked up (or made) anew.
-template <typename T>
-class SingletonTemplate : public Component {
+template <typename T> class SingletonTemplate : public Component {
 public:
     static T& Instance() {
         static std::mutex lock;

@@ -54,5 +54,7 @@ const SpriteInfo* Find(std::string_view path) {
     return found->second ? &*found->second : nullptr;
 }
 
-void ClearCache() { Cache().clear(); }
+void ClearCache() {
+    Cache().clear();
+}
 } // namespace Sprites

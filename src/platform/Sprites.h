@@ -9,7 +9,7 @@
 namespace Sprites {
 struct SpriteInfo {
     std::filesystem::path file;
-    int width = 0;   // picture pixels; 0 when unknown (an SVG)
+    int width = 0; // picture pixels; 0 when unknown (an SVG)
     int height = 0;
 };
 // Nothing when the path names no picture.

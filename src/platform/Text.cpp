@@ -40,15 +40,18 @@ std::shared_ptr<TextMetrics>& CurrentMetrics() {
 std::uint64_t generation = 1;
 } // namespace
 
-TextMetrics& TextMetrics::Current() { return *CurrentMetrics(); }
+TextMetrics& TextMetrics::Current() {
+    return *CurrentMetrics();
+}
 
 void TextMetrics::SetCurrent(std::shared_ptr<TextMetrics> metrics) {
     CurrentMetrics() = metrics ? std::move(metrics) : std::make_shared<ProportionalMetrics>();
     ++generation;
 }
 
-std::uint64_t TextMetrics::Generation() { return generation; }
-
+std::uint64_t TextMetrics::Generation() {
+    return generation;
+}
 
 namespace TextLayout {
 namespace {

@@ -12,9 +12,15 @@
 
 // Where text sits in its rectangle.
 enum class TextAnchor : std::uint8_t {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 struct FontChoice {
@@ -37,7 +43,6 @@ public:
     // Changes whenever the metrics are replaced, so cached layouts know to redo themselves.
     static std::uint64_t Generation();
 };
-
 
 namespace TextLayout {
 struct Line {

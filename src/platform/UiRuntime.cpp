@@ -13,8 +13,7 @@ namespace {
 UiRuntime* currentRuntime = nullptr;
 
 // The first live component of type H on the node or its ancestors.
-template <typename H>
-H* FindHandler(Node* node, Node** owner = nullptr) {
+template <typename H> H* FindHandler(Node* node, Node** owner = nullptr) {
     for (Node* at = node; at != nullptr && !at->IsSceneRoot(); at = at->Parent()) {
         for (const auto& component : at->Components()) {
             if (!component->IsActiveAndEnabled()) {
@@ -31,8 +30,7 @@ H* FindHandler(Node* node, Node** owner = nullptr) {
     return nullptr;
 }
 
-template <typename H, typename Call>
-void CallAll(Node* node, Call&& call) {
+template <typename H, typename Call> void CallAll(Node* node, Call&& call) {
     if (node == nullptr) {
         return;
     }
@@ -76,7 +74,9 @@ UiRuntime::~UiRuntime() {
     }
 }
 
-UiRuntime* UiRuntime::Current() { return currentRuntime; }
+UiRuntime* UiRuntime::Current() {
+    return currentRuntime;
+}
 
 void UiRuntime::QueuePointer(PointerPhase phase, int pointerId, Vector2 canvasPoint) {
     QueuedInput input;
@@ -94,8 +94,12 @@ void UiRuntime::QueueText(std::string utf8) {
     queue_.push_back(std::move(input));
 }
 
-void UiRuntime::QueueBackspace() { queue_.push_back({QueuedInput::Kind::Backspace, {}, 0, {}, {}, {}}); }
-void UiRuntime::QueueEnter() { queue_.push_back({QueuedInput::Kind::Enter, {}, 0, {}, {}, {}}); }
+void UiRuntime::QueueBackspace() {
+    queue_.push_back({QueuedInput::Kind::Backspace, {}, 0, {}, {}, {}});
+}
+void UiRuntime::QueueEnter() {
+    queue_.push_back({QueuedInput::Kind::Enter, {}, 0, {}, {}, {}});
+}
 
 void UiRuntime::QueueScroll(Vector2 canvasPoint, Vector2 wheelSteps) {
     QueuedInput input;
@@ -105,7 +109,9 @@ void UiRuntime::QueueScroll(Vector2 canvasPoint, Vector2 wheelSteps) {
     queue_.push_back(std::move(input));
 }
 
-void UiRuntime::RebuildLayouts() { LayoutRebuilder::ForceRebuildLayoutImmediate(loop_.Root()); }
+void UiRuntime::RebuildLayouts() {
+    LayoutRebuilder::ForceRebuildLayoutImmediate(loop_.Root());
+}
 
 void UiRuntime::BuildDrawList(DrawList& list) {
     list.Begin();
@@ -218,8 +224,8 @@ void UiRuntime::TrackPolling(const QueuedInput& input) {
     if (input.pointerId == kMousePointer) {
         return;
     }
-    auto touch = std::find_if(touches_.begin(), touches_.end(),
-                              [&](const Touch& t) { return t.fingerId == input.pointerId; });
+    auto touch =
+        std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == input.pointerId; });
     if (input.phase == PointerPhase::Down) {
         if (touch == touches_.end()) {
             touches_.push_back({input.pointerId, input.position, {}, TouchPhase::Began});
@@ -309,10 +315,12 @@ void UiRuntime::HandlePointer(const QueuedInput& input) {
         if (data.pointerDrag != nullptr && !data.dragging &&
             Vector2::Distance(data.pressPosition, data.position) >= kDragThreshold) {
             data.dragging = true;
-            CallAll<IBeginDragHandler>(data.pointerDrag, [&](IBeginDragHandler& handler) { handler.OnBeginDrag(data); });
+            CallAll<IBeginDragHandler>(data.pointerDrag,
+                                       [&](IBeginDragHandler& handler) { handler.OnBeginDrag(data); });
             // A press that becomes a drag of something else is no longer a click.
             if (data.pointerPress != nullptr && data.pointerPress != data.pointerDrag) {
-                CallAll<IPointerUpHandler>(data.pointerPress, [&](IPointerUpHandler& handler) { handler.OnPointerUp(data); });
+                CallAll<IPointerUpHandler>(data.pointerPress,
+                                           [&](IPointerUpHandler& handler) { handler.OnPointerUp(data); });
                 data.pointerPress = nullptr;
             }
             data.eligibleForClick = false;
@@ -332,7 +340,8 @@ void UiRuntime::HandlePointer(const QueuedInput& input) {
         FindHandler<IPointerClickHandler>(hit, &clickOwner);
         if (input.phase == PointerPhase::Up && pressed != nullptr && clickOwner == pressed && data.eligibleForClick &&
             InScene(pressed)) {
-            CallAll<IPointerClickHandler>(pressed, [&](IPointerClickHandler& handler) { handler.OnPointerClick(data); });
+            CallAll<IPointerClickHandler>(pressed,
+                                          [&](IPointerClickHandler& handler) { handler.OnPointerClick(data); });
         }
         if (data.dragging && data.pointerDrag != nullptr && InScene(data.pointerDrag)) {
             CallAll<IEndDragHandler>(data.pointerDrag, [&](IEndDragHandler& handler) { handler.OnEndDrag(data); });
@@ -361,7 +370,9 @@ bool GetMouseButton(int button) {
 bool GetMouseButtonUp(int button) {
     return button == 0 && UiRuntime::Current() != nullptr && UiRuntime::Current()->MouseUp();
 }
-Vector2 MousePosition() { return UiRuntime::Current() != nullptr ? UiRuntime::Current()->MousePosition() : Vector2{}; }
+Vector2 MousePosition() {
+    return UiRuntime::Current() != nullptr ? UiRuntime::Current()->MousePosition() : Vector2{};
+}
 int TouchCount() {
     return UiRuntime::Current() != nullptr ? static_cast<int>(UiRuntime::Current()->Touches().size()) : 0;
 }

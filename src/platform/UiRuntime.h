@@ -16,7 +16,7 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
     int fingerId = 0;
-    Vector2 position;       // canvas units
+    Vector2 position; // canvas units
     Vector2 deltaPosition;
     TouchPhase phase = TouchPhase::Began;
 };
@@ -61,7 +61,7 @@ public:
     Vector2 MousePosition() const { return mousePosition_; }
     const std::vector<Touch>& Touches() const { return touches_; }
 
-    Event<> afterInput;  // after this frame's input reached the widgets
+    Event<> afterInput; // after this frame's input reached the widgets
 
 private:
     struct QueuedInput {

@@ -14,8 +14,16 @@ struct Vector2 {
     constexpr Vector2 operator-(Vector2 other) const { return {x - other.x, y - other.y}; }
     constexpr Vector2 operator*(float factor) const { return {x * factor, y * factor}; }
     constexpr Vector2 operator/(float divisor) const { return {x / divisor, y / divisor}; }
-    constexpr Vector2& operator+=(Vector2 other) { x += other.x; y += other.y; return *this; }
-    constexpr Vector2& operator-=(Vector2 other) { x -= other.x; y -= other.y; return *this; }
+    constexpr Vector2& operator+=(Vector2 other) {
+        x += other.x;
+        y += other.y;
+        return *this;
+    }
+    constexpr Vector2& operator-=(Vector2 other) {
+        x -= other.x;
+        y -= other.y;
+        return *this;
+    }
     constexpr bool operator==(const Vector2&) const = default;
 
     // Component-wise product, as a scale applies to a size.

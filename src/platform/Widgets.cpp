@@ -196,4 +196,6 @@ void InputField::Refresh() {
     }
 }
 
-InputField* FocusedInputField() { return focusedField; }
+InputField* FocusedInputField() {
+    return focusedField;
+}

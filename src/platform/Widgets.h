@@ -78,8 +78,8 @@ private:
 class InputField : public Selectable, public IPointerClickHandler {
 public:
     Text* textComponent = nullptr;
-    Node* placeholder = nullptr;   // shown while the text is empty
-    int characterLimit = 0;        // code points; 0: no limit
+    Node* placeholder = nullptr; // shown while the text is empty
+    int characterLimit = 0;      // code points; 0: no limit
     Event<const std::string&> onValueChanged;
     Event<const std::string&> onEndEdit;
 

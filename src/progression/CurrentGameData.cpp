@@ -11,13 +11,21 @@ namespace {
 constexpr int kMaxArrayElement = 1024;
 } // namespace
 
-int CurrentGameData::ReadInt(const std::string& key) { return SettingsStore::Shared().GetInt(key); }
-void CurrentGameData::WriteInt(const std::string& key, int value) { SettingsStore::Shared().SetInt(key, value); }
-std::string CurrentGameData::ReadText(const std::string& key) { return SettingsStore::Shared().GetString(key); }
+int CurrentGameData::ReadInt(const std::string& key) {
+    return SettingsStore::Shared().GetInt(key);
+}
+void CurrentGameData::WriteInt(const std::string& key, int value) {
+    SettingsStore::Shared().SetInt(key, value);
+}
+std::string CurrentGameData::ReadText(const std::string& key) {
+    return SettingsStore::Shared().GetString(key);
+}
 void CurrentGameData::WriteText(const std::string& key, const std::string& value) {
     SettingsStore::Shared().SetString(key, value);
 }
-bool CurrentGameData::Has(const std::string& key) { return SettingsStore::Shared().HasKey(key); }
+bool CurrentGameData::Has(const std::string& key) {
+    return SettingsStore::Shared().HasKey(key);
+}
 
 std::vector<int> CurrentGameData::ReadIntArray(const std::string& key) {
     if (!Has(key)) {
@@ -50,7 +58,9 @@ void CurrentGameData::WriteIntArrayElement(const std::string& key, int index, in
     WriteIntArray(key, values);
 }
 
-void CurrentGameData::Awake() { WriteInt(NowLevel, ReadInt(unlockLevel)); }
+void CurrentGameData::Awake() {
+    WriteInt(NowLevel, ReadInt(unlockLevel));
+}
 
 void CurrentGameData::SetUnlockLevel(int value) {
     if (ReadInt(unlockLevel) >= value) {
@@ -61,8 +71,12 @@ void CurrentGameData::SetUnlockLevel(int value) {
     SettingsStore::Shared().Flush();
 }
 
-std::string CurrentGameData::IsOldUser() { return ReadText(isOldUserKey); }
-void CurrentGameData::SetIsOldUser(const std::string& value) { WriteText(isOldUserKey, value); }
+std::string CurrentGameData::IsOldUser() {
+    return ReadText(isOldUserKey);
+}
+void CurrentGameData::SetIsOldUser(const std::string& value) {
+    WriteText(isOldUserKey, value);
+}
 
 int CurrentGameData::ReadRemoveAds() {
     if (GameManager::Instance().DidSubsUser()) {
@@ -91,13 +105,19 @@ void CurrentGameData::SetWindfallUser(const std::string& value) {
     Log::Line(kTypeName, "WindfallUser setup");
 }
 
-bool CurrentGameData::IsWindfallUser() { return ReadText(windfallUser) == "1"; }
+bool CurrentGameData::IsWindfallUser() {
+    return ReadText(windfallUser) == "1";
+}
 
 // The digits of the year followed by three digits of the day read as one
 // number are exactly year * 1000 + day.
-int CurrentGameData::DayNumber(const LocalDateTime& date) { return date.year * 1000 + date.dayOfYear; }
+int CurrentGameData::DayNumber(const LocalDateTime& date) {
+    return date.year * 1000 + date.dayOfYear;
+}
 
-int CurrentGameData::Today() { return DayNumber(GameClock::Now()); }
+int CurrentGameData::Today() {
+    return DayNumber(GameClock::Now());
+}
 
 bool CurrentGameData::CashDailyCountAvailable() const {
     return CashDailyCount() < GameSettingData.DailyCashLimit;

@@ -33,7 +33,9 @@ bool IsNotchedIphone(const std::string& model) {
     return std::find(models.begin(), models.end(), model) != models.end();
 }
 
-std::string RunningAppVersion() { return Device::AppVersion(); }
+std::string RunningAppVersion() {
+    return Device::AppVersion();
+}
 } // namespace
 
 void CurrentGameData::PreSetupData() {
@@ -252,7 +254,9 @@ void CurrentGameData::UpdateVersionVersion1_7() {
     }
 }
 
-void CurrentGameData::UpdateVersionVersion1_8() { WriteInt(cashDailyCount, 0); }
+void CurrentGameData::UpdateVersionVersion1_8() {
+    WriteInt(cashDailyCount, 0);
+}
 
 Routine CurrentGameData::SetUpWindfallData() {
     co_await WaitSeconds(20);
@@ -276,7 +280,9 @@ void CurrentGameData::ReloadGame() {
     manager.unlockLevel = 1;
 }
 
-void CurrentGameData::WindfallUserSwitch() { WriteText(windfallUser, ReadText(windfallUser) == "1" ? "0" : "1"); }
+void CurrentGameData::WindfallUserSwitch() {
+    WriteText(windfallUser, ReadText(windfallUser) == "1" ? "0" : "1");
+}
 
 void CurrentGameData::ABUserSwitch() {
     const GameManager& manager = GameManager::Instance();
@@ -297,6 +303,10 @@ void CurrentGameData::TestNowLevel() {
     }
 }
 
-void CurrentGameData::SetLocalTime() { GameClock::UsePlainDeviceClock(true); }
+void CurrentGameData::SetLocalTime() {
+    GameClock::UsePlainDeviceClock(true);
+}
 
-void CurrentGameData::Test() { AdsControllerInGame::cdTime = 5; }
+void CurrentGameData::Test() {
+    AdsControllerInGame::cdTime = 5;
+}

@@ -8,18 +8,18 @@
 
 // The energy meter's tuning.
 struct Strength {
-    int energy_fill_interval = 30;  // minutes per refilled unit
+    int energy_fill_interval = 30; // minutes per refilled unit
     int energy_initial = 12;
     int energy_capacity = 8;
-    int energy_upgrade = 4;   // capacity added by one purchase
-    int energy_watchAD = 2;   // energy added by one refill for a video
+    int energy_upgrade = 4; // capacity added by one purchase
+    int energy_watchAD = 2; // energy added by one refill for a video
 };
 
 // One piggy-bank tier; tier 0 is the free piggy.
 struct Piggy {
     std::string costDisplay;
     int storage = 0;
-    std::string iconName;  // "Tier1", "Tier2" or "Tier3"
+    std::string iconName; // "Tier1", "Tier2" or "Tier3"
     std::string shopID_iOS;
     std::string shopID_Android;
 };

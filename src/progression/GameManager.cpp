@@ -6,7 +6,9 @@
 #include "store/GameIAPManager.h"
 #include "store/SubsManager.h"
 
-int GameManager::getLanguageTypeNoBible() const { return languageType == 4 ? 0 : languageType; }
+int GameManager::getLanguageTypeNoBible() const {
+    return languageType == 4 ? 0 : languageType;
+}
 
 std::string GameManager::LanguageFolder(int type) {
     switch (type) {
@@ -25,9 +27,13 @@ std::string GameManager::LanguageFolder(int type) {
     }
 }
 
-std::string GameManager::getLanguageTypePath() const { return LanguageFolder(languageType); }
+std::string GameManager::getLanguageTypePath() const {
+    return LanguageFolder(languageType);
+}
 
-int GameManager::RemoveADStatus() const { return CurrentGameData::ReadRemoveAds(); }
+int GameManager::RemoveADStatus() const {
+    return CurrentGameData::ReadRemoveAds();
+}
 
 bool GameManager::DidSubsUser() const {
     const SubsManager& subscriptions = SubsManager::Instance();
@@ -39,9 +45,13 @@ std::string GameManager::GetABString() const {
     return SettingsStore::Shared().GetString(CurrentGameData::curDifficultyNumber);
 }
 
-bool GameManager::IsUserA() const { return GetABString() == currentABStringA; }
+bool GameManager::IsUserA() const {
+    return GetABString() == currentABStringA;
+}
 
-bool GameManager::IsUserB() const { return GetABString() == currentABStringB; }
+bool GameManager::IsUserB() const {
+    return GetABString() == currentABStringB;
+}
 
 bool GameManager::isScreenSupportBanner() const {
     if (languageType == 0 || languageType == 1) {

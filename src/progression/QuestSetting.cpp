@@ -9,8 +9,8 @@ QuestSetting QuestSetting::Load(const std::string& path) {
     if (!document) {
         return setting;
     }
-    for (auto [name, list] : {std::pair{"DailyQuestList", &setting.DailyQuestList},
-                              std::pair{"LifeQuestList", &setting.LifeQuestList}}) {
+    for (auto [name, list] :
+         {std::pair{"DailyQuestList", &setting.DailyQuestList}, std::pair{"LifeQuestList", &setting.LifeQuestList}}) {
         auto found = document->is_object() ? document->find(name) : document->end();
         if (!document->is_object() || found == document->end() || !found->is_array()) {
             Log::Line("QuestSetting", path + " has no list " + name + ", loaded empty");

@@ -32,8 +32,18 @@ const Codes& Filled() {
 }
 } // namespace
 
-int CompanySDKCode::IDForProtocol59() { return Filled().protocol59; }
-int CompanySDKCode::IDForProtocol101() { return Filled().protocol101; }
-int CompanySDKCode::IDForProtocol103() { return Filled().protocol103; }
-int CompanySDKCode::IDForProtocol105() { return Filled().protocol105; }
-void CompanySDKCode::Reset() { codes = Codes{}; }
+int CompanySDKCode::IDForProtocol59() {
+    return Filled().protocol59;
+}
+int CompanySDKCode::IDForProtocol101() {
+    return Filled().protocol101;
+}
+int CompanySDKCode::IDForProtocol103() {
+    return Filled().protocol103;
+}
+int CompanySDKCode::IDForProtocol105() {
+    return Filled().protocol105;
+}
+void CompanySDKCode::Reset() {
+    codes = Codes{};
+}

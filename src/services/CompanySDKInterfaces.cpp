@@ -10,7 +10,9 @@ void CallStatistics(const std::string& method, std::vector<NativeArgument> argum
 }
 } // namespace
 
-bool CompanySDKInterfaces::Statistics::DidInit() { return didInit; }
+bool CompanySDKInterfaces::Statistics::DidInit() {
+    return didInit;
+}
 
 void CompanySDKInterfaces::Statistics::Init(const std::string& appid) {
     // The native service knows its app id from its own configuration.
@@ -19,7 +21,9 @@ void CompanySDKInterfaces::Statistics::Init(const std::string& appid) {
     didInit = true;
 }
 
-void CompanySDKInterfaces::Statistics::EnableLog(bool enable) { CallStatistics("enableLog", {{"enable", enable}}); }
+void CompanySDKInterfaces::Statistics::EnableLog(bool enable) {
+    CallStatistics("enableLog", {{"enable", enable}});
+}
 
 void CompanySDKInterfaces::Statistics::Upload19Statistics(bool isNewUser, const std::string& channel) {
     CallStatistics("upload19Statistics", {{"isNewUser", isNewUser}, {"channel", channel}});
@@ -93,9 +97,13 @@ void CompanySDKInterfaces::Statistics::Upload105Statistics(int funID, const std:
                                            {"adid", adid}});
 }
 
-void CompanySDKInterfaces::Statistics::SetProtocal105IdForiOS(int protocal105Id) { (void)protocal105Id; }
+void CompanySDKInterfaces::Statistics::SetProtocal105IdForiOS(int protocal105Id) {
+    (void)protocal105Id;
+}
 
-void CompanySDKInterfaces::Statistics::ResetForTests() { didInit = false; }
+void CompanySDKInterfaces::Statistics::ResetForTests() {
+    didInit = false;
+}
 
 std::string CompanySDKInterfaces::BuySDK::GetChannel() {
     NativeValue answer = MakerNativeSdk::Shared().CallStatic(kNativeClass, "getChannel", {});

@@ -22,7 +22,9 @@ EventLog& EventLog::Shared() {
     return log;
 }
 
-std::filesystem::path EventLog::File() { return Files::PrivateFolder() / "events.jsonl"; }
+std::filesystem::path EventLog::File() {
+    return Files::PrivateFolder() / "events.jsonl";
+}
 
 void EventLog::Append(nlohmann::ordered_json event) {
     const std::int64_t millis = GameClock::UtcMillis();

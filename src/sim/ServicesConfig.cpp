@@ -128,7 +128,9 @@ bool ServicesConfig::Save() const {
     return Files::WriteAtomically(file_, ToJson().dump(2));
 }
 
-void ServicesConfig::Clear() { services_.clear(); }
+void ServicesConfig::Clear() {
+    services_.clear();
+}
 
 void ServicesConfig::Set(const std::string& service, ServiceBehaviour behaviour) {
     services_[service].behaviour = behaviour;

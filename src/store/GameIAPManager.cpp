@@ -11,5 +11,9 @@ std::string GameIAPManager::IAPID::ForBase(const std::string& base) {
     return "com.word.quillery.crossword." + base + suffixes[type];
 }
 
-std::string GameIAPManager::IAPID::SubsIDMonth() { return ForBase("month"); }
-std::string GameIAPManager::IAPID::SubsIDYear() { return ForBase("year"); }
+std::string GameIAPManager::IAPID::SubsIDMonth() {
+    return ForBase("month");
+}
+std::string GameIAPManager::IAPID::SubsIDYear() {
+    return ForBase("year");
+}

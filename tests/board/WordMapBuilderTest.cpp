@@ -2,9 +2,9 @@
 
 #include "board/GridBuilder.h"
 #include "board/LevelLayout.h"
-#include "features/Sound.h"
 #include "board/WordGame.h"
 #include "board/WordMapBuilder.h"
+#include "features/Sound.h"
 #include "platform/Node.h"
 #include "progression/CurrentGameData.h"
 

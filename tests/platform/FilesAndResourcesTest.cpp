@@ -35,7 +35,8 @@ TEST(Resources, JsonRuleStripsEveryDotJsonAndGeneratedContentWins) {
     content.Write(content.source, "English/Theme.json", R"({"from": "source"})");
     content.Write(content.build, "English/Theme.json", R"({"from": "build"})");
 
-    for (const char* path : {"English/GameDataSetting", "English/GameDataSetting.json", "English/GameData.jsonSetting"}) {
+    for (const char* path :
+         {"English/GameDataSetting", "English/GameDataSetting.json", "English/GameData.jsonSetting"}) {
         auto document = Resources::LoadJson(path);
         ASSERT_TRUE(document) << path;
         EXPECT_EQ((*document)["TotalLevel"], 10) << path;

@@ -32,9 +32,9 @@ TEST(GameClock, CalendarFieldsAtTheEdgesOfYears) {
         int dayOfYear;
         int weekday;
     };
-    for (const Case& c : {Case{"2024-02-05T00:00:00", 36, 1}, Case{"2023-12-31T23:59:59", 365, 0},
-                          Case{"2024-12-31T12:00:00", 366, 2}, Case{"2025-01-01T00:00:00", 1, 3},
-                          Case{"2024-02-29T08:00:00", 60, 4}}) {
+    for (const Case& c :
+         {Case{"2024-02-05T00:00:00", 36, 1}, Case{"2023-12-31T23:59:59", 365, 0}, Case{"2024-12-31T12:00:00", 366, 2},
+          Case{"2025-01-01T00:00:00", 1, 3}, Case{"2024-02-29T08:00:00", 60, 4}}) {
         auto parsed = LocalDateTime::ParseIso(c.iso);
         ASSERT_TRUE(parsed) << c.iso;
         EXPECT_EQ(parsed->dayOfYear, c.dayOfYear) << c.iso;

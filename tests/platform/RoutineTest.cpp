@@ -5,8 +5,8 @@
 
 #include <chrono>
 #include <stdexcept>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -17,9 +17,7 @@ class Stepper : public Component {
 public:
     std::vector<std::string> steps;
 
-    void Note(const std::string& what) {
-        steps.push_back(what + "@" + std::to_string(Loop::Current().FrameCount()));
-    }
+    void Note(const std::string& what) { steps.push_back(what + "@" + std::to_string(Loop::Current().FrameCount())); }
 
     Routine Waits(double seconds) {
         Note("begin");
@@ -89,12 +87,12 @@ struct RoutineTest : ::testing::Test {
 } // namespace
 
 TEST_F(RoutineTest, WaitSecondsResumesOnExactlyTheFrameTheWaitEnds) {
-    game.Frames(1);  // frame 1, time 1/60
+    game.Frames(1); // frame 1, time 1/60
     stepper->StartCoroutine(stepper->Waits(1.0));
     EXPECT_EQ(stepper->steps, (std::vector<std::string>{"begin@1"})) << "a routine runs at once up to its first wait";
-    game.Frames(59);  // frame 60: 59/60 s have passed since the start
+    game.Frames(59); // frame 60: 59/60 s have passed since the start
     EXPECT_EQ(stepper->steps.size(), 1u);
-    game.Frames(1);  // frame 61: one second has passed
+    game.Frames(1); // frame 61: one second has passed
     EXPECT_EQ(stepper->steps.back(), "after-wait@61");
 }
 
@@ -223,7 +221,7 @@ TEST(InvokeTest, DeactivationCancelsPendingCalls) {
 
 TEST(EventTest, SubscribersMayLeaveWhileBeingCalled) {
     Event<int> event;
-    event.Raise(1);  // nobody listens: nothing happens
+    event.Raise(1); // nobody listens: nothing happens
     std::vector<int> heard;
     Event<int>::Subscription second = 0;
     const auto first = event.Subscribe([&](int value) {

@@ -44,7 +44,7 @@ std::vector<std::string> Without(const std::vector<std::string>& journal, const 
 } // namespace
 
 TEST(SceneLifecycle, CallsHooksInEngineOrder) {
-    std::vector<std::string> journal;  // outlives the scene, which writes to it as it closes
+    std::vector<std::string> journal; // outlives the scene, which writes to it as it closes
     VirtualGame game;
     Node* node = Node::Create("Thing");
     node->AddComponent<Recorder>(journal, "a");
@@ -65,7 +65,7 @@ TEST(SceneLifecycle, CallsHooksInEngineOrder) {
 }
 
 TEST(SceneLifecycle, InactiveNodeDefersAwakeUntilActivated) {
-    std::vector<std::string> journal;  // outlives the scene, which writes to it as it closes
+    std::vector<std::string> journal; // outlives the scene, which writes to it as it closes
     VirtualGame game;
     Node* parent = Node::Create("Parent");
     parent->SetActive(false);
@@ -83,12 +83,12 @@ TEST(SceneLifecycle, InactiveNodeDefersAwakeUntilActivated) {
 }
 
 TEST(SceneLifecycle, DeactivationCascadesAndReactivationSkipsAwakeAndStart) {
-    std::vector<std::string> journal;  // outlives the scene, which writes to it as it closes
+    std::vector<std::string> journal; // outlives the scene, which writes to it as it closes
     VirtualGame game;
     Node* root = Node::Create("Root");
     Node* middle = Node::Create("Middle", root);
     Node* leaf = Node::Create("Leaf", middle);
-    leaf->SetActive(false);  // an inactive leaf stays inactive whatever its parents do
+    leaf->SetActive(false); // an inactive leaf stays inactive whatever its parents do
     middle->AddComponent<Recorder>(journal, "m");
     leaf->AddComponent<Recorder>(journal, "l");
     game.Frames(1);
@@ -108,7 +108,7 @@ TEST(SceneLifecycle, DeactivationCascadesAndReactivationSkipsAwakeAndStart) {
 }
 
 TEST(SceneLifecycle, DisabledComponentSkipsUpdatesButKeepsItsNode) {
-    std::vector<std::string> journal;  // outlives the scene, which writes to it as it closes
+    std::vector<std::string> journal; // outlives the scene, which writes to it as it closes
     VirtualGame game;
     Node* node = Node::Create("Thing");
     auto* recorder = node->AddComponent<Recorder>(journal, "a");
@@ -122,7 +122,7 @@ TEST(SceneLifecycle, DisabledComponentSkipsUpdatesButKeepsItsNode) {
 }
 
 TEST(SceneLifecycle, PauseReachesActiveComponentsOnly) {
-    std::vector<std::string> journal;  // outlives the scene, which writes to it as it closes
+    std::vector<std::string> journal; // outlives the scene, which writes to it as it closes
     VirtualGame game;
     Node::Create("On")->AddComponent<Recorder>(journal, "on");
     Node* off = Node::Create("Off");
@@ -138,7 +138,7 @@ TEST(SceneLifecycle, PauseReachesActiveComponentsOnly) {
 }
 
 TEST(SceneHierarchy, LooksUpByPathNameTagAndType) {
-    std::vector<std::string> journal;  // outlives the scene, which writes to it as it closes
+    std::vector<std::string> journal; // outlives the scene, which writes to it as it closes
     VirtualGame game;
     Node* canvas = Node::Create("Canvas");
     Node* panel = Node::Create("Panel", canvas);
@@ -185,12 +185,12 @@ TEST(SceneHierarchy, SiblingOrderAndReparenting) {
     EXPECT_EQ(parent->ChildCount(), 2);
     EXPECT_EQ(journal, (std::vector<std::string>{"b:OnDisable"})) << "moving under an inactive parent deactivates";
 
-    parent->SetParent(a);  // below its own child: refused
+    parent->SetParent(a); // below its own child: refused
     EXPECT_EQ(parent->Parent(), &game.loop->Root());
 }
 
 TEST(SceneHierarchy, DestroyingDuringOnDestroyIsFinishedInTheSameFrame) {
-    std::vector<std::string> journal;  // outlives the scene, which writes to it as it closes
+    std::vector<std::string> journal; // outlives the scene, which writes to it as it closes
     VirtualGame game;
     Node* second = Node::Create("Second");
     second->AddComponent<Recorder>(journal, "s");
@@ -198,8 +198,10 @@ TEST(SceneHierarchy, DestroyingDuringOnDestroyIsFinishedInTheSameFrame) {
     class Chain : public Component {
     public:
         explicit Chain(Node* next) : next_(next) {}
+
     protected:
         void OnDestroy() override { next_->Destroy(); }
+
     private:
         Node* next_;
     };
@@ -221,8 +223,8 @@ TEST(SceneMessages, TravelUpAndDownToActiveReceivers) {
     const auto receiver = [&](Node* node, const std::string& label) {
         auto* component = node->AddComponent<Component>();
         component->DefineOperation<int>("ReceiveSelectedLevel", std::function<void(int)>([&received, label](int level) {
-            received.push_back(label + std::to_string(level));
-        }));
+                                            received.push_back(label + std::to_string(level));
+                                        }));
         return component;
     };
     receiver(top, "top");

@@ -25,7 +25,9 @@ TEST(ServicesConfig, OperationOverridesServiceAndBadDocumentsChangeNothing) {
     ServicesConfig config;
     std::string error;
     ASSERT_TRUE(config.Apply(json::parse(R"({"purchase": {"outcome": "failure", "delay": 2,
-        "operations": {"restore": {"outcome": "cancel"}}}})"), error)) << error;
+        "operations": {"restore": {"outcome": "cancel"}}}})"),
+                             error))
+        << error;
     EXPECT_EQ(config.Get("purchase", "buy").outcome, ServiceOutcome::Failure);
     EXPECT_EQ(config.Get("purchase", "restore").outcome, ServiceOutcome::Cancel);
     EXPECT_DOUBLE_EQ(config.Get("purchase", "restore").delaySeconds, 2.0) << "an operation inherits the delay";
@@ -79,9 +81,18 @@ TEST(HttpClient, AnswersArriveOnTheLoopAndOnlyWebUrlsAreFetched) {
     std::vector<HttpResponse> answers(3);
     std::vector<bool> arrived(3, false);
     const std::string base = "http://127.0.0.1:" + std::to_string(port);
-    client.Get(base + "/words", [&](const HttpResponse& r) { answers[0] = r; arrived[0] = true; });
-    client.Get(base + "/missing", [&](const HttpResponse& r) { answers[1] = r; arrived[1] = true; });
-    client.Get("file:///etc/passwd", [&](const HttpResponse& r) { answers[2] = r; arrived[2] = true; });
+    client.Get(base + "/words", [&](const HttpResponse& r) {
+        answers[0] = r;
+        arrived[0] = true;
+    });
+    client.Get(base + "/missing", [&](const HttpResponse& r) {
+        answers[1] = r;
+        arrived[1] = true;
+    });
+    client.Get("file:///etc/passwd", [&](const HttpResponse& r) {
+        answers[2] = r;
+        arrived[2] = true;
+    });
     EXPECT_FALSE(arrived[0] || arrived[1] || arrived[2]) << "nothing is delivered inside Get";
 
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);

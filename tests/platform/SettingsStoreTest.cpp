@@ -24,7 +24,7 @@ TEST(SettingsStore, ReadsSeeWritesAtOnceAndOnlyFlushedWritesPersist) {
         EXPECT_EQ(store.GetInt("Money"), 250);
         EXPECT_TRUE(store.HasKey("musicVolume"));
         ASSERT_TRUE(store.Flush());
-        store.SetInt("Money", 999);  // never flushed
+        store.SetInt("Money", 999); // never flushed
     }
     SettingsStore reopened(file);
     EXPECT_EQ(reopened.GetInt("Money"), 250);
@@ -39,7 +39,7 @@ TEST(SettingsStore, KindsDoNotMixAndDefaultsApply) {
     store.SetFloat("speed", 1.5f);
     EXPECT_EQ(store.GetInt("speed", -1), -1);
     EXPECT_EQ(store.GetString("speed", "none"), "none");
-    store.SetInt("speed", 3);  // a new kind replaces the old value
+    store.SetInt("speed", 3); // a new kind replaces the old value
     EXPECT_EQ(store.GetInt("speed"), 3);
     EXPECT_FLOAT_EQ(store.GetFloat("speed", 9.0f), 9.0f);
     store.SetString("text", std::string("with\0nul and ünïcödé", 20));
@@ -67,7 +67,7 @@ TEST(SettingsStore, DeleteKeyAndDeleteAllAreFlushedToo) {
         EXPECT_FALSE(store.HasKey("a"));
         EXPECT_EQ(store.GetInt("b"), 2);
         store.DeleteAll();
-        store.SetInt("after", 7);  // written after the delete-all: kept
+        store.SetInt("after", 7); // written after the delete-all: kept
         EXPECT_FALSE(store.HasKey("b"));
         store.Flush();
     }
@@ -127,7 +127,7 @@ TEST(SettingsStore, SurvivesSigkillInTheMiddleOfABurst) {
             if (write(report[1], &i, sizeof i) != sizeof i) {
                 _exit(4);
             }
-            store.SetInt("counter", -1);  // an unflushed write the kill must discard
+            store.SetInt("counter", -1); // an unflushed write the kill must discard
         }
     }
     close(report[1]);

@@ -109,7 +109,7 @@ TEST_F(SimDriverTest, RunAnswersEveryLineAndSurvivesGarbage) {
         input += noise + "\n";
     }
     input += std::string(SimDriver::kMaxLineBytes + 10, 'a') + "\n";
-    input += "{\"op\":\"state\"}";  // no final newline
+    input += "{\"op\":\"state\"}"; // no final newline
     std::istringstream in(input);
     std::ostringstream out;
     EXPECT_EQ(driver.Run(in, out), 0);

@@ -30,14 +30,14 @@ struct Panel : UiScene {
 TEST(Animator, PanelGrowsInAndItsCloseHookRunsOnceWhenTheCloseClipEnds) {
     Panel panel;
     EXPECT_EQ(panel.animator->CurrentState(), "Open");
-    EXPECT_FLOAT_EQ(panel.node->Rect().localScale.x, 0.0f);  // the grow starts from nothing
+    EXPECT_FLOAT_EQ(panel.node->Rect().localScale.x, 0.0f); // the grow starts from nothing
     panel.Frames(30);
     EXPECT_FLOAT_EQ(panel.node->Rect().localScale.x, 1.0f);
 
     panel.animator->SetBool("close", true);
     panel.Frames(1);
     EXPECT_EQ(panel.animator->CurrentState(), "Close");
-    panel.Frames(11);  // the 0.2 s close clip ends on the 12th frame after entering
+    panel.Frames(11); // the 0.2 s close clip ends on the 12th frame after entering
     EXPECT_EQ(panel.hooks->closed, 0);
     panel.Frames(1);
     EXPECT_EQ(panel.hooks->closed, 1);
@@ -59,13 +59,13 @@ TEST(Animator, SlidingAndFadingPanelsCloseThroughTheSameBool) {
     Panel panel;
     panel.node->Rect().anchoredPosition = {0.0f, 100.0f};
     panel.animator->SetController(AnimatorTemplates::SlidingPanel("ClosePanelEnd"));
-    EXPECT_FLOAT_EQ(panel.node->Rect().anchoredPosition.y, 100.0f - 1920.0f);  // starts below the screen
+    EXPECT_FLOAT_EQ(panel.node->Rect().anchoredPosition.y, 100.0f - 1920.0f); // starts below the screen
     panel.Frames(20);
     EXPECT_FLOAT_EQ(panel.node->Rect().anchoredPosition.y, 100.0f);
     panel.animator->SetBool("close", true);
     panel.Frames(20);
     EXPECT_EQ(panel.hooks->closed, 1);
-    EXPECT_FLOAT_EQ(panel.node->Rect().anchoredPosition.y, 100.0f);  // put back when hidden, ready to slide again
+    EXPECT_FLOAT_EQ(panel.node->Rect().anchoredPosition.y, 100.0f); // put back when hidden, ready to slide again
 
     panel.node->SetActive(true);
     panel.animator->SetController(AnimatorTemplates::FadingPanel("ClosePanelEnd"));
@@ -102,7 +102,7 @@ TEST(Animator, TriggersAreUsedOnceAndIntsHoldAShake) {
     animator->SetTrigger("Play");
     scene.Frames(1);
     EXPECT_EQ(animator->CurrentState(), "Grow");
-    EXPECT_EQ(animator->GetFloat("Play"), 0.0f);  // used up by the transition
+    EXPECT_EQ(animator->GetFloat("Play"), 0.0f); // used up by the transition
     scene.Frames(10);
     EXPECT_EQ(hooks->shown, 1);
     EXPECT_EQ(animator->CurrentState(), "Idle");
@@ -111,12 +111,12 @@ TEST(Animator, TriggersAreUsedOnceAndIntsHoldAShake) {
     scene.Frames(4);
     EXPECT_EQ(animator->CurrentState(), "Shake");
     EXPECT_NE(tile->Rect().anchoredPosition.x, 10.0f);
-    scene.Frames(40);  // a looping clip keeps going while the int is set
+    scene.Frames(40); // a looping clip keeps going while the int is set
     EXPECT_EQ(animator->CurrentState(), "Shake");
     animator->SetInteger("Shake", 0);
     scene.Frames(1);
     EXPECT_EQ(animator->CurrentState(), "Idle");
-    EXPECT_EQ(tile->Rect().anchoredPosition, (Vector2{10.0f, 20.0f}));  // back in its place
+    EXPECT_EQ(tile->Rect().anchoredPosition, (Vector2{10.0f, 20.0f})); // back in its place
 
     testing_support::LogCapture log;
     animator->SetBool("Missing", true);

@@ -13,7 +13,7 @@ TEST(TextLayout, WrapsBetweenWordsAndBreaksOverlongWordsInUtf8) {
     EXPECT_EQ(lines[0].text, "Größe Größe");
     EXPECT_EQ(lines[1].text, "Größe");
 
-    lines = TextLayout::Lines("ÉTÉ\nNIÑO", font, 0.0f);  // no wrapping: only new lines break
+    lines = TextLayout::Lines("ÉTÉ\nNIÑO", font, 0.0f); // no wrapping: only new lines break
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1].text, "NIÑO");
 
@@ -50,19 +50,19 @@ TEST(DrawList, CarriesAlphaClipsFillAndTextRunsInDrawOrder) {
 
     DrawList list;
     scene.ui.BuildDrawList(list);
-    ASSERT_EQ(list.Size(), 4u);  // bar, two lines, popup; nothing for what is fully clear
+    ASSERT_EQ(list.Size(), 4u); // bar, two lines, popup; nothing for what is fully clear
     const DrawCommand& fill = list.commands[0];
     EXPECT_EQ(fill.kind, DrawKind::Quad);
-    EXPECT_EQ(fill.rect, (Rect{340.0f, 910.0f, 100.0f, 100.0f}));  // a quarter, from the left
+    EXPECT_EQ(fill.rect, (Rect{340.0f, 910.0f, 100.0f, 100.0f})); // a quarter, from the left
     EXPECT_FLOAT_EQ(fill.color.a, 0.4f);
     EXPECT_FLOAT_EQ(fill.cornerRadius, 20.0f);
     EXPECT_TRUE(fill.clipped);
     EXPECT_EQ(fill.clip, (Rect{340.0f, 910.0f, 400.0f, 100.0f}));
     EXPECT_EQ(list.commands[1].resource, "Größe");
     EXPECT_EQ(list.commands[2].resource, "Noël");
-    EXPECT_GT(list.commands[1].rect.y, list.commands[2].rect.y);  // the first line is higher
+    EXPECT_GT(list.commands[1].rect.y, list.commands[2].rect.y); // the first line is higher
     EXPECT_FLOAT_EQ(list.commands[1].color.a, 0.5f);
-    EXPECT_EQ(list.commands[3].rect, RectLayout::WorldRect(popup->GetNode()));  // the upper layer last
+    EXPECT_EQ(list.commands[3].rect, RectLayout::WorldRect(popup->GetNode())); // the upper layer last
 
     // Scaling a node scales its text; an unchanged scene gives an equal list (nothing to redraw).
     DrawList again;

@@ -22,12 +22,12 @@ struct BoardAndPanel : UiScene {
     Canvas* board = UiBuild::CreateCanvas("BoardCanvas", 0);
     Canvas* panels = UiBuild::CreateCanvas("PanelCanvas", 5);
     Image* back = UiBuild::CreateImage(&board->GetNode(), "BoardBack", Color::White(), {0.5f, 0.5f}, {}, {1000, 1000});
-    Image* tile = UiBuild::CreateImage(&back->GetNode(), "Letter_Tile(Clone)", Color::White(), {0.5f, 0.5f}, {},
-                                       {100, 100});
+    Image* tile =
+        UiBuild::CreateImage(&back->GetNode(), "Letter_Tile(Clone)", Color::White(), {0.5f, 0.5f}, {}, {100, 100});
     Text* letter = UiBuild::CreateText(&tile->GetNode(), "Letter", "A", 60, Color::Black(), TextAnchor::MiddleCenter,
                                        {0.5f, 0.5f}, {}, {100, 100});
-    Image* popup = UiBuild::CreateImage(&panels->GetNode(), "Popup", Color(0, 0, 0, 0.5f), {0.5f, 0.5f}, {},
-                                        {1080, 1920});
+    Image* popup =
+        UiBuild::CreateImage(&panels->GetNode(), "Popup", Color(0, 0, 0, 0.5f), {0.5f, 0.5f}, {}, {1080, 1920});
     GraphicRaycaster* boardRaycaster = board->GetNode().AddComponent<GraphicRaycaster>();
     GraphicRaycaster* panelRaycaster = panels->GetNode().AddComponent<GraphicRaycaster>();
     const Vector2 centre{540.0f, 960.0f};
@@ -68,7 +68,7 @@ TEST(HitTesting, AnOpenPanelLayerBlocksTheBoardUntilItIsHiddenOrLetThrough) {
     EXPECT_EQ(clicks, 0);
     std::vector<RaycastResult> hits;
     scene.panelRaycaster->Raycast(scene.centre, hits);
-    EXPECT_FALSE(hits.empty());  // the board's input refuses touches while this is non-empty
+    EXPECT_FALSE(hits.empty()); // the board's input refuses touches while this is non-empty
 
     scene.popup->GetNode().AddComponent<CanvasGroup>()->blocksRaycasts = false;
     scene.Tap(scene.centre);
@@ -93,15 +93,15 @@ TEST(HitTesting, MasksCutHitsToTheirRectangle) {
     Node* viewport = UiBuild::CreateNode(&canvas->GetNode(), "Viewport", {0.5f, 0.5f}, {}, {200, 200});
     viewport->AddComponent<RectMask2D>();
     UiBuild::CreateImage(viewport, "Row", Color::White(), {0.5f, 0.5f}, {0.0f, 150.0f}, {200, 200});
-    EXPECT_EQ(scene.ui.RaycastAll({540.0f, 1040.0f}).size(), 1u);  // the visible part
-    EXPECT_TRUE(scene.ui.RaycastAll({540.0f, 1150.0f}).empty());   // the part cut off
+    EXPECT_EQ(scene.ui.RaycastAll({540.0f, 1040.0f}).size(), 1u); // the visible part
+    EXPECT_TRUE(scene.ui.RaycastAll({540.0f, 1150.0f}).empty());  // the part cut off
 }
 
 TEST(PointerEvents, ButtonsClickOnlyWhenPressedAndReleasedOnThem) {
     UiScene scene;
     Canvas* canvas = UiBuild::CreateCanvas("Canvas", 0);
-    Button* button = UiBuild::CreateButton(&canvas->GetNode(), "Play", "Play", Color::White(), {0.5f, 0.5f}, {},
-                                           {300, 100});
+    Button* button =
+        UiBuild::CreateButton(&canvas->GetNode(), "Play", "Play", Color::White(), {0.5f, 0.5f}, {}, {300, 100});
     int clicks = 0;
     int enters = 0;
     button->onClick.Subscribe([&] { ++clicks; });
@@ -111,15 +111,15 @@ TEST(PointerEvents, ButtonsClickOnlyWhenPressedAndReleasedOnThem) {
 
     scene.Pointer(Phase::Down, on);
     EXPECT_TRUE(button->IsPressed());
-    EXPECT_NE(button->targetGraphic->tint, Color::White());  // shows it is pressed
+    EXPECT_NE(button->targetGraphic->tint, Color::White()); // shows it is pressed
     scene.Pointer(Phase::Up, on);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(button->targetGraphic->tint, Color::White());
 
-    scene.Pointer(Phase::Down, on);   // slides off before lifting
+    scene.Pointer(Phase::Down, on); // slides off before lifting
     scene.Pointer(Phase::Move, off);
     scene.Pointer(Phase::Up, off);
-    scene.Pointer(Phase::Down, off);  // lands on it only when lifting
+    scene.Pointer(Phase::Down, off); // lands on it only when lifting
     scene.Pointer(Phase::Up, on);
     EXPECT_EQ(clicks, 1);
 
@@ -170,26 +170,26 @@ TEST(PointerEvents, PollingInputSeesPhasesFrameByFrame) {
 TEST(PointerEvents, DraggingAScrollAreaMovesItsContentAndCancelsTheClick) {
     UiScene scene;
     Canvas* canvas = UiBuild::CreateCanvas("Canvas", 0);
-    Image* viewport = UiBuild::CreateImage(&canvas->GetNode(), "Viewport", Color::White(), {0.5f, 0.5f}, {},
-                                           {600, 400});
+    Image* viewport =
+        UiBuild::CreateImage(&canvas->GetNode(), "Viewport", Color::White(), {0.5f, 0.5f}, {}, {600, 400});
     viewport->GetNode().AddComponent<RectMask2D>();
     auto* scroll = viewport->GetNode().AddComponent<ScrollRect>();
     scroll->horizontal = false;
     Node* content = UiBuild::CreateNode(&viewport->GetNode(), "Content", {0.5f, 1.0f}, {}, {600, 1200});
     content->Rect().pivot = {0.5f, 1.0f};
     scroll->content = content;
-    Button* row = UiBuild::CreateButton(content, "Row", "Row", Color::White(), {0.5f, 1.0f}, {0.0f, -100.0f},
-                                        {500, 100});
+    Button* row =
+        UiBuild::CreateButton(content, "Row", "Row", Color::White(), {0.5f, 1.0f}, {0.0f, -100.0f}, {500, 100});
     int clicks = 0;
     row->onClick.Subscribe([&] { ++clicks; });
     const Vector2 start = RectLayout::WorldRect(row->GetNode()).Center();
 
-    EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1.0f);  // at the top
+    EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1.0f); // at the top
     scene.Pointer(Phase::Down, start);
     for (int i = 1; i <= 10; ++i) {
         scene.Pointer(Phase::Move, start + Vector2{0.0f, 30.0f * i});
     }
-    EXPECT_NEAR(content->Rect().anchoredPosition.y, 300.0f, 0.5f);  // followed the finger
+    EXPECT_NEAR(content->Rect().anchoredPosition.y, 300.0f, 0.5f); // followed the finger
     scene.Pointer(Phase::Up, start + Vector2{0.0f, 300.0f});
     EXPECT_EQ(clicks, 0);
     EXPECT_GT(scroll->velocity.y, 0.0f);
@@ -204,7 +204,7 @@ TEST(PointerEvents, DraggingAScrollAreaMovesItsContentAndCancelsTheClick) {
 
     scroll->SetVerticalNormalizedPosition(1.0f);
     EXPECT_NEAR(content->Rect().anchoredPosition.y, 0.0f, 0.01f);
-    scene.Tap(start);  // a tap without moving is still a click
+    scene.Tap(start); // a tap without moving is still a click
     EXPECT_EQ(clicks, 1);
 }
 
@@ -237,7 +237,7 @@ TEST(Widgets, ToggleAndInputFieldReportTheirChanges) {
     scene.ui.QueueText("234");
     scene.ui.QueueBackspace();
     scene.Frames(1);
-    EXPECT_EQ(field->GetText(), "1é2");  // the limit counts letters, not bytes; control bytes never enter
+    EXPECT_EQ(field->GetText(), "1é2"); // the limit counts letters, not bytes; control bytes never enter
     EXPECT_EQ(field->textComponent->text, "1é2");
     scene.ui.QueueBackspace();
     scene.ui.QueueEnter();

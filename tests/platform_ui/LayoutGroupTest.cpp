@@ -23,11 +23,11 @@ TEST(FlowLayoutGroup, WrapsItemsIntoRowsWithSpacingAndPadding) {
     auto* flow = list->AddComponent<FlowLayoutGroup>();
     flow->SpacingX = 10.0f;
     flow->SpacingY = 20.0f;
-    flow->padding = {15.0f, 15.0f, 5.0f, 5.0f};  // 470 wide inside
+    flow->padding = {15.0f, 15.0f, 5.0f, 5.0f}; // 470 wide inside
     Node* a = Item(list, "A", 200.0f);
     Node* b = Item(list, "B", 200.0f);
-    Node* c = Item(list, "C", 61.0f);   // 200 + 10 + 200 + 10 + 61 = 481: wraps
-    Node* d = Item(list, "D", 600.0f);  // wider than the list: a row of its own
+    Node* c = Item(list, "C", 61.0f);  // 200 + 10 + 200 + 10 + 61 = 481: wraps
+    Node* d = Item(list, "D", 600.0f); // wider than the list: a row of its own
     Node* e = Item(list, "E", 50.0f, 80.0f);
     Node* hidden = Item(list, "Hidden", 50.0f);
     hidden->SetActive(false);
@@ -43,9 +43,9 @@ TEST(FlowLayoutGroup, WrapsItemsIntoRowsWithSpacingAndPadding) {
     // Centred rows, items at the top of their row.
     flow->childAlignment = TextAnchor::UpperCenter;
     d->SetActive(false);
-    e->SetParent(list, 2);  // A B E | C
+    e->SetParent(list, 2); // A B E | C
     LayoutRebuilder::ForceRebuildLayoutImmediate(*list);
-    EXPECT_EQ(TopLeftInParent(a), (Vector2{15.0f, 5.0f}));  // 200 + 10 + 200 + 10 + 50 fills the row exactly
+    EXPECT_EQ(TopLeftInParent(a), (Vector2{15.0f, 5.0f})); // 200 + 10 + 200 + 10 + 50 fills the row exactly
     EXPECT_EQ(TopLeftInParent(e), (Vector2{435.0f, 5.0f}));
     EXPECT_EQ(TopLeftInParent(c), (Vector2{15.0f + (470.0f - 61.0f) / 2, 105.0f}));
 }
@@ -65,9 +65,9 @@ TEST(LayoutGroups, VerticalListWithFitterAndGridColumns) {
     text->GetNode().AddComponent<ContentSizeFitter>();
     LayoutRebuilder::ForceRebuildLayoutImmediate(*column);
     EXPECT_EQ(TopLeftInParent(second), (Vector2{0.0f, 60.0f}));
-    EXPECT_FLOAT_EQ(RectLayout::Size(*first).x, 300.0f);  // stretched across
+    EXPECT_FLOAT_EQ(RectLayout::Size(*first).x, 300.0f); // stretched across
     const float textHeight = text->PreferredHeight();
-    EXPECT_GT(textHeight, 48.0f);  // wrapped onto more than one line
+    EXPECT_GT(textHeight, 48.0f); // wrapped onto more than one line
     EXPECT_FLOAT_EQ(RectLayout::Size(*column).y, 12.0f + 40.0f + 8.0f + 60.0f + 8.0f + textHeight);
 
     Node* grid = UiBuild::CreateNode(nullptr, "Grid", {0.5f, 0.5f}, {}, {350.0f, 400.0f});
@@ -79,7 +79,7 @@ TEST(LayoutGroups, VerticalListWithFitterAndGridColumns) {
         items.push_back(Item(grid, "Cell" + std::to_string(i), 1.0f));
     }
     LayoutRebuilder::ForceRebuildLayoutImmediate(*grid);
-    EXPECT_EQ(TopLeftInParent(items[2]), (Vector2{220.0f, 0.0f}));  // three fit in 350
+    EXPECT_EQ(TopLeftInParent(items[2]), (Vector2{220.0f, 0.0f})); // three fit in 350
     EXPECT_EQ(TopLeftInParent(items[3]), (Vector2{0.0f, 110.0f}));
     cells->constraintCount = 2;
     LayoutRebuilder::ForceRebuildLayoutImmediate(*grid);

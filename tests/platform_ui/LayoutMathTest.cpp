@@ -22,8 +22,8 @@ TEST(ScreenMapping, LetterboxesAndRoundTripsAtSeveralWindowSizes) {
     const Case cases[] = {
         {540, 960, 0.5f, 0.0f, 0.0f},
         {1080, 1920, 1.0f, 0.0f, 0.0f},
-        {1000, 960, 0.5f, 230.0f, 0.0f},     // too wide: bars left and right
-        {540, 1200, 0.5f, 0.0f, 120.0f},     // too tall: bars top and bottom
+        {1000, 960, 0.5f, 230.0f, 0.0f}, // too wide: bars left and right
+        {540, 1200, 0.5f, 0.0f, 120.0f}, // too tall: bars top and bottom
         {1440, 3200, 4.0f / 3.0f, 0.0f, 320.0f},
     };
     for (const Case& c : cases) {
@@ -46,7 +46,7 @@ TEST(RectLayout, AnchorsPivotAndScaleGiveTheWorldRectangle) {
     UiScene scene;
     Node* panel = Node::Create("Panel");
     Stretch(panel->Rect());
-    panel->Rect().sizeDelta = {-80.0f, -120.0f};  // 40 and 60 in from each edge
+    panel->Rect().sizeDelta = {-80.0f, -120.0f}; // 40 and 60 in from each edge
     EXPECT_EQ(WorldRect(*panel), (Rect{40.0f, 60.0f, 1000.0f, 1800.0f}));
 
     // Top-right corner, pivot top-right, 20 in from both edges.

@@ -15,14 +15,16 @@ std::string Le32(std::uint32_t v) {
     return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF), static_cast<char>((v >> 16) & 0xFF),
             static_cast<char>((v >> 24) & 0xFF)};
 }
-std::string Le16(std::uint16_t v) { return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+std::string Le16(std::uint16_t v) {
+    return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
+}
 
 // A mono 16-bit WAV of `samples` samples at 8000 Hz, with an extra chunk before the data.
 std::string Wav(std::uint32_t samples) {
     std::string fmt = Le16(1) + Le16(1) + Le32(8000) + Le32(16000) + Le16(2) + Le16(16);
     std::string body = "WAVE";
     body += "fmt " + Le32(static_cast<std::uint32_t>(fmt.size())) + fmt;
-    body += "LIST" + Le32(3) + "abc" + std::string(1, '\0');  // odd size: padded
+    body += "LIST" + Le32(3) + "abc" + std::string(1, '\0'); // odd size: padded
     body += "data" + Le32(samples * 2) + std::string(samples * 2, '\0');
     return "RIFF" + Le32(static_cast<std::uint32_t>(body.size())) + body;
 }
@@ -69,7 +71,7 @@ TEST(MediaInfo, ReadsSizesAndLengthsAndRefusesWhatIsMalformed) {
     EXPECT_DOUBLE_EQ(wav->seconds, 0.5);
 
     std::string truncatedData = Wav(8000);
-    truncatedData.resize(truncatedData.size() - 8000);  // a recorder that stopped early
+    truncatedData.resize(truncatedData.size() - 8000); // a recorder that stopped early
     wav = MediaInfo::WavFormat(truncatedData, error);
     ASSERT_TRUE(wav);
     EXPECT_DOUBLE_EQ(wav->seconds, 0.5);
@@ -79,15 +81,18 @@ TEST(MediaInfo, ReadsSizesAndLengthsAndRefusesWhatIsMalformed) {
         bytes.replace(24, 4, Le32(0));
         return bytes;
     }();
-    const std::pair<std::string, std::string> badPngs[] = {
-        {"", "not a PNG"}, {Png(0, 10), "out of range"}, {Png(100000, 10), "out of range"},
-        {Png(10, 10).substr(0, 20), "not a PNG"}};
+    const std::pair<std::string, std::string> badPngs[] = {{"", "not a PNG"},
+                                                           {Png(0, 10), "out of range"},
+                                                           {Png(100000, 10), "out of range"},
+                                                           {Png(10, 10).substr(0, 20), "not a PNG"}};
     for (const auto& [bytes, message] : badPngs) {
         EXPECT_FALSE(MediaInfo::PngSize(bytes, error));
         EXPECT_NE(error.find(message), std::string::npos) << error;
     }
     const std::pair<std::string, std::string> badWavs[] = {
-        {"RIFF", "not a WAV"}, {zeroRate, "out of range"}, {Wav(10).substr(0, 36), "without data"},
+        {"RIFF", "not a WAV"},
+        {zeroRate, "out of range"},
+        {Wav(10).substr(0, 36), "without data"},
         {"RIFF" + Le32(4) + "WAVE" + "data" + Le32(2) + "ab", "before its format"}};
     for (const auto& [bytes, message] : badWavs) {
         EXPECT_FALSE(MediaInfo::WavFormat(bytes, error));
@@ -97,7 +102,7 @@ TEST(MediaInfo, ReadsSizesAndLengthsAndRefusesWhatIsMalformed) {
 
 TEST(Audio, PlaysAreRecordedByChannelAndClipAndLastTheirClipsLength) {
     ContentFolder content;
-    content.Write("Sounds/3.wav", Wav(4000));  // half a second
+    content.Write("Sounds/3.wav", Wav(4000)); // half a second
     UiScene scene;
     Node* sound = Node::Create("Sound");
     auto* effect = sound->AddComponent<AudioSource>();
@@ -115,7 +120,7 @@ TEST(Audio, PlaysAreRecordedByChannelAndClipAndLastTheirClipsLength) {
     EXPECT_DOUBLE_EQ(Audio::ClipLength(3), 0.5);
 
     testing_support::LogCapture log;
-    music->clip = 1;  // not there: nothing plays, one log line however often it is asked for
+    music->clip = 1; // not there: nothing plays, one log line however often it is asked for
     music->loop = true;
     music->SetMute(true);
     music->Play();
@@ -135,7 +140,7 @@ TEST(Audio, PlaysAreRecordedByChannelAndClipAndLastTheirClipsLength) {
     EXPECT_TRUE(Audio::TakeNewPlays().empty());
 
     effect->Play();
-    sound->SetActive(false);  // a hidden player stops
+    sound->SetActive(false); // a hidden player stops
     EXPECT_FALSE(effect->IsPlaying());
 }
 

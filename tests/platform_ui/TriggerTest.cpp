@@ -37,14 +37,14 @@ TEST(TriggerBoxes, EnterAndExitReachBothSidesAfterTheFixedStep) {
     EXPECT_TRUE(board.thumbEvents->events.empty());
 
     board.MoveThumb({530.0f, 520.0f});
-    EXPECT_TRUE(board.thumbEvents->events.empty());  // nothing before the next fixed step
-    board.Frames(2);                                 // 1/60 s frames: a fixed step within two
+    EXPECT_TRUE(board.thumbEvents->events.empty()); // nothing before the next fixed step
+    board.Frames(2);                                // 1/60 s frames: a fixed step within two
     EXPECT_EQ(board.thumbEvents->events, std::vector<std::string>{"enter Tile"});
     EXPECT_EQ(board.tileEvents->events, std::vector<std::string>{"enter Thumb"});
-    board.Frames(10);  // staying inside reports nothing more
+    board.Frames(10); // staying inside reports nothing more
     EXPECT_EQ(board.thumbEvents->events.size(), 1u);
 
-    board.MoveThumb({560.0f, 500.0f});  // past the 98-wide box (it reaches 549)
+    board.MoveThumb({560.0f, 500.0f}); // past the 98-wide box (it reaches 549)
     board.Frames(2);
     EXPECT_EQ(board.thumbEvents->events, (std::vector<std::string>{"enter Tile", "exit Tile"}));
 }

@@ -24,7 +24,7 @@ TEST(Easing, CurvesStartAtZeroEndAtOneAndHaveTheirShape) {
         EXPECT_NEAR(Easing::Evaluate(ease, 0.5f), expected, 1e-4f);
         EXPECT_EQ(Easing::FromName(Easing::Name(ease)), ease);
     }
-    EXPECT_GT(Easing::Evaluate(Ease::easeOutBack, 0.7f), 1.0f);  // overshoots before settling
+    EXPECT_GT(Easing::Evaluate(Ease::easeOutBack, 0.7f), 1.0f); // overshoots before settling
     EXPECT_EQ(Easing::FromName("easeInElastic?"), std::nullopt);
 }
 
@@ -36,10 +36,10 @@ TEST(Tween, FollowsItsPathAndCompletesOnceOnTheLastFrame) {
                          [&] { ++completed; });
     scene.Frames(30);
     const Vector2 middle = RectLayout::WorldPosition(*coin);
-    EXPECT_NEAR(middle.x, 500.0f, 1.0f);  // a curve through every point
+    EXPECT_NEAR(middle.x, 500.0f, 1.0f); // a curve through every point
     EXPECT_NEAR(middle.y, 900.0f, 1.0f);
     scene.Frames(29);
-    EXPECT_EQ(completed, 0);  // frame 59 of a one-second tween
+    EXPECT_EQ(completed, 0); // frame 59 of a one-second tween
     scene.Frames(1);
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(RectLayout::WorldPosition(*coin), (Vector2{900.0f, 100.0f}));
@@ -48,8 +48,8 @@ TEST(Tween, FollowsItsPathAndCompletesOnceOnTheLastFrame) {
 
     // Eased values arrive through the update callback; a hidden node's tween stops without completing.
     std::vector<float> values;
-    Tween::Value(*coin, 0.0f, 10.0f, 0.5f, Ease::easeInSine, [&](float v) { values.push_back(v); },
-                 [&] { ++completed; });
+    Tween::Value(
+        *coin, 0.0f, 10.0f, 0.5f, Ease::easeInSine, [&](float v) { values.push_back(v); }, [&] { ++completed; });
     scene.Frames(15);
     ASSERT_EQ(values.size(), 15u);
     EXPECT_NEAR(values[14], 10.0f * (1.0f - std::cos(0.5f * 3.14159265f * 0.5f)), 0.01f);

@@ -23,8 +23,8 @@ struct DriverScene {
         Audio::ClearPlays();
         AddUiOps(driver, *game.loop);
         Canvas* menu = UiBuild::CreateCanvas("Menu", 0);
-        Button* play = UiBuild::CreateButton(&menu->GetNode(), "PlayButton", "Play", Color::White(), {0.5f, 0.5f}, {},
-                                             {400, 120});
+        Button* play =
+            UiBuild::CreateButton(&menu->GetNode(), "PlayButton", "Play", Color::White(), {0.5f, 0.5f}, {}, {400, 120});
         auto* sound = play->GetNode().AddComponent<AudioSource>();
         sound->clip = 2;
         play->onClick.Subscribe([this, sound] {
@@ -56,7 +56,7 @@ TEST(UiDriver, TapReachesTheButtonAndItsSoundShowsInTheSnapshot) {
     EXPECT_EQ(state["ui"][0]["path"], "Menu/PlayButton");
     EXPECT_EQ(state["ui"][0]["buttons"][0]["label"], "Play");
     EXPECT_EQ(state["ui"][1]["texts"][0], (json{{"path", "Menu/Title"}, {"text", "Wörter"}}));
-    EXPECT_EQ(scene.Send({{"op", "state"}})["state"]["sounds"], json::array());  // only what is new
+    EXPECT_EQ(scene.Send({{"op", "state"}})["state"]["sounds"], json::array()); // only what is new
 
     // A title moved off the screen is not among what a player sees.
     scene.game.loop->Find("Menu/Title")->Rect().anchoredPosition.y = 500.0f;

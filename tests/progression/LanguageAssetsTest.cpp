@@ -44,7 +44,7 @@ TEST(TextTable, EachLanguageTypeTakesItsOwnTextAndSkipsFaultyElements) {
         ASSERT_TRUE(LanguageUISetting::BuildTextTable(kTextsFixture, type, table, problems));
         EXPECT_EQ(table["greet"], greetings[static_cast<std::size_t>(type)]) << type;
         EXPECT_TRUE(table.Has("both"));
-        EXPECT_FALSE(table.Has("old"));  // an element with two keys gives only its last
+        EXPECT_FALSE(table.Has("old")); // an element with two keys gives only its last
         EXPECT_EQ(table.Size(), type == 0 ? 3u : 2u) << type;
         // The repeated key, the non-object, the numbers, and the short list for all but English.
         EXPECT_EQ(problems.size(), type == 0 ? 3u : 4u) << type;
@@ -80,9 +80,9 @@ TEST_F(PlayerDataTest, LabelsShowTheEditionsTextsAndPictures) {
         const char* settingsTitle;
         const char* nextButton;
     };
-    for (const Case& c : {Case{0, "Settings", "Next"}, Case{1, "Einstellungen", "Weiter"},
-                          Case{2, "Paramètres", "Suivant"}, Case{3, "Ajustes", "Siguiente"},
-                          Case{4, "Settings", "Continue"}}) {
+    for (const Case& c :
+         {Case{0, "Settings", "Next"}, Case{1, "Einstellungen", "Weiter"}, Case{2, "Paramètres", "Suivant"},
+          Case{3, "Ajustes", "Siguiente"}, Case{4, "Settings", "Continue"}}) {
         SCOPED_TRACE(c.languageType);
         GameManager::Instance().languageType = c.languageType;
         Node* node = Node::Create("GameData");
@@ -92,8 +92,8 @@ TEST_F(PlayerDataTest, LabelsShowTheEditionsTextsAndPictures) {
         EXPECT_EQ(ui->setting_Text[0], c.settingsTitle);
         EXPECT_EQ(ui->WinGame_Text[0], c.nextButton);
         EXPECT_EQ(ui->NewGuide_Text[0], LanguageUISetting::DisplayWord["tuto_prop_btn"]);
-        EXPECT_EQ(ui->Subsribe_Text[3], LanguageUISetting::DisplayWord["sub_title2"] + "\n" +
-                                            LanguageUISetting::DisplayWord["sub_title3"]);
+        EXPECT_EQ(ui->Subsribe_Text[3],
+                  LanguageUISetting::DisplayWord["sub_title2"] + "\n" + LanguageUISetting::DisplayWord["sub_title3"]);
         EXPECT_EQ(ui->CurD, node->GetComponent<CurrentGameData>());
         const bool bible = c.languageType == 4;
         EXPECT_EQ(ui->Common_Image[17].shown, !bible);
@@ -142,7 +142,7 @@ TEST(GameDataSetting, FaultyAssetsNameTheirFault) {
     const nlohmann::json good = GameDataSetting{}.ToJson();
     struct Case {
         const char* pointer;
-        nlohmann::json value;  // null: remove the member
+        nlohmann::json value; // null: remove the member
         const char* fault;
     };
     for (const Case& c : {Case{"/TipsPrice", nullptr, "missing TipsPrice"},

@@ -65,7 +65,7 @@ TEST_F(PlayerDataFlow, FreshStartLeavesTheFirstStartStoreAndNoEvents) {
     EXPECT_EQ(store["clueToolCount"], 2);
     EXPECT_EQ(store["videoWatchDaily"], 5);
     EXPECT_EQ(store["preDay"], 2018200);
-    EXPECT_EQ(store["curDay"], 2026001);  // the driver's clock starts on 1 January 2026
+    EXPECT_EQ(store["curDay"], 2026001); // the driver's clock starts on 1 January 2026
     EXPECT_EQ(store["FirstLogFlag"], "True");
     EXPECT_EQ(run.Events(), json::array());
     EXPECT_FALSE(std::filesystem::exists(folder / "events.jsonl"));

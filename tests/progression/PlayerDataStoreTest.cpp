@@ -52,7 +52,7 @@ void WriteStoreWithEveryMarker(SettingsStore& store) {
 } // namespace
 
 TEST_F(PlayerDataTest, FreshInstallWritesTheFirstStartDefaults) {
-    game.clock->SetDeviceUtcMillis(1707134400000);  // 5 February 2024, noon UTC
+    game.clock->SetDeviceUtcMillis(1707134400000); // 5 February 2024, noon UTC
     GameClock::Anchor();
     WriteSaves();
     Start();
@@ -60,7 +60,7 @@ TEST_F(PlayerDataTest, FreshInstallWritesTheFirstStartDefaults) {
 
     EXPECT_EQ(IntAt(entries, "unlockLevel"), 1);
     EXPECT_EQ(IntAt(entries, "money"), data->GameSettingData.InitialGold);
-    EXPECT_EQ(data->GameSettingData.InitialGold, 200);  // the English tuning asset was read
+    EXPECT_EQ(data->GameSettingData.InitialGold, 200); // the English tuning asset was read
     for (const char* tool : {"tipsToolCount", "resetToolCount", "clueToolCount"}) {
         EXPECT_EQ(IntAt(entries, tool), 2) << tool;
     }
@@ -205,7 +205,7 @@ TEST_F(PlayerDataTest, UnlockLevelOnlyRisesAndFlushesAtOnce) {
         EXPECT_EQ(data->UnlockLevel(), 5) << rejected;
         EXPECT_EQ(DesignEvents(), std::vector<std::string>{"UnlockLevel Abnormal"}) << rejected;
     }
-    data->SetMoney(777);  // not flushed: a crash now would lose it
+    data->SetMoney(777); // not flushed: a crash now would lose it
     data->SetUnlockLevel(6);
     EXPECT_TRUE(DesignEvents().empty());
     SettingsStore reopened(folder / "settings.db");
@@ -242,7 +242,7 @@ TEST_F(PlayerDataTest, AccessorsWithRules) {
 
 TEST_F(PlayerDataTest, IntArrayEdgeCases) {
     Start();
-    EXPECT_TRUE(data->getLifeQuestLevel().empty());  // never written: the quest list is empty
+    EXPECT_TRUE(data->getLifeQuestLevel().empty()); // never written: the quest list is empty
     data->setDailyQuestIndex({4, 0, 7});
     EXPECT_EQ(store->GetString("dailyQuestIndex"), "4|0|7");
     data->setDailyQuestIndex({});
@@ -251,7 +251,7 @@ TEST_F(PlayerDataTest, IntArrayEdgeCases) {
     data->setOneTimeOffertimes(2, 9);
     EXPECT_EQ(data->getOneTimeOffertimes(), (std::vector<int>{0, 0, 9, 0, 0}));
     store->DeleteKey("oneTimeOffer");
-    data->setOneTimeOffer(2, 1);  // a missing array grows to hold the element
+    data->setOneTimeOffer(2, 1); // a missing array grows to hold the element
     EXPECT_EQ(store->GetString("oneTimeOffer"), "0|0|1");
     data->setOneTimeOffer(-1, 1);
     EXPECT_EQ(store->GetString("oneTimeOffer"), "0|0|1");
@@ -268,9 +268,9 @@ TEST(IntArrayValue, ParsesAndFormatsTheBarForm) {
         std::vector<int> values;
         bool clean;
     };
-    for (const Case& c : {Case{"", {}, true}, Case{"0|3|0", {0, 3, 0}, true}, Case{"-5", {-5}, true},
-                          Case{"1||2", {1, 0, 2}, false}, Case{"1|", {1, 0}, false}, Case{" 1", {0}, false},
-                          Case{"+1", {0}, false}, Case{"2147483648", {0}, false}}) {
+    for (const Case& c :
+         {Case{"", {}, true}, Case{"0|3|0", {0, 3, 0}, true}, Case{"-5", {-5}, true}, Case{"1||2", {1, 0, 2}, false},
+          Case{"1|", {1, 0}, false}, Case{" 1", {0}, false}, Case{"+1", {0}, false}, Case{"2147483648", {0}, false}}) {
         SCOPED_TRACE(c.text);
         auto parsed = IntArrayValue::Parse(c.text);
         EXPECT_EQ(parsed.values, c.values);
@@ -326,7 +326,7 @@ TEST_F(PlayerDataTest, DebugOperations) {
     data->ReloadGame();
     EXPECT_EQ(data->UnlockLevel(), 1);
     EXPECT_EQ(data->Money(), 200);
-    EXPECT_FALSE(store->HasKey("FirstLogFlag"));  // the next start is a first start again
+    EXPECT_FALSE(store->HasKey("FirstLogFlag")); // the next start is a first start again
     EXPECT_EQ(GameManager::Instance().currentLevel, 1);
     EXPECT_TRUE(DesignEvents().empty());
 
@@ -365,12 +365,10 @@ TEST_F(PlayerDataTest, ScreenShapeFlags) {
         bool ipadShape;
         bool banner;
     };
-    for (const Case& c : {Case{"iPhone11,2", 1125, 2436, 2, true, false, false},
-                          Case{"iPhone11,3", 1080, 1920, 3, false, false, true},
-                          Case{"iPad7,5", 1536, 2048, 4, false, true, true},
-                          Case{"Pixel 7", 1080, 2400, 0, false, false, true},
-                          Case{"Pixel 7", 1080, 2400, 1, false, false, true},
-                          Case{"Pixel 7", 1080, 2400, 4, false, false, false}}) {
+    for (const Case& c :
+         {Case{"iPhone11,2", 1125, 2436, 2, true, false, false}, Case{"iPhone11,3", 1080, 1920, 3, false, false, true},
+          Case{"iPad7,5", 1536, 2048, 4, false, true, true}, Case{"Pixel 7", 1080, 2400, 0, false, false, true},
+          Case{"Pixel 7", 1080, 2400, 1, false, false, true}, Case{"Pixel 7", 1080, 2400, 4, false, false, false}}) {
         SCOPED_TRACE(std::string(c.model) + " " + std::to_string(c.languageType));
         Device::SetModel(c.model);
         Device::SetScreenSize(c.width, c.height);

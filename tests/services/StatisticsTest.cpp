@@ -55,22 +55,22 @@ protected:
 } // namespace
 
 TEST_F(StatisticsTest, EachUploadLandsInTheLogWithItsArgumentsInNativeOrder) {
-    game.clock->SetDeviceUtcMillis(1767225605250);  // 2026-01-01 00:00:05.250 UTC
+    game.clock->SetDeviceUtcMillis(1767225605250); // 2026-01-01 00:00:05.250 UTC
     GameClock::Anchor();
     Statistics::Init("app");
     Statistics::EnableLog(true);
     EXPECT_TRUE(Statistics::DidInit());
     Statistics::Upload19Statistics(true, "200");
     Statistics::Upload59Statistics(4159, "item1", "j005", 1, "e", "GPA.1", "a", "r", "1", "t");
-    Statistics::Upload59Statistics(4159, std::vector<std::string>{"item1", "item2", "noads"}, "f000", 0, "", "", "",
-                                   "", "1", "");
+    Statistics::Upload59Statistics(4159, std::vector<std::string>{"item1", "item2", "noads"}, "f000", 0, "", "", "", "",
+                                   "1", "");
     Statistics::Upload101Statistics(4101, "word_quest_finish", "", "", "7");
     Statistics::Upload103Statistics(4103, "word_game_win", "obj", "ent", "12");
     Statistics::Upload105Statistics(4105, "f000", "unit-7", "2", "12", "50", "1");
     Statistics::SetProtocal105IdForiOS(4105);
 
     const auto lines = LoggedLines();
-    ASSERT_EQ(lines.size(), 6u);  // init, the log switch and the iOS id are not uploads
+    ASSERT_EQ(lines.size(), 6u); // init, the log switch and the iOS id are not uploads
     const std::vector<std::vector<std::string>> expectedNames = {
         {"kind", "protocol", "isNewUser", "channel", "utc", "utcMillis"},
         {"kind", "protocol", "funID", "statisticsObject", "operationCode", "result", "entrance", "position", "assObj",

@@ -38,7 +38,9 @@ LogCapture::LogCapture() {
     Log::SetSink([this](const std::string& line) { lines_.push_back(line); });
 }
 
-LogCapture::~LogCapture() { Log::SetSink(nullptr); }
+LogCapture::~LogCapture() {
+    Log::SetSink(nullptr);
+}
 
 bool LogCapture::Contains(const std::string& fragment) const {
     for (const auto& line : lines_) {

@@ -61,8 +61,7 @@ int main(int argc, char** argv) {
             } catch (const std::exception&) {
                 return Usage("--after must be a number of seconds");
             }
-            if (!std::isfinite(window.screenshotAfter) || window.screenshotAfter < 0 ||
-                window.screenshotAfter > 3600) {
+            if (!std::isfinite(window.screenshotAfter) || window.screenshotAfter < 0 || window.screenshotAfter > 3600) {
                 return Usage("--after must be between 0 and 3600 seconds");
             }
         } else {

@@ -28,9 +28,13 @@ SimDriver::SimDriver(Loop& loop, std::shared_ptr<ManualClockSource> clock) : loo
     });
 }
 
-void SimDriver::AddOp(std::string name, Op op) { ops_[std::move(name)] = std::move(op); }
+void SimDriver::AddOp(std::string name, Op op) {
+    ops_[std::move(name)] = std::move(op);
+}
 
-void SimDriver::AddStateKey(std::string key, StateKey provider) { stateKeys_[std::move(key)] = std::move(provider); }
+void SimDriver::AddStateKey(std::string key, StateKey provider) {
+    stateKeys_[std::move(key)] = std::move(provider);
+}
 
 double SimDriver::NumberField(const json& request, const char* name) {
     auto found = request.find(name);

@@ -37,7 +37,7 @@ SdlRenderer::~SdlRenderer() {
 void SdlRenderer::Draw(const DrawList& list, const RectLayout::ScreenMapping& mapping) {
     ++frame_;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 28, 30, 38, 255);  // the letterbox bars
+    SDL_SetRenderDrawColor(renderer_, 28, 30, 38, 255); // the letterbox bars
     SDL_RenderClear(renderer_);
     const Rect canvas = mapping.CanvasToScreen(RectLayout::CanvasRect());
     canvasClip_ = {static_cast<int>(std::lround(canvas.x)), static_cast<int>(std::lround(canvas.y)),
@@ -45,9 +45,15 @@ void SdlRenderer::Draw(const DrawList& list, const RectLayout::ScreenMapping& ma
     for (const DrawCommand& command : list.commands) {
         SetClip(command, mapping);
         switch (command.kind) {
-        case DrawKind::Quad: DrawQuad(command, mapping); break;
-        case DrawKind::Sprite: DrawSprite(command, mapping); break;
-        case DrawKind::Text: DrawText(command, mapping); break;
+        case DrawKind::Quad:
+            DrawQuad(command, mapping);
+            break;
+        case DrawKind::Sprite:
+            DrawSprite(command, mapping);
+            break;
+        case DrawKind::Text:
+            DrawText(command, mapping);
+            break;
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -91,13 +97,16 @@ void SdlRenderer::DrawQuad(const DrawCommand& command, const RectLayout::ScreenM
     for (int corner = 0; corner < 4; ++corner) {
         const float start = static_cast<float>(corner) * std::numbers::pi_v<float> * 0.5f;
         for (int i = 0; i <= segments; ++i) {
-            const float angle = start + (segments == 0 ? 0.0f : static_cast<float>(i) / segments) *
-                                            std::numbers::pi_v<float> * 0.5f;
-            outline.push_back({centres[corner].x + std::cos(angle) * radius, centres[corner].y - std::sin(angle) * radius});
+            const float angle =
+                start + (segments == 0 ? 0.0f : static_cast<float>(i) / segments) * std::numbers::pi_v<float> * 0.5f;
+            outline.push_back(
+                {centres[corner].x + std::cos(angle) * radius, centres[corner].y - std::sin(angle) * radius});
         }
     }
     if (segments == 0) {
-        outline = {{box.x + box.width, box.y}, {box.x, box.y}, {box.x, box.y + box.height},
+        outline = {{box.x + box.width, box.y},
+                   {box.x, box.y},
+                   {box.x, box.y + box.height},
                    {box.x + box.width, box.y + box.height}};
     }
     const SDL_FPoint middle{box.x + box.width * 0.5f, box.y + box.height * 0.5f};
@@ -116,7 +125,8 @@ void SdlRenderer::DrawQuad(const DrawCommand& command, const RectLayout::ScreenM
             const SDL_FPoint* nearest = &centres[0];
             float best = 1e30f;
             for (const SDL_FPoint& centre : centres) {
-                const float d = (point.x - centre.x) * (point.x - centre.x) + (point.y - centre.y) * (point.y - centre.y);
+                const float d =
+                    (point.x - centre.x) * (point.x - centre.x) + (point.y - centre.y) * (point.y - centre.y);
                 if (d < best) {
                     best = d;
                     nearest = &centre;

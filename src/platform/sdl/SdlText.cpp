@@ -10,7 +10,7 @@ struct Family {
     std::string_view name;
     std::string_view regular;
     std::string_view bold;
-    std::string_view italic;      // empty: slanted by the renderer
+    std::string_view italic; // empty: slanted by the renderer
     std::string_view boldItalic;
 };
 constexpr std::string_view kDejaVu = "/usr/share/fonts/truetype/dejavu/";
@@ -25,8 +25,12 @@ constexpr std::array<Family, 3> kFamilies{{
 }};
 constexpr std::size_t kFallbackFamily = 2;
 
-bool IsBold(FontStyle style) { return style == FontStyle::Bold || style == FontStyle::BoldAndItalic; }
-bool IsItalic(FontStyle style) { return style == FontStyle::Italic || style == FontStyle::BoldAndItalic; }
+bool IsBold(FontStyle style) {
+    return style == FontStyle::Bold || style == FontStyle::BoldAndItalic;
+}
+bool IsItalic(FontStyle style) {
+    return style == FontStyle::Italic || style == FontStyle::BoldAndItalic;
+}
 
 bool Exists(std::string_view file) {
     std::error_code error;
@@ -161,4 +165,6 @@ float SdlTextMetrics::Width(std::string_view utf8, const FontChoice& font) {
     return found->second * font.size / static_cast<float>(kReferencePixels);
 }
 
-float SdlTextMetrics::LineHeight(const FontChoice& font) { return font.size * 1.2f; }
+float SdlTextMetrics::LineHeight(const FontChoice& font) {
+    return font.size * 1.2f;
+}

@@ -15,8 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
-SdlWindow::SdlWindow(Loop& loop, UiRuntime& ui, Options options)
-    : loop_(loop), ui_(ui), options_(std::move(options)) {}
+SdlWindow::SdlWindow(Loop& loop, UiRuntime& ui, Options options) : loop_(loop), ui_(ui), options_(std::move(options)) {}
 
 SdlWindow::~SdlWindow() {
     if (audio_) {
@@ -39,7 +38,7 @@ SdlWindow::~SdlWindow() {
 }
 
 bool SdlWindow::Open() {
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");   // touches arrive once, as touches
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0"); // touches arrive once, as touches
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -217,13 +216,13 @@ void SdlWindow::HandleEvent(const SDL_Event& event) {
 }
 
 bool SdlWindow::SaveScreenshot() {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, mapping_.windowWidth, mapping_.windowHeight, 32,
-                                                          SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, mapping_.windowWidth, mapping_.windowHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr) {
         return false;
     }
-    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
-                                           surface->pitch) == 0;
+    const bool read =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
     const bool saved = read && IMG_SavePNG(surface, options_.screenshot.string().c_str()) == 0;
     if (!saved) {
         Log::Line("SdlWindow", std::string("cannot save the screenshot: ") + SDL_GetError());
@@ -236,7 +235,7 @@ int SdlWindow::Run() {
     const double frameSeconds = 1.0 / std::max(1, loop_.TargetFrameRate());
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
-    double nextFrame = 0.0;  // seconds since `last` at which the next frame is due
+    double nextFrame = 0.0; // seconds since `last` at which the next frame is due
     while (!loop_.QuitRequested()) {
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {

@@ -27,7 +27,7 @@ public:
     struct Options {
         int width = 540;
         int height = 960;
-        std::filesystem::path screenshot;  // saved (PNG) after `screenshotAfter` seconds, then the run ends
+        std::filesystem::path screenshot; // saved (PNG) after `screenshotAfter` seconds, then the run ends
         double screenshotAfter = 1.0;
         bool sound = true;
     };
