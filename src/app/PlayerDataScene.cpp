@@ -1,6 +1,7 @@
 #include "app/PlayerDataScene.h"
 
 #include "board/SaveCurrentLevelData.h"
+#include "board/WordData.h"
 #include "platform/AnalyticsSdk.h"
 #include "platform/BuildInfo.h"
 #include "platform/MakerNativeSdk.h"
@@ -28,6 +29,7 @@ CurrentGameData& AssemblePlayerData(int languageType) {
     Node* node = Node::Create("GameData");
     node->AddComponent<WindfallData>();
     node->AddComponent<SaveCurrentLevelData>();
+    node->AddComponent<WordData>();
     auto* store = node->AddComponent<CurrentGameData>();
     node->AddComponent<LanguageUISetting>();
     manager.CurrentGameDataScr = store;
