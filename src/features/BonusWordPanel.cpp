@@ -36,8 +36,7 @@ bool BonusWordPanel::Collect() {
     }
     CompanySDKInterfaces::Statistics::Upload101Statistics(CurrentGameData::ID101, "word_extra_bonus", "", "",
                                                           std::to_string(data.BonusWordUnlockCount()), true);
-    CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103, "word_coin_get",
-                                                          std::to_string(reward), "2",
-                                                          std::to_string(data.UnlockLevel()));
+    CompanySDKInterfaces::Statistics::Upload103Statistics(
+        CurrentGameData::ID103, "word_coin_get", std::to_string(reward), "2", std::to_string(data.UnlockLevel()));
     return true;
 }
