@@ -42,7 +42,12 @@ void ChapterBuilder::Build() {
             chapter.push_back({});
             continue;
         }
-        chapter.push_back({IntOf(entry, "line_number"), IntOf(entry, "row_number")});
+        auto show = entry.find("show");
+        std::string photoIndex;
+        if (show != entry.end() && (show->is_string() || show->is_number())) {
+            photoIndex = show->is_string() ? show->get<std::string>() : show->dump();
+        }
+        chapter.push_back({IntOf(entry, "line_number"), IntOf(entry, "row_number"), std::move(photoIndex)});
     }
 }
 
