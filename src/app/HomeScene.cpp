@@ -77,8 +77,8 @@ Text* TableLabel(Node* parent, const std::string& name, const std::string& key, 
     return text;
 }
 
-Button* SpriteButton(Node* parent, const std::string& name, const std::string& sprite, Vector2 anchor,
-                     Vector2 position, Vector2 size) {
+Button* SpriteButton(Node* parent, const std::string& name, const std::string& sprite, Vector2 anchor, Vector2 position,
+                     Vector2 size) {
     Image* image = UiBuild::CreateImage(parent, name, Color::White(), anchor, position, size);
     image->sprite = sprite;
     image->preserveAspect = true;
@@ -112,9 +112,9 @@ void BuildTitles(Node* page, Login& login) {
                                          {0.0f, 60.0f}, {920.0f, 200.0f});
         name->fontStyle = FontStyle::Bold;
         name->raycastTarget = false;
-        Text* subtitle = UiBuild::CreateText(title, "Subtitle", kEditions[type].subtitle, 72,
-                                             Color::FromBytes(255, 214, 102), TextAnchor::MiddleCenter, kMiddle,
-                                             {0.0f, -100.0f}, {920.0f, 110.0f});
+        Text* subtitle =
+            UiBuild::CreateText(title, "Subtitle", kEditions[type].subtitle, 72, Color::FromBytes(255, 214, 102),
+                                TextAnchor::MiddleCenter, kMiddle, {0.0f, -100.0f}, {920.0f, 110.0f});
         subtitle->fontStyle = FontStyle::Bold;
         subtitle->raycastTarget = false;
         title->AddComponent<Animator>()->SetController(FirstEntrance());
@@ -132,8 +132,8 @@ void BuildLoadingBar(Node* page, HomePageLoadingUI& loading) {
     fill->sprite = "UI/bar_fill";
     fill->type = Image::Type::Filled;
     fill->fillAmount = 0.0f;
-    Text* percentage = UiBuild::CreateText(bar, "PercentageText", "0%", 52, kNight, TextAnchor::MiddleCenter,
-                                           kBottom, {0.0f, 30.0f}, {400.0f, 70.0f});
+    Text* percentage = UiBuild::CreateText(bar, "PercentageText", "0%", 52, kNight, TextAnchor::MiddleCenter, kBottom,
+                                           {0.0f, 30.0f}, {400.0f, 70.0f});
     percentage->fontStyle = FontStyle::Bold;
     loading.ProgressBar = fill;
     loading.PercentageText = percentage;
@@ -144,12 +144,10 @@ void BuildLoadingBar(Node* page, HomePageLoadingUI& loading) {
 void BuildBottomButtons(Node* page, Node* popupLayer) {
     Node* group = UiBuild::CreateNode(page, "HomeButtons", kBottom, {0.0f, 150.0f}, {1000.0f, 140.0f});
     auto* buttons = group->AddComponent<HomeButtonInit>();
-    buttons->PrivacyButton =
-        SpriteButton(group, "PrivacyButton", "English/Common/setting_icon05", {0.0f, 0.5f}, {180.0f, 0.0f},
-                     {320.0f, 110.0f});
-    buttons->ContactButton =
-        SpriteButton(group, "ContactButton", "English/Common/setting_icon04", {1.0f, 0.5f}, {-180.0f, 0.0f},
-                     {320.0f, 110.0f});
+    buttons->PrivacyButton = SpriteButton(group, "PrivacyButton", "English/Common/setting_icon05", {0.0f, 0.5f},
+                                          {180.0f, 0.0f}, {320.0f, 110.0f});
+    buttons->ContactButton = SpriteButton(group, "ContactButton", "English/Common/setting_icon04", {1.0f, 0.5f},
+                                          {-180.0f, 0.0f}, {320.0f, 110.0f});
     const std::string folder = GameManager::Instance().getLanguageTypePath();
     buttons->PrivacyButton->GetNode().GetComponent<Image>()->sprite = folder + "/Common/setting_icon05";
     buttons->ContactButton->GetNode().GetComponent<Image>()->sprite = folder + "/Common/setting_icon04";
@@ -249,12 +247,13 @@ Login& BuildHomeScene(CurrentGameData& data) {
     login->dailyGiftInitScr = gift;
     login->subscribeViewScr = subscription;
     login->firstCashRewardViewScr = firstCash;
-    login->windfallDataScr = data.windfallData != nullptr ? data.windfallData : data.GetNode().GetComponent<WindfallData>();
+    login->windfallDataScr =
+        data.windfallData != nullptr ? data.windfallData : data.GetNode().GetComponent<WindfallData>();
     login->wordDataScr = data.wordData;
 
     BuildTitles(page, *login);
-    Button* play = UiBuild::CreateButton(page, "PlayButton", "", Color::White(), kMiddle, {0.0f, -330.0f},
-                                         {520.0f, 170.0f});
+    Button* play =
+        UiBuild::CreateButton(page, "PlayButton", "", Color::White(), kMiddle, {0.0f, -330.0f}, {520.0f, 170.0f});
     play->GetNode().GetComponent<Image>()->sprite = "UI/btn_green";
     play->GetNode().GetComponent<Image>()->cornerRadius = 0.0f;
     Text* playLabel = play->GetNode().GetComponentInChildren<Text>(true);

@@ -30,7 +30,7 @@
 
 namespace {
 void SetFirst(Node* node, bool first) {
-    if (node == nullptr) {
+    if (node == nullptr || !node->ActiveInHierarchy()) {
         return;
     }
     if (auto* animator = node->GetComponent<Animator>()) {
@@ -60,16 +60,26 @@ void Login::Start() {
     StartCoroutine(StartRoutine());
 }
 
-void Login::RefreshTitleAndBackground() {
+void Login::Update() {
+    // The animation bools are set once the screen is fully shown (animators forget them while hidden).
+    if (!firstPending_) {
+        return;
+    }
+    firstPending_ = false;
     SetFirst(PlayButton != nullptr ? &PlayButton->GetNode() : nullptr, firstTime);
+    const int languageType = GameManager::Instance().getLanguageType();
+    if (languageType >= 0 && static_cast<std::size_t>(languageType) < PlayTitle.size()) {
+        SetFirst(PlayTitle[static_cast<std::size_t>(languageType)], firstTime);
+    }
+}
+
+void Login::RefreshTitleAndBackground() {
+    firstPending_ = true;
     const int languageType = GameManager::Instance().getLanguageType();
     for (std::size_t i = 0; i < PlayTitle.size(); ++i) {
         if (PlayTitle[i] != nullptr) {
             PlayTitle[i]->SetActive(static_cast<int>(i) == languageType);
         }
-    }
-    if (languageType >= 0 && static_cast<std::size_t>(languageType) < PlayTitle.size()) {
-        SetFirst(PlayTitle[static_cast<std::size_t>(languageType)], firstTime);
     }
     if (BGImage == nullptr || currentGameDataScr == nullptr) {
         return;

@@ -58,10 +58,12 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
+    void Update() override;
 
 private:
     Routine StartRoutine();
     void RefreshTitleAndBackground();
     void ConfigureEnergy();
     bool startDone_ = false;
+    bool firstPending_ = false;
 };
