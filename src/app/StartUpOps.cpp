@@ -25,7 +25,8 @@ void AddStartUpOps(SimDriver& driver, Loop& loop) {
         state["home"] = login->GetNode().ActiveInHierarchy();
         const HomePageLoadingUI* loading = login->homePageLoadingUIScr;
         const bool barShown = loading != nullptr && loading->Bar != nullptr && loading->Bar->ActiveInHierarchy();
-        state["loadingBar"] = barShown && loading->PercentageText != nullptr ? json(loading->PercentageText->text) : json();
+        state["loadingBar"] =
+            barShown && loading->PercentageText != nullptr ? json(loading->PercentageText->text) : json();
         state["playReady"] = login->PlayButton != nullptr && login->PlayButton->GetNode().ActiveInHierarchy() &&
                              login->PlayButton->IsInteractable();
         const auto* quests = loop.Root().GetComponentInChildren<AchievementCtrl>(true);

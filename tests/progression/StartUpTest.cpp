@@ -38,7 +38,9 @@ protected:
     }
 
     Node* Find(const std::string& path) { return game.loop->Find(path); }
-    bool PlayReady() const { return login->PlayButton->GetNode().ActiveInHierarchy() && login->PlayButton->IsInteractable(); }
+    bool PlayReady() const {
+        return login->PlayButton->GetNode().ActiveInHierarchy() && login->PlayButton->IsInteractable();
+    }
 
     // Runs frame by frame until `done` holds; the time it first held.
     template <typename Done> std::optional<double> TimeWhen(Done done, double limit = 20.0) {
@@ -108,8 +110,8 @@ TEST_F(StartUpTest, PlayersWithAGroupSkipTheBar) {
         std::string group;
     };
     // "difficultyNumber3" is the group key of an older version: such a player joins group A.
-    for (const Case& c : std::vector<Case>{{"difficultyNumber3", "old", "200514a"},
-                                           {"difficultyNumber11", "200514c", "200514c"}}) {
+    for (const Case& c :
+         std::vector<Case>{{"difficultyNumber3", "old", "200514a"}, {"difficultyNumber11", "200514c", "200514c"}}) {
         SCOPED_TRACE(c.key);
         TearDown();
         game.loop.reset();
@@ -292,7 +294,7 @@ TEST_F(StartUpTest, PauseReportsThePlayTimeAndResumeStartsItAgain) {
         sent.emplace_back(event.value("operationCode", ""), event.value("statisticsObject", ""));
     }
     const std::vector<std::pair<std::string, std::string>> expected{{"word_quit", std::to_string(TimeCtrl::totalTime)},
-                                                                     {"word_level", "1"}};
+                                                                    {"word_level", "1"}};
     EXPECT_EQ(sent, expected);
     EXPECT_EQ(TimeCtrl::totalTime, 10);
     game.loop->ApplicationPause(false);
