@@ -9,7 +9,7 @@
 
 // One chapter of the level map, from the edition's table "<Edition>/Chapter".
 struct Chapter {
-    int col = 0; // "line_number": board columns of the chapter's levels
+    int col = 0;            // "line_number": board columns of the chapter's levels
     int row = 0;            // "row_number": board rows
     std::string photoIndex; // "show": picture name of the chapter's background
 };
