@@ -4,6 +4,7 @@
 #include "app/GameApp.h"
 #include "app/SimOps.h"
 #include "platform/GameClock.h"
+#include "platform/headless/HeadlessFrontEnd.h"
 #include "platform/headless/SimDriver.h"
 
 #include <iostream>
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
                   << AppOptions::Usage() << "\n";
         return 2;
     }
+    // The headless front end's audio and text metrics, as the window installs its own.
+    HeadlessFrontEnd frontEnd;
     auto clock = std::make_shared<ManualClockSource>();
     GameClock::SetSource(clock);
     GameClock::Anchor();
