@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "app/LevelScene.h"
 #include "app/PlayerDataScene.h"
 
 #include "platform/Files.h"
@@ -36,8 +37,11 @@ GameApp::GameApp(const AppOptions& options) : options_(options) {
     loop_->applicationQuitting.Subscribe([this] { store_->Flush(); });
 
     // ---- Player data store: until the level controller runs its start-up ----
-    AssemblePlayerData(options_.languageType);
+    CurrentGameData& playerData = AssemblePlayerData(options_.languageType);
     // ---- end of the player data store ----
+    // ---- Level screen ----
+    levelScreen_ = &BuildLevelScreen(*loop_, playerData);
+    // ---- end of the level screen ----
 }
 
 GameApp::~GameApp() {
