@@ -7,7 +7,7 @@
 #include "board/ShakeCurrent.h"
 #include "board/TileCtrl.h"
 #include "board/WordGame.h"
-#include "board/WordText.h"
+#include "level/WordText.h"
 #include "platform/Node.h"
 #include "platform/RectLayout.h"
 #include "platform/Text.h"
@@ -102,9 +102,8 @@ void AddLevelOps(SimDriver& driver, GameApp& app) {
     auto notices = std::make_shared<std::vector<std::string>>();
     auto achievements = std::make_shared<std::vector<std::string>>();
     WordGame::UINotifEvent.Subscribe([notices](const std::string& text) { notices->push_back(text); });
-    CurrentGameData::AchievementReported.Subscribe([achievements](const std::string& id) {
-        achievements->push_back(id);
-    });
+    CurrentGameData::AchievementReported.Subscribe(
+        [achievements](const std::string& id) { achievements->push_back(id); });
 
     // {"op":"start-level","level":N}: opens level N of the running edition (unlocking it when it is beyond the
     // unlocked level). The tiles drop in over the next two seconds; "board"."moving" tells when they rest.

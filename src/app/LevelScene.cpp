@@ -42,8 +42,8 @@ Node* Blocker(Node* parent, const std::string& name) {
 }
 
 Node* ComboCaption(Node* parent, const std::string& text, Color color) {
-    Text* label = UiBuild::CreateText(parent, "Combo", text, 96, color, TextAnchor::MiddleCenter, {0.5f, 0.5f},
-                                      {0, 0}, {900, 140});
+    Text* label = UiBuild::CreateText(parent, "Combo", text, 96, color, TextAnchor::MiddleCenter, {0.5f, 0.5f}, {0, 0},
+                                      {900, 140});
     label->fontStyle = FontStyle::Bold;
     label->wrap = false;
     Node* node = &label->GetNode();

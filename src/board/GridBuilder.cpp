@@ -2,8 +2,8 @@
 
 #include "board/TileCtrl.h"
 #include "board/WordGame.h"
-#include "board/WordText.h"
 #include "features/NewGuideCtrl.h"
+#include "level/WordText.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/Node.h"

@@ -3,8 +3,8 @@
 
 #include "board/TileCtrl.h"
 #include "board/WordGame.h"
-#include "board/WordText.h"
 #include "features/NewGuideCtrl.h"
+#include "level/WordText.h"
 #include "platform/Loop.h"
 #include "platform/Node.h"
 #include "progression/CurrentGameData.h"
@@ -163,8 +163,8 @@ void GridBuilder::SetUpQuestMark() {
         return;
     }
     const int tiles = TilesOnBoard();
-    targetNumber =
-        static_cast<int>(std::ceil(static_cast<double>(targetNumber + tiles - curReviewNumber) / static_cast<double>(step)));
+    targetNumber = static_cast<int>(
+        std::ceil(static_cast<double>(targetNumber + tiles - curReviewNumber) / static_cast<double>(step)));
     curReviewNumber = 0;
     if (word.size() >= 2 && word[0]->posIndex.x == word[1]->posIndex.x) {
         const int c = word[0]->posIndex.x;

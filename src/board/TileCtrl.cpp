@@ -1,7 +1,7 @@
 #include "board/TileCtrl.h"
 
 #include "board/GridBuilder.h"
-#include "board/WordText.h"
+#include "level/WordText.h"
 #include "platform/Animator.h"
 #include "platform/Collider2D.h"
 #include "platform/Graphic.h"
@@ -60,7 +60,8 @@ std::shared_ptr<const AnimatorController> TileCtrl::Controller() {
         made->AddTransition({"", "Remove", {{"remove", Mode::If}}, false});
         made->AddTransition({"Idle", "Show", {{"show", Mode::If}}, false});
         made->AddTransition({"Show", "Idle", {{"show", Mode::IfNot}}, false});
-        made->AddTransition({"Idle", "QuestionHide", {{"questionHide", Mode::If}, {"hasQuestionMark", Mode::IfNot}}, false});
+        made->AddTransition(
+            {"Idle", "QuestionHide", {{"questionHide", Mode::If}, {"hasQuestionMark", Mode::IfNot}}, false});
         made->AddTransition({"QuestionHide", "Revealed", {}, true});
         return made;
     }();
@@ -79,9 +80,9 @@ TileCtrl* TileCtrl::CreateTile(Node* parent, float referenceSize) {
     tile->Selected_Image = Part(node, "Selected_Image", "Board/ring", {168, 168})->GetComponent<Image>();
     tile->RemoveEffect = Part(node, "RemoveEffect", "Board/glow", {168 * 1.2f, 168 * 1.2f});
     // The letter is authored for a tile of the reference size and scaled with the board.
-    Text* letter = UiBuild::CreateText(node, "LetterText", "", static_cast<int>(std::lround(referenceSize * 0.6f)),
-                                       kLetterColor, TextAnchor::MiddleCenter, {0.5f, 0.5f}, {0, 0},
-                                       {referenceSize, referenceSize});
+    Text* letter =
+        UiBuild::CreateText(node, "LetterText", "", static_cast<int>(std::lround(referenceSize * 0.6f)), kLetterColor,
+                            TextAnchor::MiddleCenter, {0.5f, 0.5f}, {0, 0}, {referenceSize, referenceSize});
     letter->font = "Lato";
     letter->fontStyle = FontStyle::Bold;
     letter->wrap = false;
