@@ -7,6 +7,7 @@
 #include <memory>
 
 class WordGame;
+class CurrentGameData;
 
 // One running game, whichever front end shows it: the folders, the settings
 // store, the clock, the randomness and the scene. The app flushes the store
@@ -23,10 +24,14 @@ public:
     const AppOptions& Options() const { return options_; }
     // The level controller of the level screen.
     WordGame& LevelScreen() { return *levelScreen_; }
+    CurrentGameData& PlayerData() { return *playerData_; }
+    // The screens the options ask for: the interface demo, or the game from its home screen.
+    void BuildScene();
 
 private:
     AppOptions options_;
     std::unique_ptr<SettingsStore> store_;
     std::unique_ptr<Loop> loop_;
     WordGame* levelScreen_ = nullptr;
+    CurrentGameData* playerData_ = nullptr;
 };

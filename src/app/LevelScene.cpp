@@ -56,15 +56,13 @@ Node* ComboCaption(Node* parent, const std::string& text, Color color) {
 
 WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData) {
     (void)loop;
-    // Layers: the backdrop, the board (its own hit testing) and the panels above it.
-    Canvas* backdrop = UiBuild::CreateCanvas("BackdropCanvas", -10);
-    auto* backdropImage = UiBuild::CreateFill(&backdrop->GetNode(), "Backdrop")->AddComponent<Image>();
-    backdropImage->color = kBackdrop;
-    backdropImage->raycastTarget = false;
-
+    // Layers: the board (its own hit testing) and the panels above it.
     Canvas* inGame = UiBuild::CreateCanvas("InGameCanvas", 0);
     Node* canvasNode = &inGame->GetNode();
     canvasNode->AddComponent<GraphicRaycaster>();
+    auto* backdropImage = UiBuild::CreateFill(canvasNode, "Backdrop")->AddComponent<Image>();
+    backdropImage->color = kBackdrop;
+    backdropImage->raycastTarget = false;
     Canvas* panels = UiBuild::CreateCanvas("PanelCanvas", 10);
     auto* panelRaycaster = panels->GetNode().AddComponent<GraphicRaycaster>();
 
@@ -171,5 +169,7 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData) {
     input->thumb = game->thumb;
     input->raycaster = canvasNode->GetComponent<GraphicRaycaster>();
     input->raycasterOther = panelRaycaster;
+    // Shown when a level starts.
+    canvasNode->SetActive(false);
     return *game;
 }

@@ -35,17 +35,12 @@ void Play(int clip) {
 
 WordGame::WordGame() {
     DefineOperation("CallAutoBuild", [this] { CallAutoBuild(); });
+    collapseSubscription_ = TileCtrl::FinishCollapsedEvent.Subscribe([this] { FinshCollapsedRoutine(); });
 }
 
 WordGame::~WordGame() {
     if (collapseSubscription_ != 0) {
         TileCtrl::FinishCollapsedEvent.Unsubscribe(collapseSubscription_);
-    }
-}
-
-void WordGame::Awake() {
-    if (collapseSubscription_ == 0) {
-        collapseSubscription_ = TileCtrl::FinishCollapsedEvent.Subscribe([this] { FinshCollapsedRoutine(); });
     }
 }
 

@@ -118,9 +118,6 @@ public:
     // The level has been won and its end steps have started.
     bool LevelEnded() const { return levelEnded_; }
 
-protected:
-    void Awake() override;
-
 private:
     void SetThumbPosition(Vector2 screenPosition);
     void ShowBubble(bool shown);
