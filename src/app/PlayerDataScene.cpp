@@ -29,7 +29,7 @@ CurrentGameData& AssemblePlayerData(int languageType) {
     Node* node = Node::Create("GameData");
     node->AddComponent<WindfallData>();
     node->AddComponent<SaveCurrentLevelData>();
-    node->AddComponent<WordData>();
+    auto* words = node->AddComponent<WordData>();
     auto* store = node->AddComponent<CurrentGameData>();
     node->AddComponent<LanguageUISetting>();
     manager.CurrentGameDataScr = store;
@@ -37,5 +37,7 @@ CurrentGameData& AssemblePlayerData(int languageType) {
     store->PreSetupData();
     store->InitialGameData();
     manager.unlockLevel = store->UnlockLevel();
+    // The word lists load once, at start, while the first screen shows.
+    words->InitData();
     return *store;
 }

@@ -3,6 +3,8 @@
 // the debug panel's operations.
 #include "progression/CurrentGameData.h"
 
+#include "board/WordData.h"
+
 #include "board/SaveCurrentLevelData.h"
 #include "board/WordData.h"
 #include "features/StrengthController.h"
@@ -84,6 +86,7 @@ void CurrentGameData::InitialGameData() {
         wordData = GetNode().GetComponent<WordData>();
     }
     windfallData = GetNode().GetComponent<WindfallData>();
+    wordData = GetNode().GetComponent<WordData>();
     strengthControllerScr = Loop::Current().FindObjectOfType<StrengthController>();
     if (saveCurrentLevelDataScr == nullptr) {
         saveCurrentLevelDataScr = GetNode().GetComponent<SaveCurrentLevelData>();
