@@ -33,7 +33,7 @@ protected:
 
     Login& Launch(int languageType = 0) {
         Start(languageType);
-        login = &BuildHomeScene(*data);
+        login = &BuildHomeScene(*data, nullptr);
         return *login;
     }
 
