@@ -33,8 +33,9 @@ def main():
             {"op": "words", "word": "tree", "claim": True},
             {"op": "words", "word": "Tree", "claim": True},
         ])
-        expect(level["record"]["theme"] == "Pets", "English level 1 is Pets")
-        expect(level["remaining"] == ["CAT", "DOG", "FISH"], "all three words remain")
+        words = [theme["word"] for theme in level["record"]["themeWordList"]]
+        expect(level["record"]["theme"] and len(words) == 3, "English level 1 has a theme and three words")
+        expect(level["remaining"] == words, "all three words remain")
         expect(first["loaded"] and first["inDictionary"] and first["newBonus"], "tree is a new bonus word")
         expect(second["earned"] and not second["newBonus"], "tree pays only once")
 

@@ -15,7 +15,7 @@
 // words do not fit its board.
 #include "LevelPack.h"
 #include "ThemeSource.h"
-#include "board/LevelAsset.h"
+#include "level/LevelAsset.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -188,8 +188,7 @@ int BuildEdition(const Options& options, const std::string& edition) {
     const fs::path folder = options.out / edition;
     const fs::path levels = folder / "_LevelData";
     for (const auto& level : pack->levels) {
-        if (!WriteJson(levels / ("level" + std::to_string(level.level) + "_Default.json"),
-                       LevelAsset::ToJson(level))) {
+        if (!WriteJson(levels / ("level" + std::to_string(level.level) + "_Default.json"), LevelAsset::ToJson(level))) {
             return 1;
         }
     }
@@ -248,7 +247,8 @@ int CheckEdition(const Options& options, const std::string& edition) {
     if (!options.levels.empty()) {
         std::map<std::string, std::vector<int>> levelsOfWord;
         for (int level = 1;; ++level) {
-            const fs::path file = options.levels / edition / "_LevelData" / ("level" + std::to_string(level) + "_Default.json");
+            const fs::path file =
+                options.levels / edition / "_LevelData" / ("level" + std::to_string(level) + "_Default.json");
             const auto text = Files::ReadText(file);
             if (!text) {
                 break;

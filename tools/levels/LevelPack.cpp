@@ -1,10 +1,9 @@
 #include "LevelPack.h"
 
-#include "board/LevelLayout.h"
-#include "board/WordMapBuilder.h"
-#include "board/WordText.h"
+#include "level/LayoutGenerator.h"
+#include "level/LevelLayout.h"
+#include "level/WordText.h"
 #include "platform/Random.h"
-#include "progression/CurrentGameData.h"
 
 #include <algorithm>
 #include <set>
@@ -25,10 +24,8 @@ std::uint64_t StreamSeed(std::uint64_t seed, int level, int attempt) {
 
 // The game's own generator on a record of our own.
 void Generate(LevelRecord& record, std::vector<ThemeWordObject> words) {
-    CurrentGameData::gameData = record;
-    WordMapBuilder builder;
-    builder.BuildLayout(words);
-    record = CurrentGameData::gameData;
+    LayoutGenerator generator(record);
+    generator.BuildLayout(words);
 }
 
 int Letters(const std::vector<std::string>& words) {
@@ -84,8 +81,7 @@ std::vector<std::string> ChooseWords(const Theme& theme, const LevelShape& shape
         return a.uses != b.uses ? a.uses < b.uses : a.draw < b.draw;
     };
     std::sort(fitting.begin(), fitting.end(), byUseThenDraw);
-    std::sort(longer.begin(), longer.end(),
-              [](const Candidate& a, const Candidate& b) { return a.length < b.length; });
+    std::sort(longer.begin(), longer.end(), [](const Candidate& a, const Candidate& b) { return a.length < b.length; });
     std::vector<std::string> chosen;
     for (const auto* list : {&fitting, &longer}) {
         for (const Candidate& c : *list) {
@@ -241,9 +237,10 @@ std::optional<LevelPack> Build(const std::vector<Theme>& themes, const std::vect
         const auto words = ChooseWords(theme, shape, uses);
         if (static_cast<int>(words.size()) < kMinWords) {
             // Name every such level at once, so one edit of the list mends them all.
-            error += (error.empty() ? "" : "\n") + ("level " + std::to_string(level) + " (" + theme.caption + ") keeps " +
-                     std::to_string(words.size()) + " words once the words of earlier levels are left out; at least " +
-                     std::to_string(kMinWords) + " are needed");
+            error += (error.empty() ? "" : "\n") +
+                     ("level " + std::to_string(level) + " (" + theme.caption + ") keeps " +
+                      std::to_string(words.size()) + " words once the words of earlier levels are left out; at least " +
+                      std::to_string(kMinWords) + " are needed");
             continue;
         }
         if (!error.empty()) {

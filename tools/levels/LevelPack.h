@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ThemeSource.h"
-#include "board/LevelRecord.h"
+#include "level/LevelRecord.h"
 
 #include <nlohmann/json.hpp>
 

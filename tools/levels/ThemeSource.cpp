@@ -1,6 +1,6 @@
 #include "ThemeSource.h"
 
-#include "board/WordText.h"
+#include "level/WordText.h"
 
 #include <algorithm>
 

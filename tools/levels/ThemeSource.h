@@ -59,8 +59,7 @@ ThemeSource ParseThemes(std::string_view text, const ThemeRules& rules);
 // Reads the Bible's verse choice ("Reference|Caption|WORDS").
 ThemeSource ParseVerseChoice(std::string_view text, const ThemeRules& rules);
 // One caption a line.
-std::vector<std::string> ParseChapterNames(std::string_view text, int captionMax,
-                                           std::vector<SourceProblem>& problems);
+std::vector<std::string> ParseChapterNames(std::string_view text, int captionMax, std::vector<SourceProblem>& problems);
 
 // Verse texts as the fetch script writes them: "Reference|text" a line.
 std::map<std::string, std::string> ParseVerseTexts(std::string_view text, std::vector<SourceProblem>& problems);
