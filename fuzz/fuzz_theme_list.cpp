@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const char* edition : ThemeSources::kEditions) {
         const ThemeRules rules = ThemeSources::RulesFor(edition);
         const ThemeSource source = std::string_view(edition) == "Bible" ? ThemeSources::ParseVerseChoice(text, rules)
-                                                                       : ThemeSources::ParseThemes(text, rules);
+                                                                        : ThemeSources::ParseThemes(text, rules);
         for (const Theme& theme : source.themes) {
             const std::set<std::string> words(theme.words.begin(), theme.words.end());
             if (theme.words.empty() || words.size() != theme.words.size()) {

@@ -60,18 +60,21 @@ TEST(ThemeList, EachBrokenRuleIsNamedWithItsLine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        const auto source = ThemeSources::ParseThemes("# comment\n\n" + c.line + "\n", ThemeSources::RulesFor("English"));
+        const auto source =
+            ThemeSources::ParseThemes("# comment\n\n" + c.line + "\n", ThemeSources::RulesFor("English"));
         EXPECT_TRUE(HasProblem(source, 3, c.problem));
     }
 }
 
 TEST(ThemeList, EditionLettersCountOneEach) {
-    const auto german = ThemeSources::ParseThemes("Tiere|BÄR HUND KATZE MAUS FUCHS STRAUß\n", ThemeSources::RulesFor("German"));
+    const auto german =
+        ThemeSources::ParseThemes("Tiere|BÄR HUND KATZE MAUS FUCHS STRAUß\n", ThemeSources::RulesFor("German"));
     EXPECT_TRUE(german.problems.empty()) << german.problems.front().message;
     ASSERT_EQ(german.themes.size(), 1u);
     EXPECT_EQ(german.themes[0].words.back(), "STRAUß");
     // The same letters are not English ones.
-    const auto english = ThemeSources::ParseThemes("Tiere|BÄR HUND KATZE MAUS FUCHS STRAUß\n", ThemeSources::RulesFor("English"));
+    const auto english =
+        ThemeSources::ParseThemes("Tiere|BÄR HUND KATZE MAUS FUCHS STRAUß\n", ThemeSources::RulesFor("English"));
     EXPECT_TRUE(HasProblem(english, 1, "\"BÄR\" has a character"));
 }
 
@@ -107,10 +110,10 @@ TEST(VerseChoice, ReferencesAndVerseWordsAreChecked) {
     EXPECT_EQ(source.themes[2].book, "1 John");
     EXPECT_EQ(source.themes[2].number, "4:19");
     std::vector<SourceProblem> problems;
-    const auto verses = ThemeSources::ParseVerseTexts(
-        "Genesis 1:5|And God called the light Day, and the darkness he called Night.\n"
-        "1 John 4:19|We love him, because he first loved us.\nbroken line\n",
-        problems);
+    const auto verses =
+        ThemeSources::ParseVerseTexts("Genesis 1:5|And God called the light Day, and the darkness he called Night.\n"
+                                      "1 John 4:19|We love him, because he first loved us.\nbroken line\n",
+                                      problems);
     ASSERT_EQ(problems.size(), 1u);
     const auto wrong = ThemeSources::CheckVerseWords(source.themes, verses);
     ASSERT_EQ(wrong.size(), 2u);
@@ -120,9 +123,8 @@ TEST(VerseChoice, ReferencesAndVerseWordsAreChecked) {
 
 TEST(VerseWords, PunctuationStaysInTheTokenButNotInItsWord) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"Day,", "DAY"},     {"shepherd;", "SHEPHERD"}, {"want.", "WANT"}, {"(For", "FOR"},
-        {"life:", "LIFE"},   {" light", "LIGHT"},       {"LORD'S", "LORD'S"}, {"heart!'", "HEART"},
-        {"?", ""},           {"Straße.", "STRAßE"},
+        {"Day,", "DAY"},     {"shepherd;", "SHEPHERD"}, {"want.", "WANT"},    {"(For", "FOR"}, {"life:", "LIFE"},
+        {" light", "LIGHT"}, {"LORD'S", "LORD'S"},      {"heart!'", "HEART"}, {"?", ""},       {"Straße.", "STRAßE"},
     };
     for (const auto& [token, key] : cases) {
         EXPECT_EQ(WordText::VerseWordKey(token), key) << token;
