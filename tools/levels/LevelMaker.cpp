@@ -25,7 +25,6 @@
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <regex>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -149,12 +148,18 @@ bool WriteJson(const fs::path& file, const nlohmann::json& json) {
 
 // Level files of an earlier, longer pack must not outlive it.
 void RemoveLevelsAfter(const fs::path& folder, int count) {
-    static const std::regex name("level([0-9]+)_Default\\.json");
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        std::smatch match;
         const std::string file = entry.path().filename().string();
-        if (std::regex_match(file, match, name) && std::stoll(match[1]) > count) {
+        const std::string prefix = "level";
+        const std::string suffix = "_Default.json";
+        if (file.size() <= prefix.size() + suffix.size() || file.rfind(prefix, 0) != 0 ||
+            file.compare(file.size() - suffix.size(), suffix.size(), suffix) != 0) {
+            continue;
+        }
+        const std::string number = file.substr(prefix.size(), file.size() - prefix.size() - suffix.size());
+        if (number.size() < 10 && number.find_first_not_of("0123456789") == std::string::npos &&
+            std::stoi(number) > count) {
             fs::remove(entry.path(), ec);
         }
     }
