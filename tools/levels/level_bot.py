@@ -125,7 +125,8 @@ def play_level(driver, level):
         word, first, last = found
         answer = driver.send({"op": "swipe", "from": list(first), "to": list(last)})
         swipes += 1
-        if answer.get("verdict") != "theme word" or answer.get("text", "").upper() != word:
+        # The game answers in its own upper case (ß stays ß; Python would make it SS).
+        if answer.get("verdict") != "theme word" or answer.get("text") != word:
             return f"stuck: swiping {word} from {first} to {last} read {answer.get('text')!r} ({answer.get('verdict')})"
         if swipes > 100:
             return "stuck: more swipes than the level has words"
