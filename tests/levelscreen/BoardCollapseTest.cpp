@@ -55,8 +55,8 @@ TEST_F(LevelScreenTest, ADeadBoardIsLaidOutAnewForFree) {
     EXPECT_EQ(app->PlayerData().Money(), coins);
     bool failReported = false;
     for (const auto& event : snapshot["events"]) {
-        failReported = failReported || (event.value("kind", "") == "progression" && event.value("status", "") == "fail" &&
-                                        event.value("level", "") == "3");
+        failReported = failReported || (event.value("kind", "") == "progression" &&
+                                        event.value("status", "") == "fail" && event.value("level", "") == "3");
     }
     EXPECT_TRUE(failReported);
     // The rebuilt board plays on: both words can be swiped away.

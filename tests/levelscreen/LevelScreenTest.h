@@ -4,9 +4,9 @@
 #include "board/GridBuilder.h"
 #include "board/TileCtrl.h"
 #include "board/WordGame.h"
-#include "progression/CurrentGameData.h"
 #include "platform/GameClock.h"
 #include "platform/headless/SimDriver.h"
+#include "progression/CurrentGameData.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
