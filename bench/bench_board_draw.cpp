@@ -48,7 +48,8 @@ public:
         const Sprites::SpriteInfo* tile = Sprites::Find("Board/tile");
         picture_ = tile != nullptr ? IMG_LoadTexture(renderer, tile->file.string().c_str()) : nullptr;
         TTF_Font* font = fonts.FontFor("Lato", FontStyle::Bold, 60, "W");
-        SDL_Surface* surface = font != nullptr ? TTF_RenderUTF8_Blended(font, "W", SDL_Color{255, 255, 255, 255}) : nullptr;
+        SDL_Surface* surface =
+            font != nullptr ? TTF_RenderUTF8_Blended(font, "W", SDL_Color{255, 255, 255, 255}) : nullptr;
         if (surface != nullptr) {
             glyph_ = SDL_CreateTextureFromSurface(renderer, surface);
             glyphWidth_ = surface->w;
@@ -118,7 +119,8 @@ int main(int argc, char** argv) {
         SdlRenderer drawer(renderer, fonts);
         BareDrawer bare(renderer, fonts);
         if (!bare.Ready()) {
-            std::fprintf(stderr, "bench_board_draw: the tile picture or the font is missing; build the content first\n");
+            std::fprintf(stderr,
+                         "bench_board_draw: the tile picture or the font is missing; build the content first\n");
             return 1;
         }
         const auto mapping = RectLayout::ScreenMapping::ForWindow(width, height);
