@@ -54,7 +54,8 @@ const char* kWindowOptions = "  --size WxH            window size in points (def
                              "  --after SECONDS       ...this long after the start (default 1)\n"
                              "  --level N             open level N at once (unlocked first if need be)\n"
                              "  --script FILE         play driver lines (start-level, swipe, advance) first\n"
-                             "  --no-sound            do not open the sound device\n";
+                             "  --no-sound            do not open the sound device\n"
+                             "  --quit-after-first-frame  exit once the first frame is shown (start-up benchmark)\n";
 
 void PrintHelp(std::ostream& out) {
     out << "usage: wordgame [options]\n" << AppOptions::Usage() << kWindowOptions;
@@ -90,6 +91,8 @@ int main(int argc, char** argv) {
         const bool hasValue = i + 1 < rest.size();
         if (option == "--no-sound") {
             window.sound = false;
+        } else if (option == "--quit-after-first-frame") {
+            window.quitAfterFirstFrame = true;
         } else if (option == "--size" && hasValue) {
             if (!ParseSize(rest[++i], window.width, window.height)) {
                 return Usage("--size must look like 540x960 (90x160 to 8192x8192)");
