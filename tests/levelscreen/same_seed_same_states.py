@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Plays every shipped level of every edition through the headless driver:
-starts it, waits until the board rests, swipes a remaining theme word it can
+"""Plays shipped levels of every edition through the headless driver, twice
+with the same seed, and checks that both runs give the same states: it starts
+each level, waits until the board rests, swipes a remaining theme word it can
 see in a straight line (hidden tiles read "?"), and goes on until no theme word
-remains. Each edition is played twice with the same seed; both runs must give
-the same states.
+remains. (tools/levels/level_bot.py plays every level once.)
 
-usage: play_every_level.py SIM CONTENT_DIR [EDITION ...]"""
+usage: same_seed_same_states.py SIM CONTENT_DIR [LEVELS]   LEVELS like 1-3,30-34 (default: all)"""
 
 import json
 import os
@@ -93,12 +93,18 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     sim, content = sys.argv[1], sys.argv[2]
-    editions = sys.argv[3:] or list(EDITIONS)
+    wanted = None
+    if len(sys.argv) > 3:
+        wanted = set()
+        for part in sys.argv[3].split(","):
+            low, _, high = part.partition("-")
+            wanted.update(range(int(low), int(high or low) + 1))
     failures = 0
-    for edition in editions:
+    for edition in EDITIONS:
         folder = os.path.join(content, edition, "_LevelData")
         levels = sorted(int(m.group(1)) for name in os.listdir(folder)
                         if (m := re.fullmatch(r"level(\d+)_Default\.json", name)))
+        levels = [level for level in levels if wanted is None or level in wanted]
         try:
             first = play_edition(sim, levels, EDITIONS[edition])
             second = play_edition(sim, levels, EDITIONS[edition])
