@@ -15,8 +15,8 @@ TEST_F(LevelScreenTest, TheLevelFieldUnlocksOnlyAWholeLevelNumberOfTheEdition) {
         const char* typed;
         int unlocked;
     };
-    const Case cases[] = {{"", 0}, {"abc", 0}, {"0", 0}, {"11", 0}, {"-3", 0}, {" 5", 0},
-                          {"5x", 0}, {"99999999999", 0}, {"1", 1}, {"10", 10}};
+    const Case cases[] = {{"", 0},   {"abc", 0}, {"0", 0},           {"11", 0}, {"-3", 0},
+                          {" 5", 0}, {"5x", 0},  {"99999999999", 0}, {"1", 1},  {"10", 10}};
     for (const Case& c : cases) {
         shell->testUnlockLevel = 0;
         field->OnEndEdit(c.typed);
