@@ -1,6 +1,7 @@
 // Every level every edition ships: it loads as the game loads it, keeps the
 // board's rules, fits its board, and the chapter table and the level count
-// agree; in the Bible every theme word of every level is revealed in its verse.
+// agree; the words can be found from the last to the first, each straight when
+// its turn comes; in the Bible every theme word of every level is revealed in its verse.
 #include "LevelPack.h"
 #include "level/ContentSource.h"
 #include "level/LevelAsset.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -34,6 +36,71 @@ int TotalLevel(const ContentSource& source) {
 
 std::string AssetPath(const ContentSource& source, int level) {
     return source.LanguageFolder() + "/_LevelData/level" + std::to_string(level) + "_Default";
+}
+
+// Whether `word` lies in one straight unbroken line on `board` (columns bottom
+// to top; an emptied column has closed up), spelled either way along the line.
+bool LiesStraight(const std::vector<std::vector<LetterObject>>& board, const ThemeWordObject& word, std::string& why) {
+    std::vector<Vector2Int> cells;
+    std::u16string letters;
+    for (std::size_t x = 0; x < board.size(); ++x) {
+        for (std::size_t y = 0; y < board[x].size(); ++y) {
+            if (board[x][y].wordIndex == word.wordIndex) {
+                cells.push_back({static_cast<int>(x), static_cast<int>(y)});
+                letters += board[x][y].letter;
+            }
+        }
+    }
+    const std::u16string text = WordText::ToUtf16(word.word);
+    const auto describe = [&] {
+        std::string at;
+        for (const Vector2Int& c : cells) {
+            at += " (" + std::to_string(c.x) + "," + std::to_string(c.y) + ")";
+        }
+        return word.word + " at" + at;
+    };
+    if (cells.size() != text.size()) {
+        why = describe() + ": " + std::to_string(text.size()) + " letters expected";
+        return false;
+    }
+    bool row = true, column = true;
+    for (std::size_t i = 1; i < cells.size(); ++i) {
+        row = row && cells[i].y == cells[0].y && cells[i].x == cells[i - 1].x + 1;
+        column = column && cells[i].x == cells[0].x && cells[i].y == cells[i - 1].y + 1;
+    }
+    std::u16string backwards(letters.rbegin(), letters.rend());
+    if (!(row || column) || (letters != text && backwards != text)) {
+        why = describe() + " is not one straight unbroken line";
+        return false;
+    }
+    return true;
+}
+
+// Finds the words of `record` from the last to the first as the board does:
+// the letters above a found word fall, and a column left empty closes up.
+bool ClearsLastToFirst(const LevelRecord& record, std::string& why) {
+    std::vector<std::vector<LetterObject>> board(static_cast<std::size_t>(record.mapSize.x));
+    for (const LetterObject& letter : record.letterList) {
+        board.at(static_cast<std::size_t>(letter.position.x)).push_back(letter);
+    }
+    for (auto& column : board) {
+        std::sort(column.begin(), column.end(),
+                  [](const LetterObject& a, const LetterObject& b) { return a.position.y < b.position.y; });
+    }
+    for (auto word = record.themeWordList.rbegin(); word != record.themeWordList.rend(); ++word) {
+        if (!LiesStraight(board, *word, why)) {
+            return false;
+        }
+        for (auto& column : board) {
+            std::erase_if(column, [&](const LetterObject& l) { return l.wordIndex == word->wordIndex; });
+        }
+        std::erase_if(board, [](const auto& column) { return column.empty(); });
+    }
+    if (!board.empty()) {
+        why = "letters are left on the board";
+        return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -75,6 +142,7 @@ TEST_P(ShippedLevels, LoadFitAndCountAsTheChaptersSay) {
         ASSERT_TRUE(asset) << error;
         std::string why;
         EXPECT_TRUE(LevelPacks::Fits(*asset, why)) << why;
+        EXPECT_TRUE(ClearsLastToFirst(*asset, why)) << why;
         EXPECT_TRUE(asset->finished);
         EXPECT_EQ(asset->chapterIndex, chapterOfLevel[static_cast<std::size_t>(level)]);
         hidden += asset->initialStep > 0;

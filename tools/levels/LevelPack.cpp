@@ -22,8 +22,13 @@ std::uint64_t StreamSeed(std::uint64_t seed, int level, int attempt) {
     return x;
 }
 
-// The game's own generator on a record of our own.
+// The game's own generator on a record of our own. Levels are laid as the
+// editor lays them: word 0 first and the last word last, so the last word lies
+// unbroken on the finished board (the swipe tutorial points at it) and the
+// words are found from the last to the first. The generator's build inserts
+// its list back to front, so it is handed the list reversed.
 void Generate(LevelRecord& record, std::vector<ThemeWordObject> words) {
+    std::reverse(words.begin(), words.end());
     LayoutGenerator generator(record);
     generator.BuildLayout(words);
 }
