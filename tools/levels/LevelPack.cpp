@@ -33,6 +33,46 @@ void Generate(LevelRecord& record, std::vector<ThemeWordObject> words) {
     generator.BuildLayout(words);
 }
 
+// Whether the words of `record` can be found from the last to the first, each
+// in one straight unbroken line when its turn comes; a found word's letters
+// leave, the letters above fall, and an emptied column closes up.
+bool FoundLastToFirst(const LevelRecord& record, std::string& why) {
+    std::vector<std::vector<LetterObject>> board(static_cast<std::size_t>(std::max(0, record.mapSize.x)));
+    for (const LetterObject& letter : record.letterList) {
+        if (letter.position.x >= 0 && letter.position.x < record.mapSize.x) {
+            board[static_cast<std::size_t>(letter.position.x)].push_back(letter);
+        }
+    }
+    for (auto& column : board) {
+        std::sort(column.begin(), column.end(),
+                  [](const LetterObject& a, const LetterObject& b) { return a.position.y < b.position.y; });
+    }
+    for (auto word = record.themeWordList.rbegin(); word != record.themeWordList.rend(); ++word) {
+        std::vector<Vector2Int> cells;
+        for (std::size_t x = 0; x < board.size(); ++x) {
+            for (std::size_t y = 0; y < board[x].size(); ++y) {
+                if (board[x][y].wordIndex == word->wordIndex) {
+                    cells.push_back({static_cast<int>(x), static_cast<int>(y)});
+                }
+            }
+        }
+        bool row = true, column = true;
+        for (std::size_t i = 1; i < cells.size(); ++i) {
+            row = row && cells[i].y == cells[0].y && cells[i].x == cells[i - 1].x + 1;
+            column = column && cells[i].x == cells[0].x && cells[i].y == cells[i - 1].y + 1;
+        }
+        if (!row && !column) {
+            why = word->word + " is not in one straight line when its turn comes";
+            return false;
+        }
+        for (auto& letters : board) {
+            std::erase_if(letters, [&](const LetterObject& l) { return l.wordIndex == word->wordIndex; });
+        }
+        std::erase_if(board, [](const auto& letters) { return letters.empty(); });
+    }
+    return true;
+}
+
 int Letters(const std::vector<std::string>& words) {
     int letters = 0;
     for (const auto& word : words) {
@@ -243,7 +283,7 @@ bool Fits(const LevelRecord& record, std::string& why) {
               std::to_string(letters) + " and totalLetter says " + std::to_string(record.totalLetter);
         return false;
     }
-    return LevelLayout::Check(record, why);
+    return LevelLayout::Check(record, why) && FoundLastToFirst(record, why);
 }
 
 std::optional<LevelPack> Build(const std::vector<Theme>& themes, const std::vector<std::string>& chapterNames,

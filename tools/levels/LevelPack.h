@@ -90,7 +90,8 @@ std::optional<LevelPack> Build(const std::vector<Theme>& themes, const std::vect
 void SetVerse(LevelRecord& record, const std::string& verse);
 
 // Checks of a built level against its board: every word fits the board one way
-// or the other, the layout keeps the rules, the board holds its letters.
+// or the other, the layout keeps the rules, the board holds its letters, and
+// the words can be found from the last to the first, each straight in its turn.
 bool Fits(const LevelRecord& record, std::string& why);
 
 nlohmann::json ChapterTable(const std::vector<ChapterEntry>& chapters);
