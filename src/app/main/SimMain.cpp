@@ -3,6 +3,7 @@
 #include "app/GameApp.h"
 #include "app/SimOps.h"
 #include "platform/GameClock.h"
+#include "platform/headless/HeadlessFrontEnd.h"
 #include "platform/headless/SimDriver.h"
 
 #include <iostream>
@@ -35,6 +36,8 @@ int main(int argc, char** argv) {
         std::cout << AppOptions::VersionLine("wordgame-sim") << "\n";
         return 0;
     }
+    // The headless front end's audio and text metrics, as the window installs its own.
+    HeadlessFrontEnd frontEnd;
     auto clock = std::make_shared<ManualClockSource>();
     GameClock::SetSource(clock);
     GameClock::Anchor();
