@@ -93,8 +93,7 @@ void VerseLayoutGroup::InitVerse(const std::vector<std::string>& solvedWords,
         if (text != nullptr) {
             text->text = record.verse[static_cast<std::size_t>(i)];
         }
-        const bool themed =
-            std::find(record.verseIndex.begin(), record.verseIndex.end(), i) != record.verseIndex.end();
+        const bool themed = std::find(record.verseIndex.begin(), record.verseIndex.end(), i) != record.verseIndex.end();
         const std::string asWord = TokenWord(record.verse[static_cast<std::size_t>(i)]);
         if (themed && Contains(solvedWords, asWord)) {
             if (text != nullptr) {
@@ -138,7 +137,8 @@ Routine VerseLayoutGroup::RemoveSpace() {
         if (y < rowY - 0.5f) {
             rowY = y;
             auto* word = token->GetComponent<SolveWordUI>();
-            Text* text = word != nullptr && word->Word != nullptr ? word->Word : token->GetComponentInChildren<Text>(true);
+            Text* text =
+                word != nullptr && word->Word != nullptr ? word->Word : token->GetComponentInChildren<Text>(true);
             if (text != nullptr) {
                 const std::size_t first = text->text.find_first_not_of(' ');
                 text->text.erase(0, first == std::string::npos ? text->text.size() : first);

@@ -73,8 +73,9 @@ void UIPanelCtrl::OnDisable() {
 
 void UIPanelCtrl::InitialUI() {
     if (LevelText != nullptr) {
-        LevelText->text = LanguageUISetting::ReplaceNumber(LanguageUISetting::DisplayWord[LanguageUISetting::game_level],
-                                                           std::to_string(GameManager::Instance().currentLevel));
+        LevelText->text =
+            LanguageUISetting::ReplaceNumber(LanguageUISetting::DisplayWord[LanguageUISetting::game_level],
+                                             std::to_string(GameManager::Instance().currentLevel));
     }
     if (SolvedWord != nullptr) {
         SolvedWord->ResetSolvedWord();
@@ -373,7 +374,8 @@ void UIPanelCtrl::InitWindfallButton() {
                           currentGameDataScrip != nullptr && currentGameDataScrip->WindfallUser() == "1";
     WindfallButton->SetActive(cashUser);
     if (cashUser) {
-        CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103, "Word_windfall_show", "", "1", "");
+        CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103, "Word_windfall_show", "", "1",
+                                                              "");
     }
 }
 
