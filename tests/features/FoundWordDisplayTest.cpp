@@ -117,9 +117,9 @@ TEST_F(FoundWordDisplayTest, ATokenStartingARowLosesItsLeadingSpace) {
     GridBuilder::ScreenWidth = 1080.0f;
     VerseLayoutGroup& line = MakeVerseLine();
     LevelRecord& record = CurrentGameData::gameData;
-    record.verse = {"In",      " the",   " beginning", " God",   " created", " the", " heaven", " and",
-                    " the",    " earth", ". And",      " the",   " earth",   " was", " without", " form,",
-                    "Selah",   " and",   " void;",     " and",   " darkness"};
+    record.verse = {"In",       " the",   " beginning", " God",  " created", " the",   " heaven",
+                    " and",     " the",   " earth",     ". And", " the",     " earth", " was",
+                    " without", " form,", "Selah",      " and",  " void;",   " and",   " darkness"};
     const std::vector<std::string> original = record.verse;
     line.InitVerse({}, {});
     game.Frames(2);

@@ -251,7 +251,7 @@ TEST_F(ShellTest, CombosShowTheirPictureBorderAndClip) {
         int screen;
         std::vector<int> clips;
     };
-    const Case cases[] = {{2, 0, 1, {7}}, {3, 1, 2, {8}},  {4, 2, 3, {9}},  {5, 3, 4, {10}},
+    const Case cases[] = {{2, 0, 1, {7}},  {3, 1, 2, {8}},  {4, 2, 3, {9}},  {5, 3, 4, {10}},
                           {6, 4, 4, {10}}, {7, 5, 4, {10}}, {9, 5, 4, {10}}, {1, -1, 0, {}}};
     for (const Case& c : cases) {
         SCOPED_TRACE("combo " + std::to_string(c.combo));
