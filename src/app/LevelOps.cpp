@@ -113,6 +113,12 @@ void AddLevelOps(SimDriver& driver, GameApp& app) {
         if (level > data.UnlockLevel()) {
             data.SetUnlockLevel(level);
         }
+        // As the map's level button does: the home and map screens give way to the level.
+        for (const char* screen : {"/HomeCanvas/HomePage", "/MapCanvas/LevelMap"}) {
+            if (Node* node = game.GetNode().Find(screen)) {
+                node->SetActive(false);
+            }
+        }
         game.InitGame(level);
         json words = json::array();
         for (const ThemeWordObject& word : CurrentGameData::gameData.themeWordList) {

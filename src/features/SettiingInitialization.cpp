@@ -3,6 +3,7 @@
 #include "features/Sound.h"
 #include "platform/Animator.h"
 #include "platform/Log.h"
+#include "platform/Loop.h"
 #include "platform/Node.h"
 #include "platform/Widgets.h"
 #include "progression/CurrentGameData.h"
@@ -122,10 +123,12 @@ void SettiingInitialization::NotifToggle() {
 void SettiingInitialization::BackToHome() {
     Sound::Instance().playMusic(2, 1.0f, false);
     Show(InGameCanvas, false);
-    if (LogInPage != nullptr) {
-        if (auto* login = LogInPage->GetComponent<Login>()) {
-            login->ShowHomePage();
-        }
+    // The home screen may be built after this panel; it is found when first needed.
+    Login* login = LogInPage != nullptr ? LogInPage->GetComponent<Login>()
+                                        : Loop::Current().Root().GetComponentInChildren<Login>(true);
+    if (login != nullptr) {
+        LogInPage = &login->GetNode();
+        login->ShowHomePage();
     }
     Show(panel, false);
     Show(ShopPanel, false);

@@ -422,6 +422,13 @@ void UIPanelCtrl::ShowWinPanel(bool newest) {
     }
 }
 
+void UIPanelCtrl::HideWinPanel() {
+    winPanelShown_ = false;
+    if (WinPanelCtrlScr != nullptr) {
+        WinPanelCtrlScr->shown = false;
+    }
+}
+
 int UIPanelCtrl::FoundWordCount() const {
     return SolvedWord != nullptr ? static_cast<int>(SolvedWord->SolvedWordListString.size()) : 0;
 }

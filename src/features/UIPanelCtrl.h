@@ -102,6 +102,8 @@ public:
     void FinishVerseOpening();
     void ShowThemeCaption();
     void ShowWinPanel(bool newest);
+    // Level start: the win panel and its video offer close.
+    void HideWinPanel();
     int FoundWordCount() const;
     bool WinPanelShown() const { return winPanelShown_; }
 

@@ -44,8 +44,9 @@ protected:
         auto* line = node->AddComponent<VerseLayoutGroup>();
         line->SpacingX = 0.0f;
         line->SpacingY = 10.0f;
-        int made = 0;
-        line->VerseWordPre = [&made](Node* parent) { return MakeToken(parent, "Token" + std::to_string(made++)); };
+        line->VerseWordPre = [](Node* parent) {
+            return MakeToken(parent, "Token" + std::to_string(parent->ChildCount()));
+        };
         return *line;
     }
 

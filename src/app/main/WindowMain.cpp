@@ -1,13 +1,17 @@
 // wordgame: the game in a desktop window (SDL2); --help lists the options.
 #include "app/GameApp.h"
 #include "app/HomeScene.h"
+#include "app/SimOps.h"
 #include "platform/Device.h"
+#include "platform/GameClock.h"
 #include "platform/Log.h"
 #include "platform/UiRuntime.h"
+#include "platform/headless/SimDriver.h"
 #include "platform/sdl/SdlWindow.h"
 
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -28,10 +32,37 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 const char* kWindowOptions = "  --size WxH            window size in points (default 540x960)\n"
                              "  --screenshot FILE     save a PNG of the window, then exit...\n"
                              "  --after SECONDS       ...this long after the start (default 1)\n"
-                             "  --no-sound            do not open the sound device\n";
+                             "  --no-sound            do not open the sound device\n"
+                             "  --script FILE         play these driver commands (JSON lines) first, in game time\n";
 
 void PrintHelp(std::ostream& out) {
     out << "usage: wordgame [options]\n" << AppOptions::Usage() << kWindowOptions;
+}
+
+// Plays driver commands on the game before the window runs, so a screenshot
+// can show a level part-way through. A command that fails stops the run.
+bool PlayScript(GameApp& app, const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) {
+        std::cerr << "wordgame: cannot read the script " << file << "\n";
+        return false;
+    }
+    SimDriver driver(app.GetLoop(), std::make_shared<ManualClockSource>());
+    AddGameOps(driver, app);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (line.empty() || line.front() == '#') {
+            continue;
+        }
+        const std::string answer = driver.HandleLine(line);
+        if (answer.find("\"ok\":true") == std::string::npos) {
+            std::cerr << "wordgame: script line " << number << ": " << answer << "\n";
+            return false;
+        }
+    }
+    return true;
 }
 
 int Usage(const std::string& problem) {
@@ -56,6 +87,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     SdlWindow::Options window;
+    std::filesystem::path script;
     const auto& rest = options->rest;
     for (std::size_t i = 0; i < rest.size(); ++i) {
         const std::string& option = rest[i];
@@ -66,6 +98,8 @@ int main(int argc, char** argv) {
             if (!ParseSize(rest[++i], window.width, window.height)) {
                 return Usage("--size must look like 540x960 (90x160 to 8192x8192)");
             }
+        } else if (option == "--script" && hasValue) {
+            script = rest[++i];
         } else if (option == "--screenshot" && hasValue) {
             window.screenshot = rest[++i];
         } else if (option == "--after" && hasValue) {
@@ -92,6 +126,9 @@ int main(int argc, char** argv) {
     SdlWindow sdl(app.GetLoop(), ui, window);
     if (!sdl.Open()) {
         std::cerr << "wordgame: no window could be opened (see the log above)\n";
+        return 1;
+    }
+    if (!script.empty() && !PlayScript(app, script)) {
         return 1;
     }
     return sdl.Run();
