@@ -56,7 +56,7 @@ void GameApp::BuildScene() {
     } else {
         // The game's sound player lives with the player data; the demo has its own sounds.
         playerData_->GetNode().AddComponent<Sound>()->currentGameDataScr = playerData_;
-        BuildHomeScene(*playerData_);
+        BuildHomeScene(*playerData_, levelScreen_);
     }
 }
 
