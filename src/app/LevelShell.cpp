@@ -13,9 +13,9 @@
 #include "board/WordGame.h"
 #include "features/DownPanelCtrl.h"
 #include "features/NewGuideCtrl.h"
-#include "features/Sound.h"
 #include "features/PrivacyUI.h"
 #include "features/SettiingInitialization.h"
+#include "features/Sound.h"
 #include "features/UICustomFit.h"
 #include "features/UIPanelCtrl.h"
 #include "features/UpPanelCtrl.h"
@@ -67,7 +67,8 @@ protected:
         width_ = box.x;
         base_ = baseSize;
         label->fontSize = baseSize;
-        while (label->fontSize > baseSize / 2 && (label->PreferredWidth() > box.x || label->PreferredHeight() > box.y)) {
+        while (label->fontSize > baseSize / 2 &&
+               (label->PreferredWidth() > box.x || label->PreferredHeight() > box.y)) {
             label->fontSize -= 2;
         }
     }
@@ -249,8 +250,8 @@ Node* VerseToken(Node* parent) {
     auto* fitter = token->AddComponent<ContentSizeFitter>();
     fitter->fitWidth = true;
     fitter->fitHeight = false;
-    Image* box = UiBuild::CreateImage(token, "Blank", Color::FromBytes(255, 250, 240, 235), {0.5f, 0.5f}, {}, {0, 0},
-                                      10.0f);
+    Image* box =
+        UiBuild::CreateImage(token, "Blank", Color::FromBytes(255, 250, 240, 235), {0.5f, 0.5f}, {}, {0, 0}, 10.0f);
     RectLayout::Stretch(box->GetNode().Rect());
     box->GetNode().Rect().sizeDelta = {-14.0f, -12.0f};
     box->GetNode().Rect().anchoredPosition = {3.0f, 0.0f};
@@ -276,7 +277,8 @@ ButtonCtrl* HintButton(Node* bar, const std::string& name, const std::string& sp
     ctrl->Countext->font = "Lato";
     ctrl->CountImage = &count->GetNode();
     Image* price = Picture(node, "FixPriceImage", "UI/badge_price", kBottom, {0.0f, 8.0f}, {150.0f, 64.0f});
-    ctrl->PriceText = Label(&price->GetNode(), "Price", "0", 34, Color::White(), kMiddle, {22.0f, 2.0f}, {90.0f, 50.0f});
+    ctrl->PriceText =
+        Label(&price->GetNode(), "Price", "0", 34, Color::White(), kMiddle, {22.0f, 2.0f}, {90.0f, 50.0f});
     ctrl->PriceText->font = "Lato";
     ctrl->FixPriceImage = &price->GetNode();
     Image* free = Picture(node, "FreeImage", "UI/badge_free", kBottom, {0.0f, 8.0f}, {110.0f, 64.0f});
@@ -325,8 +327,8 @@ SettiingInitialization* BuildSettings(Node* panelLayer, CurrentGameData& data, N
     Picture(sheetNode, "Ribbon", "UI/ribbon", kTop, {0.0f, -10.0f}, {760.0f, 170.0f});
     TableLabel(sheetNode, "Title", LanguageUISetting::setup_title, 60, Color::White(), kTop, {0.0f, -2.0f},
                {540.0f, 100.0f});
-    Button* close = SpriteButton(sheetNode, "CloseButton", "UI/btn_close", {1.0f, 1.0f}, {-40.0f, -40.0f},
-                                 {110.0f, 110.0f});
+    Button* close =
+        SpriteButton(sheetNode, "CloseButton", "UI/btn_close", {1.0f, 1.0f}, {-40.0f, -40.0f}, {110.0f, 110.0f});
     close->onClick.Subscribe([settings] { settings->exitSetting(); });
     SettingRow(sheetNode, "Music", "UI/icon_music", LanguageUISetting::setup_music, -250.0f, settings->MusciOn,
                settings->MusciOff, [settings] { settings->MusicToggle(); });
@@ -340,8 +342,8 @@ SettiingInitialization* BuildSettings(Node* panelLayer, CurrentGameData& data, N
     Button* shop = PillButton(sheetNode, "ShopButton", "UI/btn_orange", LanguageUISetting::setup_shop, kBottom,
                               {175.0f, 250.0f}, {330.0f, 120.0f});
     settings->ShopButton = shop;
-    Button* restore = PillButton(sheetNode, "RestoreButton", "UI/btn_green", LanguageUISetting::setup_restore,
-                                 kBottom, {0.0f, 100.0f}, {680.0f, 120.0f});
+    Button* restore = PillButton(sheetNode, "RestoreButton", "UI/btn_green", LanguageUISetting::setup_restore, kBottom,
+                                 {0.0f, 100.0f}, {680.0f, 120.0f});
     restore->onClick.Subscribe([settings] { settings->RestoreInfo(); });
     // The panel hides itself once its closing animation has run.
     animator->SetController(AnimatorTemplates::Panel("Closed"));
@@ -373,16 +375,14 @@ void BuildTopBar(UIPanelCtrl& shell, Node* canvas, SettiingInitialization& setti
     auto* buy = counterNode->AddComponent<Button>();
     buy->targetGraphic = counter;
     shell.MoneyObject = counterNode;
-    shell.MoneyText = Label(counterNode, "MoneyText", "0", 44, Color::White(), kMiddle, {-5.0f, 0.0f},
-                            {170.0f, 70.0f});
+    shell.MoneyText = Label(counterNode, "MoneyText", "0", 44, Color::White(), kMiddle, {-5.0f, 0.0f}, {170.0f, 70.0f});
     shell.MoneyText->font = "Lato";
     Node* plus = UiBuild::CreateNode(counterNode, "BuyButtonPlus", {1.0f, 0.5f}, {-24.0f, 0.0f}, {50.0f, 50.0f});
     up->BuyButton = buy;
     up->BuyButtonPlus = plus;
 }
 
-void BuildBottomBar(UIPanelCtrl& shell, WordGame& game, CurrentGameData& data, Node* gamePanel,
-                    PropHintUI* propHint) {
+void BuildBottomBar(UIPanelCtrl& shell, WordGame& game, CurrentGameData& data, Node* gamePanel, PropHintUI* propHint) {
     Image* barImage = Picture(gamePanel, "DownPanel", "UI/bottom_bar", kBottom, {0.0f, 130.0f}, {1080.0f, 260.0f});
     Node* bar = &barImage->GetNode();
     bar->SetSiblingIndex(0);
@@ -411,8 +411,8 @@ void BuildBottomBar(UIPanelCtrl& shell, WordGame& game, CurrentGameData& data, N
         }
         bonus->Rect().sizeDelta = {170.0f, 170.0f};
         bonus->Rect().anchoredPosition = {120.0f, 140.0f};
-        Button* ready = SpriteButton(bonus, "BonusWordButton", "UI/badge_count", {1.0f, 1.0f}, {-20.0f, -20.0f},
-                                     {70.0f, 70.0f});
+        Button* ready =
+            SpriteButton(bonus, "BonusWordButton", "UI/badge_count", {1.0f, 1.0f}, {-20.0f, -20.0f}, {70.0f, 70.0f});
         Label(&ready->GetNode(), "Mark", "!", 40, Color::White(), kMiddle, {0.0f, 2.0f}, {50.0f, 50.0f});
         UIPanelCtrl* shellPtr = &shell;
         ready->onClick.Subscribe([shellPtr] { shellPtr->UpdateBonusWordPanel(); });
@@ -466,8 +466,8 @@ void BuildBannersAndNotice(UIPanelCtrl& shell, WordGame& game, CurrentGameData& 
     // The theme banner rests at the right edge and slides in from beyond it.
     Node* holder = UiBuild::CreateNode(gamePanel, "ThemeHint", {1.0f, 1.0f}, {0.0f, -440.0f}, {700.0f, 110.0f});
     holder->Rect().pivot = {1.0f, 0.5f};
-    Image* banner = Picture(holder, "ThemeHintImage", "UI/theme_banner", {1.0f, 0.5f}, {700.0f, 0.0f},
-                            {700.0f, 110.0f});
+    Image* banner =
+        Picture(holder, "ThemeHintImage", "UI/theme_banner", {1.0f, 0.5f}, {700.0f, 0.0f}, {700.0f, 110.0f});
     banner->GetNode().Rect().pivot = {1.0f, 0.5f};
     Label(&banner->GetNode(), "Theme", "", 48, Color::White(), kMiddle, {30.0f, 0.0f}, {560.0f, 90.0f});
     shell.ThemeHintImage = banner;
@@ -502,8 +502,7 @@ void BuildComboAndBorder(UIPanelCtrl& shell, WordGame& game, Node* gamePanel) {
     UiBuild::CreateImage(border, "Top", glow, kTop, {0.0f, -12.0f}, {1080.0f, 24.0f})->raycastTarget = false;
     UiBuild::CreateImage(border, "Bottom", glow, kBottom, {0.0f, 12.0f}, {1080.0f, 24.0f})->raycastTarget = false;
     UiBuild::CreateImage(border, "Left", glow, {0.0f, 0.5f}, {12.0f, 0.0f}, {24.0f, 1920.0f})->raycastTarget = false;
-    UiBuild::CreateImage(border, "Right", glow, {1.0f, 0.5f}, {-12.0f, 0.0f}, {24.0f, 1920.0f})->raycastTarget =
-        false;
+    UiBuild::CreateImage(border, "Right", glow, {1.0f, 0.5f}, {-12.0f, 0.0f}, {24.0f, 1920.0f})->raycastTarget = false;
     auto* glowCtrl = border->AddComponent<BoderEffectCtrl>();
     glowCtrl->animator = border->AddComponent<Animator>();
     glowCtrl->animator->SetController(BorderGlow());

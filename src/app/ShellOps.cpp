@@ -119,19 +119,19 @@ json Shell(WordGame& game) {
         background = image != nullptr ? image->sprite : "";
     }
     const auto* theme = shell->themeWordUIScr;
-    return json{{"caption", TextOrNull(shell->LevelText)},
-                {"coins", TextOrNull(shell->MoneyText)},
-                {"hintButtons", std::move(buttons)},
-                {"bonusReady", Shown(shell->BonusWordButton)},
-                {"foundWords", std::move(found)},
-                {"verse", Verse(shell->VersedWord)},
-                {"notice", Shown(shell->NotifObject) ? TextOrNull(shell->NotifText) : json(nullptr)},
-                {"themeCaption", theme != nullptr && Shown(&theme->GetNode()) ? TextOrNull(theme->ThemeText)
-                                                                              : json(nullptr)},
-                {"combo", combo},
-                {"border", shell->boderEffectCtrlScr != nullptr ? shell->boderEffectCtrlScr->Screen() : 0},
-                {"background", background},
-                {"panels", std::move(panels)}};
+    return json{
+        {"caption", TextOrNull(shell->LevelText)},
+        {"coins", TextOrNull(shell->MoneyText)},
+        {"hintButtons", std::move(buttons)},
+        {"bonusReady", Shown(shell->BonusWordButton)},
+        {"foundWords", std::move(found)},
+        {"verse", Verse(shell->VersedWord)},
+        {"notice", Shown(shell->NotifObject) ? TextOrNull(shell->NotifText) : json(nullptr)},
+        {"themeCaption", theme != nullptr && Shown(&theme->GetNode()) ? TextOrNull(theme->ThemeText) : json(nullptr)},
+        {"combo", combo},
+        {"border", shell->boderEffectCtrlScr != nullptr ? shell->boderEffectCtrlScr->Screen() : 0},
+        {"background", background},
+        {"panels", std::move(panels)}};
 }
 } // namespace
 
