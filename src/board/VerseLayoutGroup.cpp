@@ -12,29 +12,16 @@
 #include "progression/GameManager.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 bool Contains(const std::vector<std::string>& words, const std::string& word) {
     return std::find(words.begin(), words.end(), word) != words.end();
 }
 
-bool IsEdgeCharacter(unsigned char c) {
-    // ASCII spaces and punctuation; letters beyond ASCII are multi-byte and never edges.
-    return c < 0x80 && (std::isspace(c) != 0 || std::ispunct(c) != 0);
-}
 } // namespace
 
 std::string VerseLayoutGroup::TokenWord(std::string_view token) {
-    std::size_t begin = 0;
-    std::size_t end = token.size();
-    while (begin < end && IsEdgeCharacter(static_cast<unsigned char>(token[begin]))) {
-        ++begin;
-    }
-    while (end > begin && IsEdgeCharacter(static_cast<unsigned char>(token[end - 1]))) {
-        --end;
-    }
-    return WordText::ToUpper(token.substr(begin, end - begin));
+    return WordText::VerseWordKey(token);
 }
 
 int VerseLayoutGroup::FontSizeFor(int tokens) {
