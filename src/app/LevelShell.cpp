@@ -389,11 +389,16 @@ void BuildBottomBar(UIPanelCtrl& shell, WordGame& game, CurrentGameData& data, N
     bar->AddComponent<Animator>()->SetController(Bar("down", {0.0f, -300.0f}));
     bar->AddComponent<DownPanelCtrl>()->downer = bar;
 
+    // Right-aligned in a row, so the prop hint's button, hidden until its tutorial, leaves no gap.
+    Node* row = UiBuild::CreateNode(bar, "HintButtons", {1.0f, 0.5f}, {-30.0f, 10.0f}, {640.0f, 200.0f});
+    row->Rect().pivot = {1.0f, 0.5f};
+    auto* layout = row->AddComponent<HorizontalLayoutGroup>();
+    layout->spacing = 20.0f;
+    layout->childAlignment = TextAnchor::MiddleRight;
     const char* names[] = {"TipsButton", "ShuffleButton", "PropHintButton"};
     const char* sprites[] = {"ExtraUI/icon_cp03", "ExtraUI/icon_shuffle", "ExtraUI/icon_cp13"};
-    const float xs[] = {-500.0f, -305.0f, -110.0f};
     for (int i = 0; i < 3; ++i) {
-        ButtonCtrl* button = HintButton(bar, names[i], sprites[i], xs[i], data, propHint);
+        ButtonCtrl* button = HintButton(row, names[i], sprites[i], 0.0f, data, propHint);
         shell.ButtonList.push_back(button);
         UIPanelCtrl* shellPtr = &shell;
         button->GetNode().GetComponent<Button>()->onClick.Subscribe([shellPtr, i] {
@@ -583,6 +588,10 @@ void BuildLevelShell(WordGame& game, CurrentGameData& data, const LevelShellPart
     shell->newGuideCtrlScr = game.newGuideCtrlScr;
     shell->newGuideUIScr = game.newGuideCtrlScr != nullptr ? game.newGuideCtrlScr->newGuideUIScr : nullptr;
 
+    // The theme shows in the banner and the caption; the board's plain label would sit under the top bar.
+    if (shell->themeText != nullptr) {
+        shell->themeText->GetNode().SetActive(false);
+    }
     SettiingInitialization* settings = BuildSettings(parts.panelLayer, data, parts.inGameCanvas);
     BuildPrivacy(parts.panelLayer);
     BuildBackgrounds(*shell, parts.inGameCanvas);

@@ -410,6 +410,9 @@ void UIPanelCtrl::FinishVerseOpening() {
 }
 
 void UIPanelCtrl::ShowThemeCaption() {
+    if (themeText != nullptr) {
+        themeText->text = WordText::ToUpper(CurrentGameData::gameData.theme);
+    }
     if (themeWordUIScr != nullptr) {
         themeWordUIScr->ShowTheme();
     }

@@ -69,6 +69,8 @@ public:
     Node* backgroundParent = nullptr;
     // The theme caption and the combo border, shown by the level controller through the shell.
     ThemeWordUI* themeWordUIScr = nullptr;
+    // A plain theme label, written with the caption when the screen has one.
+    Text* themeText = nullptr;
     BoderEffectCtrl* boderEffectCtrlScr = nullptr;
 
     UIPanelCtrl();

@@ -3,7 +3,6 @@
 #include "app/HomeScene.h"
 #include "app/SimOps.h"
 #include "platform/Device.h"
-#include "platform/GameClock.h"
 #include "platform/Log.h"
 #include "platform/UiRuntime.h"
 #include "platform/headless/SimDriver.h"
@@ -11,11 +10,32 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
 
 namespace {
+// Plays driver lines (start-level, swipe, advance) in virtual time before the
+// window runs, so a screenshot can show a board mid-level. Answers go to standard error.
+bool RunScript(GameApp& app, const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) {
+        std::cerr << "wordgame: cannot read the script " << file << "\n";
+        return false;
+    }
+    SimDriver driver(app.GetLoop(), std::make_shared<ManualClockSource>());
+    AddLevelOps(driver, app);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line.front() == '#') {
+            continue;
+        }
+        std::cerr << driver.HandleLine(line) << "\n";
+    }
+    return true;
+}
+
 bool ParseSize(const std::string& text, int& width, int& height) {
     const auto cross = text.find('x');
     if (cross == std::string::npos) {
@@ -32,38 +52,13 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 const char* kWindowOptions = "  --size WxH            window size in points (default 540x960)\n"
                              "  --screenshot FILE     save a PNG of the window, then exit...\n"
                              "  --after SECONDS       ...this long after the start (default 1)\n"
+                             "  --level N             open level N at once (unlocked first if need be)\n"
+                             "  --script FILE         play driver lines (start-level, swipe, advance) first\n"
                              "  --no-sound            do not open the sound device\n"
-                             "  --script FILE         play these driver commands (JSON lines) first, in game time\n"
                              "  --quit-after-first-frame  exit once the first frame is shown (start-up benchmark)\n";
 
 void PrintHelp(std::ostream& out) {
     out << "usage: wordgame [options]\n" << AppOptions::Usage() << kWindowOptions;
-}
-
-// Plays driver commands on the game before the window runs, so a screenshot
-// can show a level part-way through. A command that fails stops the run.
-bool PlayScript(GameApp& app, const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        std::cerr << "wordgame: cannot read the script " << file << "\n";
-        return false;
-    }
-    SimDriver driver(app.GetLoop(), std::make_shared<ManualClockSource>());
-    AddGameOps(driver, app);
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (line.empty() || line.front() == '#') {
-            continue;
-        }
-        const std::string answer = driver.HandleLine(line);
-        if (answer.find("\"ok\":true") == std::string::npos) {
-            std::cerr << "wordgame: script line " << number << ": " << answer << "\n";
-            return false;
-        }
-    }
-    return true;
 }
 
 int Usage(const std::string& problem) {
@@ -88,8 +83,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     SdlWindow::Options window;
-    std::filesystem::path script;
     const auto& rest = options->rest;
+    int level = 0;
+    std::filesystem::path script;
     for (std::size_t i = 0; i < rest.size(); ++i) {
         const std::string& option = rest[i];
         const bool hasValue = i + 1 < rest.size();
@@ -101,8 +97,6 @@ int main(int argc, char** argv) {
             if (!ParseSize(rest[++i], window.width, window.height)) {
                 return Usage("--size must look like 540x960 (90x160 to 8192x8192)");
             }
-        } else if (option == "--script" && hasValue) {
-            script = rest[++i];
         } else if (option == "--screenshot" && hasValue) {
             window.screenshot = rest[++i];
         } else if (option == "--after" && hasValue) {
@@ -114,6 +108,14 @@ int main(int argc, char** argv) {
             if (!std::isfinite(window.screenshotAfter) || window.screenshotAfter < 0 || window.screenshotAfter > 3600) {
                 return Usage("--after must be between 0 and 3600 seconds");
             }
+        } else if (option == "--level" && hasValue) {
+            const std::string& text = rest[++i];
+            const auto parsed = std::from_chars(text.data(), text.data() + text.size(), level);
+            if (parsed.ec != std::errc() || parsed.ptr != text.data() + text.size() || level < 1 || level > 100000) {
+                return Usage("--level must be a level number from 1");
+            }
+        } else if (option == "--script" && hasValue) {
+            script = rest[++i];
         } else {
             return Usage("unknown option " + option);
         }
@@ -131,7 +133,10 @@ int main(int argc, char** argv) {
         std::cerr << "wordgame: no window could be opened (see the log above)\n";
         return 1;
     }
-    if (!script.empty() && !PlayScript(app, script)) {
+    if (level > 0) {
+        OpenLevel(app, level);
+    }
+    if (!script.empty() && !RunScript(app, script)) {
         return 1;
     }
     return sdl.Run();
