@@ -444,6 +444,7 @@ void UIPanelCtrl::AddMoneyTest() {
 }
 
 void UIPanelCtrl::Test_UnlockLevel(int level) {
+    testUnlockLevel = level;
     if (currentGameDataScrip == nullptr) {
         return;
     }

@@ -112,6 +112,8 @@ public:
     // Developer hooks.
     void AddMoneyTest();
     void Test_UnlockLevel(int level);
+    // The level the developer hook last unlocked (0 before any).
+    int testUnlockLevel = 0;
 
 protected:
     void Start() override;
