@@ -1,6 +1,9 @@
 // What a swipe selects and how it is judged.
 #include "levelscreen/LevelScreenTest.h"
 
+#include "platform/RectLayout.h"
+#include "platform/UiRuntime.h"
+
 using nlohmann::json;
 
 TEST_F(LevelScreenTest, SwipesAreJudgedOnWhatTheyReach) {
@@ -77,4 +80,23 @@ TEST_F(LevelScreenTest, ThreeWordsInARowReportTheComboAchievements) {
         }
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"06good", "07wonderful", "02alllevel", "01newlevel"}));
+}
+
+TEST_F(LevelScreenTest, TheMouseSwipesAsAFingerDoes) {
+    Start(2);
+    UiRuntime* runtime = UiRuntime::Current();
+    ASSERT_NE(runtime, nullptr);
+    const auto centre = [this](int column, int row) {
+        return RectLayout::WorldRect(At(column, row)->GetNode()).Center();
+    };
+    runtime->QueuePointer(UiRuntime::PointerPhase::Down, UiRuntime::kMousePointer, centre(1, 0));
+    Wait(0.1);
+    for (int row = 1; row <= 2; ++row) {
+        runtime->QueuePointer(UiRuntime::PointerPhase::Move, UiRuntime::kMousePointer, centre(1, row));
+        Wait(0.1);
+    }
+    EXPECT_EQ(State()["bubble"]["text"], "BEE");
+    runtime->QueuePointer(UiRuntime::PointerPhase::Up, UiRuntime::kMousePointer, centre(1, 2));
+    Wait(0.1);
+    EXPECT_EQ(Game().lastVerdict, WordGame::Verdict::ThemeWord);
 }
