@@ -49,9 +49,9 @@ std::optional<std::vector<ScoreObject>> ScoreSetting::ReadRows(const nlohmann::j
             return std::nullopt;
         }
         constexpr std::int64_t kMaxScore = std::numeric_limits<int>::max();
-        const bool inRange = score->is_number_unsigned() ? score->get<std::uint64_t>() <= std::uint64_t{kMaxScore}
-                                                         : score->get<std::int64_t>() >= 0 &&
-                                                               score->get<std::int64_t>() <= kMaxScore;
+        const bool inRange = score->is_number_unsigned()
+                                 ? score->get<std::uint64_t>() <= std::uint64_t{kMaxScore}
+                                 : score->get<std::int64_t>() >= 0 && score->get<std::int64_t>() <= kMaxScore;
         if (!inRange) {
             error = RowError(i, "score must be within 0.." + std::to_string(kMaxScore));
             return std::nullopt;

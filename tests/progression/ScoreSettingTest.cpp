@@ -30,7 +30,8 @@ private:
 
 TEST(ScoreCreate, ReadsRowsAndNamesTheFirstFaultyOne) {
     std::string error;
-    auto rows = ScoreCreate::ParseScore(R"([{"score": 20, "rank": 5.8}, {"rank": 90, "score": 42, "extra": 1}])", error);
+    auto rows =
+        ScoreCreate::ParseScore(R"([{"score": 20, "rank": 5.8}, {"rank": 90, "score": 42, "extra": 1}])", error);
     ASSERT_TRUE(rows) << error;
     ASSERT_EQ(rows->size(), 2u);
     EXPECT_EQ((*rows)[1].score, 42);
@@ -73,18 +74,13 @@ TEST(ScoreSetting, RankForATotalScoreAtBothEndsAndBetween) {
         std::optional<float> rank;
     };
     for (const Case& c : {
-             Case{0, 0, 5.5f},     // below the first row
-             Case{19, 0, 5.5f},    //
-             Case{20, 0, 5.5f},    // exactly the first
-             Case{41, 0, 5.5f},    // between: the last row at most the score
-             Case{42, 0, 10.0f},   //
-             Case{89, 0, 20.0f},   //
-             Case{90, 0, 98.5f},   // exactly the last
-             Case{5000, 0, 98.5f}, // far above the last
-             Case{10, 2, 20.0f},   // the walk starts later: below its first row
-             Case{70, 2, 20.0f},   //
-             Case{70, 3, 98.5f},   //
-             Case{70, 4, std::nullopt}, // the walk starts past the end
+             Case{0, 0, 5.5f},                                           // below the first row
+             Case{19, 0, 5.5f}, Case{20, 0, 5.5f},                       // exactly the first
+             Case{41, 0, 5.5f},                                          // between: the last row at most the score
+             Case{42, 0, 10.0f}, Case{89, 0, 20.0f}, Case{90, 0, 98.5f}, // exactly the last
+             Case{5000, 0, 98.5f},                                       // far above the last
+             Case{10, 2, 20.0f},                                         // the walk starts later: below its first row
+             Case{70, 2, 20.0f}, Case{70, 3, 98.5f}, Case{70, 4, std::nullopt}, // the walk starts past the end
          }) {
         EXPECT_EQ(table.RankFor(c.score, c.start), c.rank) << c.score << " from " << c.start;
     }
