@@ -2,6 +2,7 @@
 
 #include "app/DemoScene.h"
 #include "app/HomeScene.h"
+#include "app/LevelScene.h"
 #include "app/PlayerDataScene.h"
 
 #include "platform/Files.h"
@@ -40,6 +41,9 @@ GameApp::GameApp(const AppOptions& options) : options_(options) {
     // ---- Player data store: until the level controller runs its start-up ----
     playerData_ = &AssemblePlayerData(options_.languageType);
     // ---- end of the player data store ----
+    // ---- Level screen ----
+    levelScreen_ = &BuildLevelScreen(*loop_, *playerData_);
+    // ---- end of the level screen ----
 }
 
 void GameApp::BuildScene() {

@@ -2,6 +2,7 @@
 
 #include "level/LevelRecord.h"
 #include "platform/Component.h"
+#include "platform/Event.h"
 #include "platform/GameClock.h"
 #include "progression/DailyGiftSetting.h"
 #include "progression/GameDataSetting.h"
@@ -313,6 +314,13 @@ public:
     void UpdateVersionVersion1_8();
     // Decides once per install whether the player may see cash rewards.
     Routine SetUpWindfallData();
+
+    // ---- Quests and word lists ----
+    // Counts one achievement event ("01newlevel" ... "13bonus"); the quests listen.
+    void AchievementEvent(const std::string& id, int claimed, int questType, int number);
+    static inline Event<const std::string&> AchievementReported;
+    // Bonus words the player has found so far (0 before the word lists load).
+    int returnExistExtraWords() const;
 
     // ---- Cash rewards ----
     bool CashDailyCountAvailable() const;

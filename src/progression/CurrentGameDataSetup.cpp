@@ -3,6 +3,8 @@
 // the debug panel's operations.
 #include "progression/CurrentGameData.h"
 
+#include "board/WordData.h"
+
 #include "board/SaveCurrentLevelData.h"
 #include "features/StrengthController.h"
 #include "platform/Device.h"
@@ -76,6 +78,7 @@ void CurrentGameData::SetUpLanguage() {
 void CurrentGameData::InitialGameData() {
     WriteInt(rankIndes, 0);
     windfallData = GetNode().GetComponent<WindfallData>();
+    wordData = GetNode().GetComponent<WordData>();
     strengthControllerScr = Loop::Current().FindObjectOfType<StrengthController>();
     if (saveCurrentLevelDataScr == nullptr) {
         saveCurrentLevelDataScr = GetNode().GetComponent<SaveCurrentLevelData>();
