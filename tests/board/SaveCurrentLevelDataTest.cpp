@@ -3,6 +3,7 @@
 #include "board/SaveCurrentLevelData.h"
 #include "board/WordGame.h"
 #include "platform/Files.h"
+#include "platform/Node.h"
 #include "platform/SettingsStore.h"
 #include "progression/CurrentGameData.h"
 #include "progression/GameManager.h"
@@ -132,9 +133,10 @@ protected:
         return save.GetSavedLevel();
     }
 
+    testing_support::VirtualGame game;
     TempFolder folder;
     std::unique_ptr<SettingsStore> store;
-    SaveCurrentLevelData save;
+    SaveCurrentLevelData& save = *Node::Create("GameData")->AddComponent<SaveCurrentLevelData>();
 };
 
 TEST_F(ProgressSave, RestoresTheSavedLevelFromItsSlot) {
@@ -215,7 +217,7 @@ TEST_F(ProgressSave, WritesTheChosenSlotOnly) {
 TEST_F(ProgressSave, AFailedWriteKeepsTheOldSave) {
     LevelRecord record;
     record.level = 12;
-    SaveCurrentLevelData fresh;
+    SaveCurrentLevelData& fresh = *Node::Create("Fresh")->AddComponent<SaveCurrentLevelData>();
     LogCapture log;
     EXPECT_FALSE(fresh.SaveLevelData(record)) << "no slot chosen yet";
     EXPECT_EQ(log.Lines().size(), 1u);
