@@ -4,6 +4,7 @@
 #include "board/GridBuilder.h"
 #include "board/InputController.h"
 #include "board/PropHintUI.h"
+#include "board/SaveCurrentLevelData.h"
 #include "board/ShakeCurrent.h"
 #include "board/Thumb.h"
 #include "board/WordGame.h"
@@ -81,6 +82,9 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData) {
     auto* game = gamePanel->AddComponent<WordGame>();
     game->grid = grid;
     game->currentGameDataScr = &playerData;
+    if (playerData.saveCurrentLevelDataScr != nullptr) {
+        playerData.saveCurrentLevelDataScr->gridBuilderScr = grid;
+    }
     game->InGameCanvas = canvasNode;
     grid->wordGameScr = game;
 

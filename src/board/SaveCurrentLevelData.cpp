@@ -31,8 +31,8 @@ std::string WordList(const std::vector<std::string>& words) {
 }
 
 std::string LetterText(const LetterObject& letter) {
-    return "{\"letter\":" + std::to_string(static_cast<int>(letter.letter)) + ",\"position\":{\"x\":" +
-           std::to_string(letter.position.x) + ",\"y\":" + std::to_string(letter.position.y) +
+    return "{\"letter\":" + std::to_string(static_cast<int>(letter.letter)) +
+           ",\"position\":{\"x\":" + std::to_string(letter.position.x) + ",\"y\":" + std::to_string(letter.position.y) +
            "},\"firstLetter\":" + (letter.firstLetter ? "true" : "false") +
            ",\"wordIndex\":" + std::to_string(letter.wordIndex) + "}";
 }

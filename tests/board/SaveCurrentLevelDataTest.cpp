@@ -58,13 +58,15 @@ TEST(SaveText, WritesTheTwoLinesExactly) {
          {4, {"SUN", "MOON"}, {"son", "mon", "nus"}, {Tile(u'X', 0, 0, false, 0)}},
          "[{\"level\":4},{\"wordIndex\":[\"SUN\",\"MOON\"]},{\"bonusWord\":[\"son\",\"mon\",\"nus\"]},\n"
          "{\"letter\":88,\"position\":{\"x\":0,\"y\":0},\"firstLetter\":false,\"wordIndex\":0}]\n"},
-        {"an empty board writes no words", {7, {"SUN", "SEA"}, {"use"}, {}},
+        {"an empty board writes no words",
+         {7, {"SUN", "SEA"}, {"use"}, {}},
          "[{\"level\":7},{\"wordIndex\":[]},{\"bonusWord\":[]}\n]\n"},
         {"a letter beyond ASCII is its 16-bit code",
          {2, {"ÄRA"}, {}, {Tile(u'Ü', 0, 0, true, 0)}},
          "[{\"level\":2},{\"wordIndex\":[\"ÄRA\"]},{\"bonusWord\":[]},\n"
          "{\"letter\":220,\"position\":{\"x\":0,\"y\":0},\"firstLetter\":true,\"wordIndex\":0}]\n"},
-        {"a quote in a word cannot break the file", {5, {"A\"B"}, {}, {Tile(u'C', 0, 0, true, 0)}},
+        {"a quote in a word cannot break the file",
+         {5, {"A\"B"}, {}, {Tile(u'C', 0, 0, true, 0)}},
          "[{\"level\":5},{\"wordIndex\":[\"A\\\"B\"]},{\"bonusWord\":[]},\n"
          "{\"letter\":67,\"position\":{\"x\":0,\"y\":0},\"firstLetter\":true,\"wordIndex\":0}]\n"},
     };
@@ -209,7 +211,8 @@ TEST_F(ProgressSave, WritesTheChosenSlotOnly) {
     Choose(5);
     ASSERT_TRUE(save.SaveLevelData(record));
     // No board: the replayed level is written with no tiles and no words.
-    EXPECT_EQ(Read(SaveCurrentLevelData::PreGameSaveFile()), "[{\"level\":5},{\"wordIndex\":[]},{\"bonusWord\":[]}\n]\n");
+    EXPECT_EQ(Read(SaveCurrentLevelData::PreGameSaveFile()),
+              "[{\"level\":5},{\"wordIndex\":[]},{\"bonusWord\":[]}\n]\n");
     EXPECT_EQ(Read(SaveCurrentLevelData::UnlockSaveFile()), kLevel12Text);
     EXPECT_FALSE(std::filesystem::exists(folder / "PreGameSave.json.tmp"));
 }
