@@ -15,6 +15,7 @@
 #include "platform/headless/SimDriver.h"
 #include "progression/CurrentGameData.h"
 #include "progression/GameManager.h"
+#include "progression/ImageChange.h"
 
 #include <algorithm>
 #include <cmath>
@@ -105,15 +106,21 @@ void AddLevelOps(SimDriver& driver, GameApp& app) {
     CurrentGameData::AchievementReported.Subscribe(
         [achievements](const std::string& id) { achievements->push_back(id); });
 
-    // {"op":"start-level","level":N}: opens level N of the running edition (unlocking it when it is beyond the
-    // unlocked level). The tiles drop in over the next two seconds; "board"."moving" tells when they rest.
-    driver.AddOp("start-level", [&game](const json& request) {
+    // {"op":"start-level","level":N}: enters level N as the map does, through its level-selection event (a
+    // level above the unlocked one starts the unlocked level; with "unlock":true it is unlocked first). The
+    // tiles drop in over the next two seconds; "board"."moving" tells when they rest.
+    driver.AddOp("start-level", [&game, &app](const json& request) {
         const int level = WholeNumber(request, "level", 1, 100000);
         CurrentGameData& data = *game.currentGameDataScr;
-        if (level > data.UnlockLevel()) {
+        if (request.value("unlock", false) && level > data.UnlockLevel()) {
             data.SetUnlockLevel(level);
         }
-        game.InitGame(level);
+        GameManager::Instance().currentLevel = level;
+        if (auto* map = app.GetLoop().Root().GetComponentInChildren<ImageChange>(true)) {
+            map->EnterGame(level);
+        } else {
+            ImageChange::SelectLevelEvent.Raise(level);
+        }
         json words = json::array();
         for (const ThemeWordObject& word : CurrentGameData::gameData.themeWordList) {
             words.push_back(word.word);
@@ -151,8 +158,11 @@ void AddLevelOps(SimDriver& driver, GameApp& app) {
             runtime->QueuePointer(UiRuntime::PointerPhase::Move, 0, point);
             loop.AdvanceFrames(kFramesPerCell);
         }
-        runtime->QueuePointer(UiRuntime::PointerPhase::Up, 0, point);
-        loop.AdvanceFrames(1);
+        // "hold": true keeps the finger down on the last cell.
+        if (!request.value("hold", false)) {
+            runtime->QueuePointer(UiRuntime::PointerPhase::Up, 0, point);
+            loop.AdvanceFrames(1);
+        }
         return json{{"text", game.lastJudgedText}, {"verdict", WordGame::VerdictName(game.lastVerdict)}};
     });
 

@@ -20,7 +20,11 @@
 #include "platform/RectLayout.h"
 #include "platform/Text.h"
 #include "platform/UiBuild.h"
+#include "platform/Widgets.h"
 #include "progression/CurrentGameData.h"
+#include "store/AdmobInGameScene.h"
+#include "store/OneTimeOfferPanel.h"
+#include "store/ShopInitialization.h"
 
 namespace {
 constexpr Color kBackdrop = Color::FromBytes(250, 236, 214);
@@ -85,6 +89,7 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData) {
     if (playerData.saveCurrentLevelDataScr != nullptr) {
         playerData.saveCurrentLevelDataScr->gridBuilderScr = grid;
     }
+    game->saveCurrentLevelDataScr = playerData.saveCurrentLevelDataScr;
     game->InGameCanvas = canvasNode;
     grid->wordGameScr = game;
 
@@ -167,6 +172,26 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData) {
     game->newGuideCtrlScr->newGuideUIScr = shell->AddComponent<NewGuideUI>();
     game->piggyBankCtrlScr = shell->AddComponent<PiggyBankCtrl>();
     game->propHintUIScr = shell->AddComponent<PropHintUI>();
+
+    // The way back to the map, under the blockers (a blocked screen cannot be left).
+    Image* back = UiBuild::CreateImage(canvasNode, "BackToMap", Color::White(), {0.0f, 1.0f}, {100, -100}, {130, 130});
+    back->sprite = "UI/btn_back";
+    back->preserveAspect = true;
+    game->BackToMapButton = back->GetNode().AddComponent<Button>();
+    game->BackToMapButton->onClick.Subscribe([game] { game->LeaveGame(); });
+    back->GetNode().SetAsFirstSibling();
+
+    // The level's ads, the shop's pending offers and the in-level offer panel.
+    Node* store = Node::Create("LevelStore", &panels->GetNode());
+    game->AdmobInGameSceneScr = store->AddComponent<AdmobInGameScene>();
+    game->ShopScr = store->AddComponent<ShopInitialization>();
+    game->ShopScr->currentGameDataScr = &playerData;
+    Node* offer = UiBuild::CreateFill(&panels->GetNode(), "OneTimeOfferPanel");
+    offer->AddComponent<Image>()->color = Color(0.0f, 0.0f, 0.0f, 0.5f);
+    game->oneTimeOfferPanelScr = offer->AddComponent<OneTimeOfferPanel>();
+    game->oneTimeOfferPanelScr->currentGameDataScr = &playerData;
+    offer->SetActive(false);
+    game->OneTimeOfferPanelObject = offer;
 
     auto* input = gamePanel->AddComponent<InputController>();
     input->game = game;

@@ -11,4 +11,5 @@ void AddGameOps(SimDriver& driver, GameApp& app);
 void AddPlayerDataOps(SimDriver& driver);
 void AddBoardOps(SimDriver& driver, GameApp& app);
 void AddLevelOps(SimDriver& driver, GameApp& app);
+void AddLifecycleOps(SimDriver& driver, GameApp& app);
 void AddStartUpOps(SimDriver& driver, Loop& loop);

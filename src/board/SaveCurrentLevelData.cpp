@@ -222,6 +222,9 @@ bool SaveCurrentLevelData::SaveLevelData(const LevelRecord& levelData) {
     if (gridBuilderScr != nullptr) {
         for (const auto& columnTiles : gridBuilderScr->tileList) {
             for (const TileCtrl* tile : columnTiles) {
+                if (tile->removed) {
+                    continue;
+                }
                 LetterObject letter;
                 letter.letter = tile->letterCode;
                 letter.position = tile->posIndex;
@@ -233,6 +236,19 @@ bool SaveCurrentLevelData::SaveLevelData(const LevelRecord& levelData) {
     }
     if (!Files::WriteAtomically(Files::PrivateFolder() / fileName, ToText(save))) {
         Log::Line(kTypeName, "SaveLevelData: " + fileName + " could not be written; the old save is kept");
+        return false;
+    }
+    return true;
+}
+
+bool SaveCurrentLevelData::ClearSlot(const LevelRecord& levelData) {
+    if (fileName.empty()) {
+        return false;
+    }
+    LevelSave save;
+    save.level = levelData.level;
+    if (!Files::WriteAtomically(Files::PrivateFolder() / fileName, ToText(save))) {
+        Log::Line(kTypeName, "ClearSlot: " + fileName + " could not be written");
         return false;
     }
     return true;

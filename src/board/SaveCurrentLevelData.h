@@ -68,6 +68,8 @@ public:
     // level controller's found words. The file is replaced whole or not at
     // all. False (and a log line) when no slot is chosen or the write fails.
     bool SaveLevelData(const LevelRecord& levelData);
+    // Writes the chosen slot as a board with no tiles left, which never restores (a won level).
+    bool ClearSlot(const LevelRecord& levelData);
 
     // Deletes both save files (a missing file is fine).
     static void ClearText();

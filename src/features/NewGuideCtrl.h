@@ -37,4 +37,7 @@ public:
         }
     }
     void ShowBonusRemind() {}
+    // Going on from the newest level when it opened the quests.
+    int questGuidesShown = 0;
+    void ShowDispalyQuestGuide() { ++questGuidesShown; }
 };

@@ -46,6 +46,15 @@ public:
         (void)newest;
         winPanelShown = true;
     }
+    // Level start: the win panel and its video offer close.
+    void HideWinPanel() { winPanelShown = false; }
+    // Level start: the Bible edition's verse display is set up (hidden elsewhere).
+    void InitiVerse() {}
+    // Level start: the chapter's background; the chapter shown.
+    int lastChapter = -1;
+    void changeBackground(int chapter) { lastChapter = chapter; }
+    // The cash feature shows after winning the newest level 13, 18, 23, ... unless ads are removed.
+    bool ShouldDisplayWindfallInWin(bool newLevel) const;
     void Test_UnlockLevel(int level) { testUnlockLevel = level; }
     int testUnlockLevel = 0;
     int FoundWordCount() const { return static_cast<int>(foundWords.size()); }

@@ -31,3 +31,13 @@ bool CompanySDKInterfacesWindfall::DidInit() {
 void CompanySDKInterfacesWindfall::ResetForTests() {
     didInit = false;
 }
+
+bool CompanySDKInterfacesWindfall::IsSDKReady() {
+    const NativeValue answer = MakerNativeSdk::Shared().CallStatic(kNativeClass, "isSDKReady", {});
+    const auto* ready = std::get_if<bool>(&answer);
+    return ready != nullptr && *ready;
+}
+
+void CompanySDKInterfacesWindfall::ShowSlot(int sceneID) {
+    MakerNativeSdk::Shared().CallStatic(kNativeClass, "showSlot", {{"sceneID", sceneID}});
+}

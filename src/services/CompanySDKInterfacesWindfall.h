@@ -16,6 +16,10 @@ public:
     };
 
     static bool DidInit();
+    // The library is ready to show its screens.
+    static bool IsSDKReady();
+    // Opens the library's slot screen for scene `sceneID`.
+    static void ShowSlot(int sceneID);
     // Forgets Init (tests).
     static void ResetForTests();
 };
