@@ -26,6 +26,7 @@ GameApp::GameApp(const AppOptions& options) : options_(options) {
                           : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     Random::InitState(seed);
 
+    Files::RemoveLeftoverTemporaries(Files::PrivateFolder());
     store_ = std::make_unique<SettingsStore>(Files::PrivateFolder() / "settings.db");
     SettingsStore::SetShared(store_.get());
     ServicesConfig::Shared().Load(Files::PrivateFolder() / "services.json");
