@@ -16,6 +16,7 @@
 #include "progression/CurrentGameData.h"
 #include "progression/GameManager.h"
 #include "progression/ImageChange.h"
+#include "progression/Login.h"
 
 #include <algorithm>
 #include <cmath>
@@ -116,6 +117,10 @@ void AddLevelOps(SimDriver& driver, GameApp& app) {
             data.SetUnlockLevel(level);
         }
         GameManager::Instance().currentLevel = level;
+        // From the home screen the player passes through Play to the map.
+        if (auto* home = app.GetLoop().Root().GetComponentInChildren<Login>(true); home != nullptr) {
+            home->GetNode().SetActive(false);
+        }
         if (auto* map = app.GetLoop().Root().GetComponentInChildren<ImageChange>(true)) {
             map->EnterGame(level);
         } else {

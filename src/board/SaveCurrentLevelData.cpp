@@ -174,16 +174,20 @@ int SaveCurrentLevelData::GetSavedLevel() {
         Log::Line(kTypeName, "GetSavedLevel: cannot read " + fileName);
         return -1;
     }
-    if (text->empty()) {
-        Log::Line(kTypeName, "GetSavedLevel: " + fileName + " is empty");
-        return -1;
+    std::string why = "empty";
+    if (!text->empty()) {
+        letterObjectData = Parse(*text, why);
     }
-    std::string why;
-    letterObjectData = Parse(*text, why);
     if (!letterObjectData) {
-        Log::Line(kTypeName, "GetSavedLevel: " + fileName + " is damaged (" + why + "); the level starts fresh");
+        // A level start reads the slot twice; the same damaged file is told once.
+        const std::string damage = fileName + '\n' + *text;
+        if (damage != lastDamage_) {
+            lastDamage_ = damage;
+            Log::Line(kTypeName, "GetSavedLevel: " + fileName + " is damaged (" + why + "); the level starts fresh");
+        }
         return -1;
     }
+    lastDamage_.clear();
     return HasSavedLetter() ? letterObjectData->level : -1;
 }
 

@@ -82,4 +82,7 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    std::string lastDamage_;
 };

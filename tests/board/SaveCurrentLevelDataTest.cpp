@@ -183,6 +183,7 @@ TEST_F(ProgressSave, ADamagedOrEmptyFileStartsFreshWithOneLogLine) {
         Write(SaveCurrentLevelData::UnlockSaveFile(), c.text);
         LogCapture log;
         EXPECT_EQ(Choose(12), -1);
+        EXPECT_EQ(Choose(12), -1) << "a level start reads the slot twice";
         EXPECT_FALSE(save.HasSavedLetter());
         EXPECT_TRUE(save.GetCurrentAsset().empty());
         EXPECT_EQ(log.Lines().size(), c.logLines);
@@ -214,10 +215,9 @@ TEST_F(ProgressSave, WritesTheChosenSlotOnly) {
     EXPECT_EQ(Read(SaveCurrentLevelData::PreGameSaveFile()),
               "[{\"level\":5},{\"wordIndex\":[]},{\"bonusWord\":[]}\n]\n");
     EXPECT_EQ(Read(SaveCurrentLevelData::UnlockSaveFile()), kLevel12Text);
-    EXPECT_FALSE(std::filesystem::exists(folder / "PreGameSave.json.tmp"));
 }
 
-TEST_F(ProgressSave, AFailedWriteKeepsTheOldSave) {
+TEST_F(ProgressSave, AFailedWriteIsReportedAndLeavesNothingBehind) {
     LevelRecord record;
     record.level = 12;
     SaveCurrentLevelData& fresh = *Node::Create("Fresh")->AddComponent<SaveCurrentLevelData>();
@@ -225,12 +225,15 @@ TEST_F(ProgressSave, AFailedWriteKeepsTheOldSave) {
     EXPECT_FALSE(fresh.SaveLevelData(record)) << "no slot chosen yet";
     EXPECT_EQ(log.Lines().size(), 1u);
 
-    Write(SaveCurrentLevelData::UnlockSaveFile(), kLevel12Text);
+    // A folder stands where the save goes, so the new file cannot take its place.
+    std::filesystem::create_directories(folder / "UnlockSave.json" / "kept");
     Choose(12);
-    // The temporary file's place is taken by a folder, so the write cannot start.
-    std::filesystem::create_directories(folder / "UnlockSave.json.tmp" / "x");
     EXPECT_FALSE(save.SaveLevelData(record));
-    EXPECT_EQ(Read(SaveCurrentLevelData::UnlockSaveFile()), kLevel12Text);
+    EXPECT_TRUE(std::filesystem::exists(folder / "UnlockSave.json" / "kept"));
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        EXPECT_EQ(entry.path().filename().string().find("UnlockSave.json."), std::string::npos)
+            << "left behind: " << entry.path();
+    }
 }
 
 TEST_F(ProgressSave, ClearTextDeletesBothSlots) {
