@@ -1,10 +1,9 @@
 // The life of a level through the headless driver, where the flow needs more
-// than the shipped levels: levels 10 to 12 (copies of level 1), a last level,
-// a pending one-time offer. Words are found with the test switch SolveWord.
+// than swipes: a level far on, a last level, a pending one-time offer. Words
+// are found with the test switch SolveWord.
 #include "app/GameApp.h"
 #include "app/SimOps.h"
 #include "board/WordGame.h"
-#include "platform/Files.h"
 #include "platform/headless/SimDriver.h"
 #include "progression/CurrentGameData.h"
 #include "progression/GameManager.h"
@@ -13,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 using nlohmann::json;
 
 namespace {
@@ -22,18 +19,6 @@ namespace {
 class LevelLifecycle : public ::testing::Test {
 protected:
     void SetUp() override {
-        sourceContent_ = Files::SourceContentFolder();
-        buildContent_ = Files::BuildContentFolder();
-        // Levels 10 to 12 are level 1 again; level 10 hides letters from step 3 on.
-        const auto levels = extraContent_.Path() / "English" / "_LevelData";
-        std::filesystem::create_directories(levels);
-        json level1 = json::parse(std::ifstream(sourceContent_ / "English" / "_LevelData" / "level1_Default.json"));
-        json level10 = level1;
-        level10["initialStep"] = 3;
-        std::ofstream(levels / "level10_Default.json") << level10.dump();
-        std::ofstream(levels / "level11_Default.json") << level1.dump();
-        std::ofstream(levels / "level12_Default.json") << level1.dump();
-        Files::SetContentFolders(sourceContent_, extraContent_.Path());
         OneTimeOfferInitialization::product1ContentsList.clear();
 
         GameClock::SetSource(clock_);
@@ -50,7 +35,6 @@ protected:
         driver_.reset();
         app_.reset();
         GameClock::SetSource(nullptr);
-        Files::SetContentFolders(sourceContent_, buildContent_);
         OneTimeOfferInitialization::product1ContentsList.clear();
     }
 
@@ -75,11 +59,13 @@ protected:
             Advance(3);
         }
     }
+    void SolveAll() {
+        for (int i = 0; i < 30 && !WordGame::RemainedWord.empty(); ++i) {
+            Solve(1);
+        }
+    }
 
-    testing_support::TempFolder extraContent_;
     testing_support::TempFolder data_;
-    std::filesystem::path sourceContent_;
-    std::filesystem::path buildContent_;
     std::shared_ptr<ManualClockSource> clock_ = std::make_shared<ManualClockSource>();
     std::unique_ptr<GameApp> app_;
     std::unique_ptr<SimDriver> driver_;
@@ -107,7 +93,7 @@ TEST_F(LevelLifecycle, GoingOnAfterAWinDependsOnTheLevelWon) {
         }
         GameManager::Instance().totalLevel = c.totalLevel;
         Start(c.level);
-        Solve(3);
+        SolveAll();
         json state = State();
         EXPECT_EQ(state["screen"], "win");
         EXPECT_EQ(state["unlockLevel"], c.unlockAfter);
@@ -124,17 +110,21 @@ TEST_F(LevelLifecycle, GoingOnAfterAWinDependsOnTheLevelWon) {
 TEST_F(LevelLifecycle, ResumingANewestLevelKeepsItsQuestionMarkStep) {
     Data().SetUnlockLevel(10);
     Start(10);
-    EXPECT_EQ(Data().QuestionMarkStep(), 4) << "a fresh start of the newest level sets the step";
+    const int initialStep = CurrentGameData::gameData.initialStep;
+    EXPECT_EQ(Data().QuestionMarkStep(), initialStep != 0 ? initialStep + 1 : 0)
+        << "a fresh start of the newest level sets the step";
+    const std::size_t words = CurrentGameData::gameData.themeWordList.size();
+    ASSERT_GE(words, 3u);
     Solve(2);
-    // Where the level's question marks stand now (the fresh-start rule would make it 4 again).
-    const int step = 2;
+    // Where the level's question marks stand now (not what the fresh-start rule would set).
+    const int step = initialStep + 7;
     Data().SetQuestionMarkStep(step);
     EXPECT_TRUE(Send({{"op", "leave"}})["left"]);
     Advance(3);
     Start(10);
     const json state = State();
     EXPECT_EQ(state["foundWords"].size(), 2u);
-    EXPECT_EQ(state["remainingWords"].size(), 1u);
+    EXPECT_EQ(state["remainingWords"].size(), words - 2);
     EXPECT_EQ(Data().QuestionMarkStep(), step) << "a resumed level keeps its step";
 }
 
