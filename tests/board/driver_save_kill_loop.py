@@ -17,7 +17,7 @@ import time
 SAVE = "UnlockSave.json"
 # Theme words of level 1 on its laid-out board, in the order they are found.
 SWIPES = [{"from": [0, 0], "to": [3, 0]}, {"from": [2, 0], "to": [4, 0]}]
-KILL_WITHIN_SECONDS = 0.4
+KILL_WITHIN_SECONDS = 0.3
 
 
 def fail(what):
@@ -81,9 +81,12 @@ def main():
                 # Both words found: start again from a fresh board, by way of the map.
                 work += [{"op": "leave"}, {"op": "advance", "seconds": 3}] + SAVE_LOOP
             process = subprocess.Popen([sim, "--data-dir", data_dir, "--seed", str(round_number)],
-                                       stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                       stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
             process.stdin.write("".join(json.dumps(c) + "\n" for c in work).encode())
             process.stdin.flush()
+            # Killed somewhere in the saving, however slow the build: once the level has started.
+            for _ in START:
+                process.stdout.readline()
             time.sleep(rng.uniform(0.0, KILL_WITHIN_SECONDS))
             process.kill()
             process.wait()
