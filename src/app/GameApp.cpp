@@ -5,6 +5,9 @@
 #include "app/LevelScene.h"
 #include "app/PlayerDataScene.h"
 #include "board/WordGame.h"
+#include "features/Sound.h"
+#include "platform/Node.h"
+#include "progression/CurrentGameData.h"
 
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -54,6 +57,8 @@ void GameApp::BuildScene() {
     if (options_.demo) {
         BuildDemoScene(*loop_);
     } else {
+        // The game's sound player lives with the player data; the demo has its own sounds.
+        playerData_->GetNode().AddComponent<Sound>()->currentGameDataScr = playerData_;
         BuildHomeScene(*playerData_, levelScreen_);
     }
 }

@@ -99,6 +99,21 @@ json Upper(const std::vector<std::string>& words) {
 }
 } // namespace
 
+void OpenLevel(GameApp& app, int level) {
+    WordGame& game = app.LevelScreen();
+    CurrentGameData& data = *game.currentGameDataScr;
+    if (level > data.UnlockLevel()) {
+        data.SetUnlockLevel(level);
+    }
+    // A direct way in: the home screen and the map make way for the level screen.
+    for (const char* screen : {"/HomeCanvas", "/MapCanvas"}) {
+        if (Node* node = app.GetLoop().Find(screen)) {
+            node->SetActive(false);
+        }
+    }
+    game.InitGame(level);
+}
+
 void AddLevelOps(SimDriver& driver, GameApp& app) {
     WordGame& game = app.LevelScreen();
     auto notices = std::make_shared<std::vector<std::string>>();
@@ -107,19 +122,20 @@ void AddLevelOps(SimDriver& driver, GameApp& app) {
     CurrentGameData::AchievementReported.Subscribe(
         [achievements](const std::string& id) { achievements->push_back(id); });
 
-    // {"op":"start-level","level":N}: enters level N as the map does, through its level-selection event (a
-    // level above the unlocked one starts the unlocked level; with "unlock":true it is unlocked first). The
-    // tiles drop in over the next two seconds; "board"."moving" tells when they rest.
+    // {"op":"start-level","level":N}: enters level N as the map does, through its level-selection event. A
+    // level beyond the unlocked one is unlocked first, so it plays as the newest; with "unlock":false it is
+    // not, and the unlocked level starts instead. The tiles drop in over the next two seconds; "board"."moving"
+    // tells when they rest.
     driver.AddOp("start-level", [&game, &app](const json& request) {
         const int level = WholeNumber(request, "level", 1, 100000);
         CurrentGameData& data = *game.currentGameDataScr;
-        if (request.value("unlock", false) && level > data.UnlockLevel()) {
+        if (request.value("unlock", true) && level > data.UnlockLevel()) {
             data.SetUnlockLevel(level);
         }
         GameManager::Instance().currentLevel = level;
-        // From the home screen the player passes through Play to the map.
-        if (auto* home = app.GetLoop().Root().GetComponentInChildren<Login>(true); home != nullptr) {
-            home->GetNode().SetActive(false);
+        // From the home screen the player passes through Play to the map, which raises the selection.
+        if (Node* home = app.GetLoop().Find("/HomeCanvas")) {
+            home->SetActive(false);
         }
         if (auto* map = app.GetLoop().Root().GetComponentInChildren<ImageChange>(true)) {
             map->EnterGame(level);
@@ -163,11 +179,17 @@ void AddLevelOps(SimDriver& driver, GameApp& app) {
             runtime->QueuePointer(UiRuntime::PointerPhase::Move, 0, point);
             loop.AdvanceFrames(kFramesPerCell);
         }
-        // "hold": true keeps the finger down on the last cell.
-        if (!request.value("hold", false)) {
-            runtime->QueuePointer(UiRuntime::PointerPhase::Up, 0, point);
-            loop.AdvanceFrames(1);
+        const auto hold = request.find("hold");
+        if (hold != request.end() && hold->is_boolean() && hold->get<bool>()) {
+            // The finger stays down: what is selected so far.
+            std::string selected;
+            for (const TileCtrl* tile : game.selectedTiles) {
+                selected += tile->letter;
+            }
+            return json{{"text", selected}, {"verdict", "held"}};
         }
+        runtime->QueuePointer(UiRuntime::PointerPhase::Up, 0, point);
+        loop.AdvanceFrames(1);
         return json{{"text", game.lastJudgedText}, {"verdict", WordGame::VerdictName(game.lastVerdict)}};
     });
 

@@ -1,5 +1,6 @@
 #include "app/LevelScene.h"
 
+#include "app/LevelShell.h"
 #include "board/ComboCtrl.h"
 #include "board/GridBuilder.h"
 #include "board/InputController.h"
@@ -73,6 +74,10 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData) {
 
     Node* gamePanel = UiBuild::CreateFill(canvasNode, "GamePanel");
     Node* scoreUI = UiBuild::CreateNode(gamePanel, "ScoreUI", {0.5f, 0.5f}, {0, 650}, {1000, 160});
+    Text* themeText = UiBuild::CreateText(gamePanel, "ThemeText", "", 64, kBubbleText, TextAnchor::MiddleCenter,
+                                          {0.5f, 1.0f}, {0, -150}, {1000, 100});
+    themeText->fontStyle = FontStyle::Bold;
+    themeText->wrap = false;
     Picture(gamePanel, "Floor", "Board/floor", {0.5f, 0.0f}, {0, 313}, {1080, 64});
 
     Node* letterPanel = UiBuild::CreateFill(gamePanel, "LetterPanel");
@@ -113,10 +118,13 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData) {
     game->MovingObject = flights;
     game->thumb = Thumb::Create(letterPanel, game);
 
-    // The word bubble above the board; it shakes while "Type" is 1.
-    Image* bubble = Picture(gamePanel, "CurrentWord", "Board/bubble", {0.5f, 0.5f}, {0, 690}, {560, 132});
-    Text* bubbleText = UiBuild::CreateText(&bubble->GetNode(), "Text", "", 76, kBubbleText, TextAnchor::MiddleCenter,
-                                           {0.5f, 0.5f}, {0, 0}, {520, 120});
+    // The word bubble above the board grows with the word; it shakes (and reddens) while "Type" is 1.
+    Image* bubble =
+        UiBuild::CreateImage(gamePanel, "CurrentWord", Color::White(), {0.5f, 0.5f}, {0, 700}, {220, 132}, 66);
+    bubble->raycastTarget = false;
+    Text* bubbleText = UiBuild::CreateText(&bubble->GetNode(), "Text", "", 80, kBubbleText, TextAnchor::MiddleCenter,
+                                           {0.5f, 0.5f}, {0, 0}, {200, 120});
+    RectLayout::Stretch(bubbleText->GetNode().Rect());
     bubbleText->font = "Lato";
     bubbleText->fontStyle = FontStyle::Bold;
     bubbleText->wrap = false;
@@ -124,6 +132,7 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData) {
     bubbleAnimator->SetController(AnimatorTemplates::ShakeWhile("Type"));
     auto* shaker = bubble->GetNode().AddComponent<ShakeCurrent>();
     shaker->bubble = &bubble->GetNode();
+    shaker->bubbleImage = bubble;
     shaker->animator = bubbleAnimator;
     bubble->GetNode().SetActive(false);
     game->currentWordObject = &bubble->GetNode();
@@ -146,6 +155,10 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData) {
     Image* bonusButton = UiBuild::CreateImage(gamePanel, "ExtraWordsCount_Button", Color::FromBytes(120, 180, 90),
                                               {0.0f, 0.0f}, {110, 150}, {150, 150}, 75);
     bonusButton->raycastTarget = false;
+    Text* bonusLabel = UiBuild::CreateText(&bonusButton->GetNode(), "Text", "BONUS", 34, Color::White(),
+                                           TextAnchor::MiddleCenter, {0.5f, 0.5f}, {0, 0}, {150, 60});
+    bonusLabel->fontStyle = FontStyle::Bold;
+    bonusLabel->wrap = false;
     game->ExtraWordsCount_Button = &bonusButton->GetNode();
     Image* coin = Picture(letterPanel, "MovingMoeny", "Board/gold_coin", {0.5f, 0.5f}, {0, 0}, {64, 64});
     coin->GetNode().AddComponent<MoveMoney>()->des = &bonusButton->GetNode();
@@ -168,18 +181,21 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData) {
     // Later parts of the screen: the interface shell, the tutorial, the piggy bank, the clue display.
     Node* shell = Node::Create("LevelShell", &panels->GetNode());
     game->UIPanelCtrlScr = shell->AddComponent<UIPanelCtrl>();
+    game->UIPanelCtrlScr->themeText = themeText;
     game->newGuideCtrlScr = shell->AddComponent<NewGuideCtrl>();
     game->newGuideCtrlScr->newGuideUIScr = shell->AddComponent<NewGuideUI>();
     game->piggyBankCtrlScr = shell->AddComponent<PiggyBankCtrl>();
     game->propHintUIScr = shell->AddComponent<PropHintUI>();
+    BuildLevelShell(*game, playerData, {canvasNode, gamePanel, &panels->GetNode(), shell});
 
-    // The way back to the map, under the blockers (a blocked screen cannot be left).
-    Image* back = UiBuild::CreateImage(canvasNode, "BackToMap", Color::White(), {0.0f, 1.0f}, {100, -100}, {130, 130});
+    // The way back to the map, on the top bar between the settings button and the level caption.
+    Node* topBar = canvasNode->Find("UpPanel");
+    Image* back = UiBuild::CreateImage(topBar != nullptr ? topBar : canvasNode, "BackToMap", Color::White(),
+                                       {0.0f, 0.5f}, {225, 0}, {110, 110});
     back->sprite = "UI/btn_back";
     back->preserveAspect = true;
     game->BackToMapButton = back->GetNode().AddComponent<Button>();
     game->BackToMapButton->onClick.Subscribe([game] { game->LeaveGame(); });
-    back->GetNode().SetAsFirstSibling();
 
     // The level's ads, the shop's pending offers and the in-level offer panel.
     Node* store = Node::Create("LevelStore", &panels->GetNode());

@@ -26,7 +26,7 @@ bool Shown(const Node* node) {
 
 std::string Screen(Loop& loop, const WordGame& game) {
     if (Shown(game.InGameCanvas)) {
-        return game.UIPanelCtrlScr != nullptr && game.UIPanelCtrlScr->winPanelShown ? "win" : "level";
+        return game.UIPanelCtrlScr != nullptr && game.UIPanelCtrlScr->WinPanelShown() ? "win" : "level";
     }
     const ImageChange* map = loop.Root().GetComponentInChildren<ImageChange>(true);
     if (map != nullptr && Shown(map->ImageChangeParent)) {
@@ -66,7 +66,7 @@ void AddLifecycleOps(SimDriver& driver, GameApp& app) {
 
     // {"op":"next"}: the win panel's button to go on.
     driver.AddOp("next", [&game](const json&) {
-        if (game.UIPanelCtrlScr == nullptr || !game.UIPanelCtrlScr->winPanelShown || !Shown(game.InGameCanvas)) {
+        if (game.UIPanelCtrlScr == nullptr || !game.UIPanelCtrlScr->WinPanelShown() || !Shown(game.InGameCanvas)) {
             throw DriverError("the win panel is not shown");
         }
         game.NextGameLogic();

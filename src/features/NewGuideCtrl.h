@@ -25,6 +25,9 @@ public:
     std::string_view TypeName() const override { return kTypeName; }
 
     NewGuideUI* newGuideUIScr = nullptr;
+    // The map guide waiting for its level to start, -1 when none.
+    static inline int mapNewGuide = -1;
+    bool mapInteractive = true;
     // The swipe step last shown (1 to 3), 0 before any.
     int swipeStepShown = 0;
 
@@ -40,4 +43,5 @@ public:
     // Going on from the newest level when it opened the quests.
     int questGuidesShown = 0;
     void ShowDispalyQuestGuide() { ++questGuidesShown; }
+    void InteractToggle(bool interactive) { mapInteractive = interactive; }
 };

@@ -4,14 +4,36 @@
 
 #include <string_view>
 
-// The win panel's offer of a rewarded video for a larger chapter reward.
+class CurrentGameData;
+class Node;
+class Text;
+
+// The win screen's offer at a chapter's end: the chapter reward, or a
+// larger one for watching a rewarded video.
 class VideoPanelUI : public Component {
 public:
     static constexpr const char* kTypeName = "VideoPanelUI";
     std::string_view TypeName() const override { return kTypeName; }
 
-    // True while the offer is shown.
+    Node* VideoAvaiClaim = nullptr;
+    Node* VideoAvaiDecline = nullptr;
+    Node* VideoUnAvailableUI = nullptr;
+    Text* RewardMoney = nullptr;
+    Text* NoRewardMoney = nullptr;
+    CurrentGameData* currentGameDataScr = nullptr;
+
+    // True exactly while the offer is on screen.
     static inline bool VideoPanelShowed = false;
-    // True from the payment of the video reward until the next level starts.
+    // From the payment of the video reward until the next level starts.
     static inline bool FinishedVideo = false;
+
+    VideoPanelUI();
+    void ShowVideoPanel();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void DelayShow();
 };

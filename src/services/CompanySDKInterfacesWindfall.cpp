@@ -28,14 +28,12 @@ bool CompanySDKInterfacesWindfall::DidInit() {
     return didInit;
 }
 
-void CompanySDKInterfacesWindfall::ResetForTests() {
-    didInit = false;
+bool CompanySDKInterfacesWindfall::IsSDKReady() {
+    return didInit;
 }
 
-bool CompanySDKInterfacesWindfall::IsSDKReady() {
-    const NativeValue answer = MakerNativeSdk::Shared().CallStatic(kNativeClass, "isSDKReady", {});
-    const auto* ready = std::get_if<bool>(&answer);
-    return ready != nullptr && *ready;
+void CompanySDKInterfacesWindfall::ResetForTests() {
+    didInit = false;
 }
 
 void CompanySDKInterfacesWindfall::ShowSlot(int sceneID) {

@@ -16,7 +16,7 @@ public:
     };
 
     static bool DidInit();
-    // The library is ready to show its screens.
+    // Whether the library can open its screens; for now, once it was started.
     static bool IsSDKReady();
     // Opens the library's slot screen for scene `sceneID`.
     static void ShowSlot(int sceneID);

@@ -7,18 +7,21 @@
 #include <vector>
 
 class CurrentGameData;
+class Text;
 
-// The shop page. For now it fills the pending one-time offers when the level
-// controller starts; the page and its purchases build on it.
+// The shop. For now it holds its coin counter, which the level screen keeps
+// up to date, and the pending one-time offers; the shop's cards and purchases
+// build on it.
 class ShopInitialization : public Component {
 public:
     static constexpr const char* kTypeName = "ShopInitialization";
     std::string_view TypeName() const override { return kTypeName; }
 
+    Text* Money = nullptr;
     CurrentGameData* currentGameDataScr = nullptr;
     // The edition's one-time offers, one per slot of the offer state array.
     std::vector<Product1Content> OneTimeOfferList;
 
-    // The pending one-time offers: each offer whose slot is not bought yet.
+    // The pending one-time offers: each offer whose slot is not bought yet (once, at start-up).
     void productInitlization();
 };
