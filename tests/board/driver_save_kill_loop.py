@@ -16,7 +16,7 @@ import time
 
 SAVE = "UnlockSave.json"
 # Theme words of level 1 on its laid-out board, in the order they are found.
-SWIPES = [{"from": [0, 0], "to": [3, 0]}, {"from": [2, 0], "to": [4, 0]}]
+SWIPES = [{"from": [1, 2], "to": [1, 0]}, {"from": [1, 0], "to": [4, 0]}]
 KILL_WITHIN_SECONDS = 0.3
 
 
