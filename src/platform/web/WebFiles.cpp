@@ -1,0 +1,16 @@
+#include "platform/web/WebFiles.h"
+
+#include <emscripten.h>
+
+// The page (wordgame-web.js) owns the mounted folder and the pending-write bookkeeping.
+EM_JS(void, WordgamePersistPrivateFolder, (), {
+    if (typeof WordgameWeb !== "undefined") {
+        WordgameWeb.persist();
+    }
+});
+
+namespace WebFiles {
+void PersistPrivateFolder() {
+    WordgamePersistPrivateFolder();
+}
+} // namespace WebFiles
