@@ -1,9 +1,16 @@
-# One static library per source folder. Sources are picked up from the folder
-# so adding a file needs no CMake edit; a sub-folder with its own library has its
-# own CMakeLists.txt.
+# One static library per source folder, or (FOLDERS) per set of sibling folders.
+# Sources are picked up from the folders so adding a file needs no CMake edit; a
+# sub-folder with its own library has its own CMakeLists.txt.
 function(wordgame_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  cmake_parse_arguments(ARG "" "" "DEPS;FOLDERS" ${ARGN})
+  if(NOT ARG_FOLDERS)
+    set(ARG_FOLDERS ".")
+  endif()
+  set(sources "")
+  foreach(folder IN LISTS ARG_FOLDERS)
+    file(GLOB folder_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
+    list(APPEND sources ${folder_sources})
+  endforeach()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")

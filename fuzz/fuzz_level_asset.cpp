@@ -1,19 +1,13 @@
 // A level asset, a level table or a chapter table from outside: reading it never crashes, and
 // whatever the loader accepts gets a board that keeps the layout rules.
-#include "board/LevelAsset.h"
-#include "board/LevelData.h"
-#include "board/LevelLayout.h"
-#include "platform/Files.h"
+#include "level/LevelAsset.h"
+#include "level/LevelLayout.h"
+#include "level/LevelLoader.h"
 #include "platform/Log.h"
-#include "platform/Loop.h"
-#include "progression/ChapterBuilder.h"
-#include "progression/CurrentGameData.h"
-#include "progression/GameManager.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -30,13 +24,11 @@ std::filesystem::path Folder() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static std::unique_ptr<Loop> loop = [] {
+    static const bool quiet = [] {
         Log::SetEnabled(false);
-        auto made = std::make_unique<Loop>();
-        Files::SetContentFolders(Folder(), Folder());
-        GameManager::Instance().languageType = 0;
-        return made;
+        return true;
     }();
+    (void)quiet;
     const std::string text(reinterpret_cast<const char*>(data), size);
 
     std::string error;
@@ -55,12 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Every other input is the chapter table too.
     std::ofstream(Folder() / "English" / "Chapter.json", std::ios::binary)
         << (size > 0 && (data[0] & 1) == 0 ? text : R"([{"line_number": 6, "row_number": 7}])");
-    LevelData::Unload();
-    ChapterBuilder::Reset();
-    CurrentGameData loader;
+    LevelLoader loader(ContentSource{0, {Folder()}});
     for (int level : {1, 2}) {
-        loader.ReadEditLevel(level);
-        const LevelRecord& record = CurrentGameData::gameData;
+        const LevelRecord record = loader.Load(level).record;
         std::string why;
         if (!record.themeWordList.empty() && !LevelLayout::Check(record, why)) {
             std::abort();

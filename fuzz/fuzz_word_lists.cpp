@@ -1,7 +1,7 @@
 // A dictionary file and an earned-words file from outside: loading never
 // crashes, every line read is found again, and no word with a line feed is.
 #include "board/WordData.h"
-#include "board/WordsMap.h"
+#include "level/WordsMap.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -4,9 +4,9 @@
 #include "app/GameApp.h"
 #include "platform/headless/SimDriver.h"
 
-#include "board/LevelAsset.h"
 #include "board/WordData.h"
-#include "board/WordText.h"
+#include "level/LevelAsset.h"
+#include "level/WordText.h"
 #include "platform/Node.h"
 #include "progression/CurrentGameData.h"
 #include "progression/GameManager.h"

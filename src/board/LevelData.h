@@ -1,25 +1,22 @@
 #pragma once
 
+#include "level/LevelTables.h"
 #include "platform/Component.h"
 
 #include <nlohmann/json.hpp>
 
 #include <string_view>
 
-// The level tables: theme words and level settings for levels whose asset
-// carries no words of its own. Both tables come from the edition's resource
-// "<Edition>/_LevelData/LevelData", an object
-//   {"data": [{"ChapterID": .., "theme": .., "LetterCount": .., "Word_reward": ..,
-//              "Pass_reward": .., "Initial_Step": ..}, ...],
-//    "themeWordData": [["sun", "moon"], ...]}
-// with one entry per level (index = level number - 1).
+// The running edition's level tables (see LevelTables), read by the level
+// loader for a level whose asset carries no theme words.
 class LevelData : public Component {
 public:
     static constexpr const char* kTypeName = "LevelData";
     std::string_view TypeName() const override { return kTypeName; }
 
-    static inline nlohmann::json data = nlohmann::json::array();
-    static inline nlohmann::json themeWordData = nlohmann::json::array();
+    static inline LevelTables tables;
+    static inline nlohmann::json& data = tables.data;
+    static inline nlohmann::json& themeWordData = tables.themeWordData;
 
     // Loads the tables of an edition unless they are already loaded for it.
     // A missing or malformed resource leaves both tables empty and logs a line.

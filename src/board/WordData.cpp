@@ -1,7 +1,7 @@
 #include "board/WordData.h"
 
 #include "board/WordGame.h"
-#include "board/WordText.h"
+#include "level/WordText.h"
 #include "platform/Files.h"
 #include "platform/HttpClient.h"
 #include "platform/Log.h"

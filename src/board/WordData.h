@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/WordsMap.h"
+#include "level/WordsMap.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 

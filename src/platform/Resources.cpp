@@ -26,14 +26,15 @@ bool SafeResourcePath(std::string_view path) {
 } // namespace
 
 namespace Resources {
-std::optional<std::filesystem::path> Find(std::string_view path, std::initializer_list<std::string_view> extensions) {
+std::optional<std::filesystem::path> FindIn(const std::vector<std::filesystem::path>& folders, std::string_view path,
+                                            std::initializer_list<std::string_view> extensions) {
     if (!SafeResourcePath(path)) {
         Log::Line("Resources", "refusing resource path " + std::string(path));
         return std::nullopt;
     }
-    for (const auto* root : {&Files::BuildContentFolder(), &Files::SourceContentFolder()}) {
+    for (const auto& root : folders) {
         for (std::string_view extension : extensions) {
-            std::filesystem::path candidate = *root / std::string(path);
+            std::filesystem::path candidate = root / std::string(path);
             candidate += std::string(extension);
             std::error_code error;
             if (std::filesystem::is_regular_file(candidate, error)) {
@@ -42,6 +43,10 @@ std::optional<std::filesystem::path> Find(std::string_view path, std::initialize
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::filesystem::path> Find(std::string_view path, std::initializer_list<std::string_view> extensions) {
+    return FindIn({Files::BuildContentFolder(), Files::SourceContentFolder()}, path, extensions);
 }
 
 std::optional<std::string> LoadText(std::string_view path) {

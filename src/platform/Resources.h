@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Resources shipped with the app, named by path without extension under the
 // content folders ("English/_LevelData/level1_Default"). The build's content
@@ -13,6 +14,9 @@
 namespace Resources {
 // The file a resource path names, trying the given extensions in order.
 std::optional<std::filesystem::path> Find(std::string_view path, std::initializer_list<std::string_view> extensions);
+// The same in the given folders, searched in order (tools and tests reading another edition's content).
+std::optional<std::filesystem::path> FindIn(const std::vector<std::filesystem::path>& folders, std::string_view path,
+                                            std::initializer_list<std::string_view> extensions);
 // A text resource (.json, .txt or .bytes, as a game engine's text asset).
 std::optional<std::string> LoadText(std::string_view path);
 // The JSON resource rule: every ".json" is removed from the path, the text

@@ -1,15 +1,10 @@
 #pragma once
 
+#include "level/ChapterTable.h"
 #include "platform/Component.h"
 
 #include <string_view>
 #include <vector>
-
-// One chapter of the level map, from the edition's table "<Edition>/Chapter".
-struct Chapter {
-    int col = 0; // "line_number": board columns of the chapter's levels
-    int row = 0; // "row_number": board rows
-};
 
 // Reads the chapter table once per run into the static list `chapter`
 // (chapter n is chapter[n - 1]).

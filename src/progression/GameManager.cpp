@@ -1,5 +1,6 @@
 #include "progression/GameManager.h"
 
+#include "level/ContentSource.h"
 #include "platform/SettingsStore.h"
 #include "progression/CurrentGameData.h"
 #include "services/ZorbUtil.h"
@@ -11,20 +12,7 @@ int GameManager::getLanguageTypeNoBible() const {
 }
 
 std::string GameManager::LanguageFolder(int type) {
-    switch (type) {
-    case 0:
-        return "English";
-    case 1:
-        return "German";
-    case 2:
-        return "French";
-    case 3:
-        return "Spanish";
-    case 4:
-        return "Bible";
-    default:
-        return "";
-    }
+    return Edition::LanguageFolder(type);
 }
 
 std::string GameManager::getLanguageTypePath() const {

@@ -1,4 +1,4 @@
-#include "BoardTestSupport.h"
+#include "BoardTest.h"
 
 #include "board/LevelEditCtrl.h"
 #include "platform/Node.h"

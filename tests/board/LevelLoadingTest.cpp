@@ -1,218 +1,36 @@
-#include "BoardTestSupport.h"
+#include "BoardTest.h"
 
-#include "board/LevelAsset.h"
-#include "board/LevelLayout.h"
-#include "platform/BuildInfo.h"
-#include "platform/Files.h"
+#include "board/LevelData.h"
+#include "level/LevelLayout.h"
+#include "progression/ChapterBuilder.h"
 #include "progression/CurrentGameData.h"
 #include "progression/GameManager.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <numeric>
-
 using board_testing::BoardTest;
 
-namespace {
-class LevelLoading : public BoardTest {
-protected:
+// The game's loader reads the running edition into the one running record and
+// keeps the tables it needed for the rest of the run.
+TEST_F(BoardTest, ReadEditLevelMakesTheLoadedLevelTheRunningOne) {
     CurrentGameData loader;
-    testing_support::LogCapture log;
-};
-
-std::vector<int> WordIndices(const std::vector<ThemeWordObject>& words) {
-    std::vector<int> indices;
-    for (const auto& word : words) {
-        indices.push_back(word.wordIndex);
-    }
-    return indices;
-}
-} // namespace
-
-TEST_F(LevelLoading, CopiesTheAssetAndRenumbersItsWords) {
-    loader.ReadEditLevel(1);
-    const LevelRecord& record = CurrentGameData::gameData;
-    EXPECT_EQ(record.level, 1);
-    EXPECT_EQ(record.theme, "Sky");
-    EXPECT_EQ(record.mapSize, (Vector2Int{5, 4}));
-    EXPECT_EQ(record.totalLetter, 11);
-    EXPECT_EQ(record.rewardLetterCount, 2);
-    EXPECT_EQ(record.rewardPass, 10);
-    // Stored indices 5, 7, 9 are not used: a word's index is its place in the list.
-    EXPECT_EQ(WordIndices(record.themeWordList), (std::vector<int>{0, 1, 2}));
-    EXPECT_TRUE(record.themeWordList[2].reverse);
-    EXPECT_TRUE(record.themeWordList[2].vertical);
-    // Editor state of the asset is not carried over.
-    EXPECT_EQ(record.firstWordPos, (Vector2Int{0, 0}));
-    EXPECT_FALSE(record.finished);
-    EXPECT_FALSE(record.autoBuild);
-    ASSERT_EQ(record.letterList.size(), 11u);
-    EXPECT_EQ(record.letterList[6].letter, u'M');
-    EXPECT_EQ(record.letterList[6].position, (Vector2Int{3, 3}));
-    EXPECT_TRUE(record.letterList[6].firstLetter);
-    EXPECT_EQ(loader.gameDataTem.firstWordPos, (Vector2Int{3, 0}));
-}
-
-TEST_F(LevelLoading, EachLoadMakesAFreshRecordAndSeparateRemainingWords) {
-    loader.ReadEditLevel(1);
-    LevelRecord first = CurrentGameData::gameData;
-    CurrentGameData::gameData.themeWordList[0].word = "CHANGED";
-    CurrentGameData::themeWordListRemain[1].vertical = false;
-    EXPECT_TRUE(CurrentGameData::gameData.themeWordList[1].vertical);
-    loader.ReadEditLevel(1);
-    EXPECT_EQ(CurrentGameData::gameData.themeWordList[0].word, "SUN");
-    EXPECT_EQ(loader.gameDataTem.themeWordList[0].word, "SUN");
-    const auto& remain = CurrentGameData::themeWordListRemain;
-    ASSERT_EQ(remain.size(), 3u);
-    for (std::size_t i = 0; i < remain.size(); ++i) {
-        EXPECT_EQ(remain[i].word, first.themeWordList[i].word);
-        EXPECT_EQ(remain[i].wordIndex, static_cast<int>(i));
-    }
-}
-
-TEST_F(LevelLoading, ResourcePathFollowsTheEdition) {
-    EXPECT_EQ(LevelAsset::ResourcePath(0, 12), "English/_LevelData/level12_Default");
-    EXPECT_EQ(LevelAsset::ResourcePath(4, 3), "Bible/_LevelData/level3_Default");
-    EXPECT_EQ(LevelAsset::ResourcePath(7, 1), "/_LevelData/level1_Default");
-
     GameManager::Instance().languageType = 4;
     loader.ReadEditLevel(1);
     EXPECT_EQ(CurrentGameData::gameData.theme, "Creation");
-    EXPECT_EQ(CurrentGameData::gameData.verse, (std::vector<std::string>{"Let", "there", "be", "light"}));
-    EXPECT_EQ(CurrentGameData::gameData.verseIndex, (std::vector<int>{3}));
-    EXPECT_EQ(CurrentGameData::gameData.initialStep, 2);
+    EXPECT_EQ(CurrentGameData::gameData.level, 1);
+    EXPECT_EQ(CurrentGameData::themeWordListRemain.size(), CurrentGameData::gameData.themeWordList.size());
+    EXPECT_EQ(loader.gameDataTem.theme, "Creation");
+    EXPECT_TRUE(LevelData::data.empty());
 
-    // An edition without a folder reads from the top of the content folder.
-    GameManager::Instance().languageType = 7;
-    loader.ReadEditLevel(1);
-    EXPECT_EQ(CurrentGameData::gameData.theme, "Nowhere");
-}
-
-TEST_F(LevelLoading, TablesSupplyALevelWhoseAssetIsMalformed) {
-    loader.ReadEditLevel(2);
-    EXPECT_TRUE(log.Contains("level2_Default is malformed"));
+    GameManager::Instance().languageType = 0;
+    loader.ReadEditLevel(2); // malformed asset: from the level tables and the chapter table
     const LevelRecord& record = CurrentGameData::gameData;
-    ASSERT_EQ(record.themeWordList.size(), 2u);
-    EXPECT_EQ(record.themeWordList[0].word, "SUN");
-    EXPECT_FALSE(record.themeWordList[0].vertical);
-    EXPECT_EQ(record.themeWordList[0].wordIndex, 0);
-    EXPECT_EQ(record.themeWordList[1].word, "MOON");
-    EXPECT_EQ(record.themeWordList[1].wordIndex, 1);
-    // Numbers stored as texts or as numbers read alike; the board size is the chapter's.
-    EXPECT_EQ(record.chapterIndex, 2);
     EXPECT_EQ(record.theme, "Night");
-    EXPECT_EQ(record.totalLetter, 7);
-    EXPECT_EQ(record.rewardLetterCount, 3);
-    EXPECT_EQ(record.rewardPass, 5);
-    EXPECT_EQ(record.initialStep, 2);
     EXPECT_EQ(record.mapSize, (Vector2Int{6, 7}));
-    EXPECT_EQ(CurrentGameData::themeWordListRemain.size(), 2u);
-    // The level gets a playable board at once.
+    EXPECT_FALSE(LevelData::data.empty());
+    EXPECT_FALSE(ChapterBuilder::chapter.empty());
+    ASSERT_EQ(CurrentGameData::themeWordListRemain.size(), 2u);
+    EXPECT_EQ(CurrentGameData::themeWordListRemain[1].word, "MOON");
     std::string why;
     EXPECT_TRUE(LevelLayout::Check(record, why)) << why;
-}
-
-TEST_F(LevelLoading, MissingAssetsAndBadTableValuesDoNotStopTheGame) {
-    loader.ReadEditLevel(4); // no asset; chapter 9 does not exist; LetterCount is "four"
-    EXPECT_TRUE(log.Contains("level4_Default is missing"));
-    EXPECT_TRUE(log.Contains("\"four\""));
-    const LevelRecord& record = CurrentGameData::gameData;
-    ASSERT_EQ(record.themeWordList.size(), 1u);
-    EXPECT_EQ(record.totalLetter, 0);
-    EXPECT_EQ(record.mapSize, (Vector2Int{7, 8}));
-    std::string why;
-    EXPECT_TRUE(LevelLayout::Check(record, why)) << why;
-
-    // Neither an asset nor a table entry: an empty record the level controller can recognise.
-    CurrentGameData::themeWordListRemain = record.themeWordList;
-    loader.ReadEditLevel(40);
-    EXPECT_TRUE(log.Contains("level 40 is in neither"));
-    EXPECT_TRUE(CurrentGameData::gameData.themeWordList.empty());
-    EXPECT_TRUE(CurrentGameData::gameData.letterList.empty());
-    EXPECT_TRUE(CurrentGameData::themeWordListRemain.empty());
-    EXPECT_EQ(CurrentGameData::gameData.level, 40);
-}
-
-TEST_F(LevelLoading, AnAssetWithAnUnusableLayoutIsLaidOutAnew) {
-    loader.ReadEditLevel(3);
-    EXPECT_TRUE(log.Contains("unusable layout"));
-    std::string why;
-    EXPECT_TRUE(LevelLayout::Check(CurrentGameData::gameData, why)) << why;
-    EXPECT_EQ(CurrentGameData::gameData.letterList.size(), 6u);
-}
-
-TEST(LevelAssetReader, RoundTripsEveryField) {
-    LevelRecord record;
-    record.level = 9;
-    record.theme = "Fête";
-    record.chapterIndex = 3;
-    record.verse = {"a", "b"};
-    record.verseIndex = {1};
-    record.firstWordPos = {2, 0};
-    record.autoBuild = true;
-    record.finished = true;
-    record.totalLetter = 3;
-    record.mapSize = {4, 5};
-    record.rewardLetterCount = 6;
-    record.rewardPass = 7;
-    record.initialStep = 8;
-    record.themeWordList = {{"ÉTÉ", true, true, 0}};
-    record.letterList = {{u'É', {0, 0}, true, 0}, {u'T', {0, 1}, false, 0}, {u'É', {0, 2}, false, 0}};
-    std::string error;
-    auto back = LevelAsset::Parse(LevelAsset::ToJson(record).dump(), error);
-    ASSERT_TRUE(back) << error;
-    EXPECT_EQ(LevelAsset::ToJson(*back), LevelAsset::ToJson(record));
-}
-
-TEST(LevelAssetReader, NamesWhatIsWrong) {
-    const struct {
-        const char* text;
-        const char* error;
-    } cases[] = {
-        {"[1,2]", "not a JSON object"},
-        {"{\"theme\": 5}", "theme is not a text"},
-        {"{\"mapSize\": {\"x\": 5, \"y\": 5}, \"themeWordList\": [{\"word\": 3}]}", "themeWordList[0].word"},
-        {"{\"mapSize\": {\"x\": 5, \"y\": 5}, \"themeWordList\": [{\"word\": \"\"}]}", "word is empty"},
-        {"{\"themeWordList\": [{\"word\": \"SUN\"}]}", "mapSize 0 x 0"},
-        {"{\"mapSize\": {\"x\": 5000, \"y\": 5}, \"themeWordList\": [{\"word\": \"SUN\"}]}", "mapSize 5000"},
-        {"{\"letterList\": [{\"letter\": \"AB\"}]}", "letterList[0].letter \"AB\" is not one character"},
-        {"{\"verseIndex\": [1.5]}", "verseIndex[0]"},
-        {"{\"totalLetter\": 99999999999}", "totalLetter is not a whole number"},
-        {"{\"level\": ", "not valid JSON"},
-    };
-    for (const auto& c : cases) {
-        std::string error;
-        EXPECT_FALSE(LevelAsset::Parse(c.text, error)) << c.text;
-        EXPECT_NE(error.find(c.error), std::string::npos) << c.text << " gave: " << error;
-    }
-}
-
-TEST_F(LevelLoading, ShippedLevelsLoadAndCanBeCleared) {
-    Files::SetContentFolders(BuildInfo::SourceContentFolder(), folder.Path() / "content");
-    int levels = 0;
-    for (int edition = 0; edition <= 4; ++edition) {
-        GameManager::Instance().languageType = edition;
-        for (int level = 1; level <= 3; ++level) {
-            loader.ReadEditLevel(level);
-            const LevelRecord& record = CurrentGameData::gameData;
-            const std::string name = LevelAsset::ResourcePath(edition, level);
-            ASSERT_FALSE(record.themeWordList.empty()) << name;
-            std::string why;
-            EXPECT_TRUE(LevelLayout::Check(record, why)) << name << ": " << why;
-            EXPECT_EQ(record.totalLetter, static_cast<int>(record.letterList.size())) << name;
-            // Some order of finding the words clears the board.
-            std::vector<int> order(record.themeWordList.size());
-            std::iota(order.begin(), order.end(), 0);
-            bool cleared = false;
-            do {
-                cleared = board_testing::ClearInOrder(record, order).empty();
-            } while (!cleared && std::next_permutation(order.begin(), order.end()));
-            EXPECT_TRUE(cleared) << name;
-            ++levels;
-        }
-    }
-    EXPECT_EQ(levels, 15);
-    EXPECT_FALSE(log.Contains("malformed"));
-    EXPECT_FALSE(log.Contains("unusable"));
 }

@@ -8,15 +8,14 @@
 // "verseIndex": [...], "initialStep": 0}, ...]}. Words are laid in the
 // pack's order; each after the first is vertical or reversed by chance, as
 // the game does for words from its level tables.
-#include "board/LevelAsset.h"
-#include "board/LevelLayout.h"
-#include "board/WordMapBuilder.h"
-#include "board/WordText.h"
+#include "level/LayoutGenerator.h"
+#include "level/LevelAsset.h"
+#include "level/LevelLayout.h"
+#include "level/WordText.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
-#include "progression/CurrentGameData.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -66,13 +65,12 @@ int main(int argc, char** argv) {
             theme.reverse = !record->themeWordList.empty() && Random::Range(0, 4) == 0;
             record->themeWordList.push_back(theme);
         }
-        CurrentGameData::gameData = *record;
-        std::vector<ThemeWordObject> words = record->themeWordList;
+        LevelRecord& laid = *record;
+        std::vector<ThemeWordObject> words = laid.themeWordList;
         // The generator lays the list back to front: the pack's first word goes in
         // last and lies unbroken, as after a shuffle.
-        WordMapBuilder builder;
-        builder.BuildLayout(words);
-        LevelRecord& laid = CurrentGameData::gameData;
+        LayoutGenerator generator(laid);
+        generator.BuildLayout(words);
         laid.finished = true;
         laid.totalLetter = static_cast<int>(laid.letterList.size());
         std::string why;

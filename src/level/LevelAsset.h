@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/LevelRecord.h"
+#include "level/LevelRecord.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,22 +1,20 @@
 // Random word lists on random boards: every layout keeps the board's rules and
 // can be cleared by finding its words in the reverse order of insertion.
 // The default run is small; the full one is
-//   WORDGAME_PROPERTY_BOARDS=100000 build/test/tests/tests_board --gtest_filter='LayoutProperty.*'
-#include "BoardTestSupport.h"
-
-#include "board/LevelLayout.h"
-#include "board/WordMapBuilder.h"
+//   WORDGAME_PROPERTY_BOARDS=100000 build/test/tests/tests_level --gtest_filter='LayoutProperty.*'
+#include "level/LayoutGenerator.h"
+#include "level/LevelLayout.h"
 #include "platform/Random.h"
-#include "progression/CurrentGameData.h"
+#include "support/LevelBoards.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <random>
 
-using board_testing::BoardTest;
-using board_testing::ClearInOrder;
-using board_testing::UseLevel;
+using level_testing::ClearInOrder;
+using level_testing::MakeRecord;
 
 namespace {
 int BoardCount() {
@@ -24,7 +22,7 @@ int BoardCount() {
     return count != nullptr ? std::max(1, std::atoi(count)) : 3000;
 }
 
-class LayoutProperty : public BoardTest {
+class LayoutProperty : public ::testing::Test {
 protected:
     testing_support::LogCapture quiet; // the generator's diagnostics are expected here
 };
@@ -61,25 +59,25 @@ TEST_F(LayoutProperty, EveryLayoutKeepsTheRulesAndClearsInReverseOrder) {
             }
             list.push_back(word);
         }
-        LevelRecord& record = UseLevel(list, columns, rows);
-        for (auto& word : CurrentGameData::themeWordListRemain) {
+        LevelRecord record = MakeRecord(list, columns, rows);
+        std::vector<ThemeWordObject> remain = record.themeWordList;
+        for (auto& word : remain) {
             word.vertical = pick(0, 1) == 0;
             word.reverse = pick(0, 4) == 0;
         }
         // Some boards are shuffled again after a few words were found.
         const int found = pick(0, 3) == 0 ? pick(0, count - 1) : 0;
-        CurrentGameData::themeWordListRemain.erase(CurrentGameData::themeWordListRemain.begin(),
-                                                   CurrentGameData::themeWordListRemain.begin() + found);
-        WordMapBuilder builder;
-        builder.AutoBuildForPlayer();
+        remain.erase(remain.begin(), remain.begin() + found);
+        LayoutGenerator generator(record);
+        generator.Rebuild(remain);
 
         std::string why;
-        if (!LevelLayout::Check(record, CurrentGameData::themeWordListRemain, why)) {
+        if (!LevelLayout::Check(record, remain, why)) {
             ADD_FAILURE() << Describe(record, seed) << ": " << why;
             ++failures;
             continue;
         }
-        const auto& order = builder.InsertionOrder();
+        const auto& order = generator.InsertionOrder();
         const std::string cleared = ClearInOrder(record, {order.rbegin(), order.rend()});
         if (!cleared.empty()) {
             ADD_FAILURE() << Describe(record, seed) << ": " << cleared;
@@ -90,7 +88,7 @@ TEST_F(LayoutProperty, EveryLayoutKeepsTheRulesAndClearsInReverseOrder) {
 
 TEST_F(LayoutProperty, TheClearingCheckFollowsTheBoard) {
     // MOON stands in column 1 through the middle of SUN: MOON first clears the board, SUN first cannot.
-    LevelRecord& record = UseLevel({"SUN", "MOON"}, 4, 4);
+    LevelRecord record = MakeRecord({"SUN", "MOON"}, 4, 4);
     record.letterList = {{u'S', {0, 0}, true, 0},  {u'M', {1, 0}, true, 1},  {u'O', {1, 1}, false, 1},
                          {u'O', {1, 2}, false, 1}, {u'N', {1, 3}, false, 1}, {u'U', {2, 0}, false, 0},
                          {u'N', {3, 0}, false, 0}};

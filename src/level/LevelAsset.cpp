@@ -1,8 +1,8 @@
-#include "board/LevelAsset.h"
+#include "level/LevelAsset.h"
 
-#include "board/LevelLayout.h"
-#include "board/WordText.h"
-#include "progression/GameManager.h"
+#include "level/ContentSource.h"
+#include "level/LevelLayout.h"
+#include "level/WordText.h"
 
 using nlohmann::json;
 
@@ -81,7 +81,7 @@ struct Reader {
 
 namespace LevelAsset {
 std::string ResourcePath(int languageType, int level) {
-    return GameManager::LanguageFolder(languageType) + "/_LevelData/level" + std::to_string(level) + "_Default";
+    return Edition::LanguageFolder(languageType) + "/_LevelData/level" + std::to_string(level) + "_Default";
 }
 
 std::optional<LevelRecord> FromJson(const json& asset, std::string& error) {

@@ -1,9 +1,8 @@
 // The level editor's steps of the layout generator: building a layout word
 // by word, undoing a step, moving a word, and resetting.
-#include "board/WordMapBuilder.h"
-#include "board/WordText.h"
+#include "level/LayoutGenerator.h"
+#include "level/WordText.h"
 #include "platform/Log.h"
-#include "progression/CurrentGameData.h"
 
 #include <algorithm>
 
@@ -13,8 +12,8 @@ int LengthOf(const ThemeWordObject& word) {
 }
 } // namespace
 
-void WordMapBuilder::InitialThemeWordList() {
-    LevelRecord& record = CurrentGameData::gameData;
+void LayoutGenerator::InitialThemeWordList() {
+    LevelRecord& record = *target;
     ResetLayouts();
     insertionOrder_.clear();
     canUndo_ = false;
@@ -62,14 +61,14 @@ void WordMapBuilder::InitialThemeWordList() {
     lastWordVerticle = vertical;
 }
 
-void WordMapBuilder::AutoBuild() {
+void LayoutGenerator::AutoBuild() {
     while (themeWordListLocal != nullptr && currentIndex < static_cast<int>(themeWordListLocal->size()) &&
            !letterObjectListTem.empty()) {
         InsertWord();
     }
 }
 
-bool WordMapBuilder::Undo() {
+bool LayoutGenerator::Undo() {
     // One step back only: the snapshot holds the layout before the last insertion.
     if (!canUndo_ || themeWordListLocal == nullptr || currentIndex < 1) {
         return false;
@@ -84,11 +83,11 @@ bool WordMapBuilder::Undo() {
     return true;
 }
 
-void WordMapBuilder::BackToLastStep() {
+void LayoutGenerator::BackToLastStep() {
     Undo();
 }
 
-void WordMapBuilder::ChangePos() {
+void LayoutGenerator::ChangePos() {
     if (!Undo()) {
         return;
     }
@@ -96,7 +95,7 @@ void WordMapBuilder::ChangePos() {
     InsertWord();
 }
 
-void WordMapBuilder::InsertToSeparate() {
+void LayoutGenerator::InsertToSeparate() {
     const int columns = Columns();
     if (columns < 1 || static_cast<int>(letterObjectListTem.size()) != columns || CountAt(columns - 1) > 0) {
         return;
@@ -115,7 +114,7 @@ void WordMapBuilder::InsertToSeparate() {
     }
     ThemeWordObject& word = (*themeWordListLocal)[static_cast<std::size_t>(currentIndex)];
     word.vertical = true;
-    LevelRecord& record = CurrentGameData::gameData;
+    LevelRecord& record = *target;
     if (word.wordIndex >= 0 && word.wordIndex < static_cast<int>(record.themeWordList.size())) {
         record.themeWordList[static_cast<std::size_t>(word.wordIndex)].vertical = true;
     }
@@ -145,16 +144,16 @@ void WordMapBuilder::InsertToSeparate() {
     lastWordVerticle = true;
 }
 
-void WordMapBuilder::ResetWordMap() {
+void LayoutGenerator::ResetWordMap() {
     currentIndex = 0;
     letterObjectList.clear();
     letterObjectListTem.clear();
-    ClearBoard();
-    CurrentGameData::gameData.letterList.clear();
+    ClearTiles();
+    target->letterList.clear();
     InitialThemeWordList();
 }
 
-void WordMapBuilder::UpdateWordInfoUI() {
+void LayoutGenerator::UpdateWordInfoUI() {
     if (themeWordListLocal != nullptr && currentIndex >= 0 &&
         currentIndex < static_cast<int>(themeWordListLocal->size())) {
         const ThemeWordObject& word = (*themeWordListLocal)[static_cast<std::size_t>(currentIndex)];

@@ -1,51 +1,17 @@
-#include "BoardTestSupport.h"
+#include "support/LevelBoards.h"
 
-#include "board/GridBuilder.h"
-#include "board/LevelData.h"
-#include "board/WordGame.h"
-#include "board/WordText.h"
-#include "platform/BuildInfo.h"
-#include "platform/Files.h"
-#include "progression/ChapterBuilder.h"
-#include "progression/CurrentGameData.h"
-#include "progression/GameManager.h"
+#include "level/WordText.h"
 
 #include <algorithm>
 
-namespace board_testing {
+namespace level_testing {
 
 std::filesystem::path FixtureFolder() {
-    return std::filesystem::path(__FILE__).parent_path() / "fixtures";
+    return std::filesystem::path(__FILE__).parent_path().parent_path() / "level" / "fixtures";
 }
 
-namespace {
-void ResetLevelState() {
-    CurrentGameData::gameData = LevelRecord{};
-    CurrentGameData::themeWordListRemain.clear();
-    WordGame::newLevel = false;
-    GridBuilder::buildOrShuffle = true;
-    GridBuilder::row = 0;
-    GridBuilder::column = 0;
-    LevelData::Unload();
-    ChapterBuilder::Reset();
-}
-} // namespace
-
-BoardTest::BoardTest() {
-    Files::SetContentFolders(FixtureFolder(), folder.Path() / "content");
-    ResetLevelState();
-    GameManager::Instance().languageType = 0;
-    GameManager::Instance().unlockLevel = 1;
-}
-
-BoardTest::~BoardTest() {
-    ResetLevelState();
-    Files::SetContentFolders(BuildInfo::SourceContentFolder(), BuildInfo::BuildContentFolder());
-}
-
-LevelRecord& UseLevel(const std::vector<std::string>& words, int columns, int rows) {
-    LevelRecord& record = CurrentGameData::gameData;
-    record = LevelRecord{};
+LevelRecord MakeRecord(const std::vector<std::string>& words, int columns, int rows) {
+    LevelRecord record;
     record.mapSize = {columns, rows};
     for (const std::string& text : words) {
         ThemeWordObject word;
@@ -53,7 +19,6 @@ LevelRecord& UseLevel(const std::vector<std::string>& words, int columns, int ro
         word.wordIndex = static_cast<int>(record.themeWordList.size());
         record.themeWordList.push_back(word);
     }
-    CurrentGameData::themeWordListRemain = record.themeWordList;
     return record;
 }
 
@@ -116,4 +81,4 @@ std::string ClearInOrder(const LevelRecord& record, const std::vector<int>& orde
     return "";
 }
 
-} // namespace board_testing
+} // namespace level_testing

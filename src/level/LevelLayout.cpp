@@ -1,6 +1,6 @@
-#include "board/LevelLayout.h"
+#include "level/LevelLayout.h"
 
-#include "board/WordText.h"
+#include "level/WordText.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "board/WordText.h"
+#include "level/WordText.h"
 
 #include "platform/Utf8.h"
 

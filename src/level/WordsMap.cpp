@@ -1,6 +1,6 @@
-#include "board/WordsMap.h"
+#include "level/WordsMap.h"
 
-#include "board/WordText.h"
+#include "level/WordText.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,0 +1,54 @@
+#include "level/ChapterTable.h"
+
+#include "platform/Log.h"
+
+#include <charconv>
+
+namespace {
+constexpr const char* kLog = "ChapterBuilder";
+
+// Values are stored as numbers or as texts; both are read through their text form.
+int IntOf(const nlohmann::json& entry, const char* key) {
+    auto it = entry.find(key);
+    if (it == entry.end()) {
+        return 0;
+    }
+    const std::string text = it->is_string() ? it->get<std::string>() : it->dump();
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        Log::Line(kLog, std::string(key) + " \"" + text + "\" is not a whole number");
+        return 0;
+    }
+    return value;
+}
+} // namespace
+
+namespace ChapterTable {
+std::vector<Chapter> FromJson(const nlohmann::json& table) {
+    std::vector<Chapter> chapters;
+    if (!table.is_array()) {
+        return chapters;
+    }
+    for (const auto& entry : table) {
+        if (!entry.is_object()) {
+            Log::Line(kLog, "the chapter table holds an entry that is not an object");
+            chapters.push_back({});
+            continue;
+        }
+        chapters.push_back({IntOf(entry, "line_number"), IntOf(entry, "row_number")});
+    }
+    return chapters;
+}
+
+std::vector<Chapter> Load(const ContentSource& source) {
+    const std::string path = source.LanguageFolder() + "/Chapter";
+    std::string error;
+    auto table = source.LoadJson(path, error);
+    if (!table || !table->is_array()) {
+        Log::Line(kLog, "no chapter table at " + path + (error.empty() ? "" : " (" + error + ")"));
+        return {};
+    }
+    return FromJson(*table);
+}
+} // namespace ChapterTable
