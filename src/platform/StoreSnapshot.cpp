@@ -41,8 +41,9 @@ std::optional<float> FloatFrom(const json& value) {
 std::optional<int> IntFrom(const json& value) {
     if (value.is_number_unsigned()) {
         const auto number = value.get<std::uint64_t>();
-        return number <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()) ? std::optional<int>(static_cast<int>(number))
-                                                                                      : std::nullopt;
+        return number <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                   ? std::optional<int>(static_cast<int>(number))
+                   : std::nullopt;
     }
     if (value.is_number_integer()) {
         const auto number = value.get<std::int64_t>();

@@ -34,9 +34,12 @@ TEST(StoreSnapshot, EveryKindOfValueComesBackAsItWasWritten) {
 
 TEST(StoreSnapshot, TextThatIsNotUtf8IsKeptAsFarAsJsonAllows) {
     std::string error;
-    const auto back = StoreSnapshot::Read(StoreSnapshot::Write({{"name", std::string("ab\xff" "cd")}}), error);
+    const auto back = StoreSnapshot::Read(StoreSnapshot::Write({{"name", std::string("ab\xff"
+                                                                                     "cd")}}),
+                                          error);
     ASSERT_TRUE(back) << error;
-    EXPECT_EQ(std::get<std::string>(back->at("name")), "ab\xEF\xBF\xBD" "cd");
+    EXPECT_EQ(std::get<std::string>(back->at("name")), "ab\xEF\xBF\xBD"
+                                                       "cd");
 }
 
 TEST(StoreSnapshot, WhatIsNotASnapshotIsRefusedWithAReason) {
@@ -54,7 +57,7 @@ TEST(StoreSnapshot, EntriesOfAnUnknownKindAreSkippedAndTheRestKept) {
     const auto back = StoreSnapshot::Read(R"({"format":1,"values":{
         "money":{"int":5}, "big":{"int":4294967296}, "negative":{"int":-4294967296}, "half":{"int":1.5},
         "kind":{"blob":"x"}, "two":{"int":1,"text":"a"}, "bare":7, "word":{"text":3}, "level":{"float":"high"}}})",
-                                            error);
+                                          error);
     ASSERT_TRUE(back) << error;
     EXPECT_EQ(*back, (StoreSnapshot::Values{{"money", 5}}));
     EXPECT_TRUE(log.Contains("skipping a value of unknown kind for big"));

@@ -176,8 +176,7 @@ void WebFrontEnd::Frame() {
         canvas_->Draw(current_, mapping_);
         std::swap(current_, drawn_);
         mustDraw_ = false;
-        lastFrameMs_ =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        lastFrameMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
 }
 

@@ -13,9 +13,11 @@
 #include <map>
 #include <vector>
 
+// clang-format off
 EM_JS(void, WordgameFetch, (int id, const char* url, int timeoutSeconds), {
     WordgameWeb.fetch(id, UTF8ToString(url), timeoutSeconds);
 });
+// clang-format on
 
 namespace {
 struct Transfer {

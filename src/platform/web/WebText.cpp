@@ -2,9 +2,11 @@
 
 #include <emscripten.h>
 
+// clang-format off
 EM_JS(double, WordgameMeasureText, (const char* text, const char* font, int style, int pixels), {
     return WordgameWeb.canvas.measure(UTF8ToString(text), UTF8ToString(font), style, pixels);
 });
+// clang-format on
 
 float WebTextMetrics::Width(std::string_view utf8, const FontChoice& font) {
     if (utf8.empty()) {
