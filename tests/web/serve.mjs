@@ -15,11 +15,19 @@ const TYPES = {
   ".ttf": "font/ttf",
 };
 
-export async function serve(root) {
+// `mounts` serves other folders under a prefix: {"/bench/": "/path/to/folder"}.
+export async function serve(root, mounts = {}) {
   const server = createServer(async (request, response) => {
-    const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
-    const file = normalize(join(root, path.endsWith("/") ? path + "index.html" : path));
-    if (!file.startsWith(normalize(root) + sep)) {
+    let path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+    let base = root;
+    for (const [prefix, folder] of Object.entries(mounts)) {
+      if (path.startsWith(prefix)) {
+        base = folder;
+        path = "/" + path.slice(prefix.length);
+      }
+    }
+    const file = normalize(join(base, path.endsWith("/") ? path + "index.html" : path));
+    if (!file.startsWith(normalize(base) + sep)) {
       response.writeHead(403).end();
       return;
     }
@@ -34,5 +42,11 @@ export async function serve(root) {
     }
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => server.close(r)) };
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    close: () => {
+      server.closeAllConnections();
+      return new Promise((r) => server.close(r));
+    },
+  };
 }

@@ -62,8 +62,19 @@ EMSCRIPTEN_KEEPALIVE const char* WordgameInspect() {
     answer = current != nullptr ? current->Inspect() : "{}";
     return answer.c_str();
 }
-EMSCRIPTEN_KEEPALIVE double WordgameLastFrameMs() {
-    return current != nullptr ? current->LastFrameMs() : 0.0;
+EMSCRIPTEN_KEEPALIVE int WordgameFrameWorkCount() {
+    return current != nullptr ? static_cast<int>(current->FrameWorkMs().size()) : 0;
+}
+EMSCRIPTEN_KEEPALIVE double WordgameFrameWorkAt(int index) {
+    if (current == nullptr || index < 0 || index >= static_cast<int>(current->FrameWorkMs().size())) {
+        return 0.0;
+    }
+    return current->FrameWorkMs()[static_cast<std::size_t>(index)];
+}
+EMSCRIPTEN_KEEPALIVE void WordgameFrameWorkClear() {
+    if (current != nullptr) {
+        current->ClearFrameWork();
+    }
 }
 }
 
@@ -176,7 +187,10 @@ void WebFrontEnd::Frame() {
         canvas_->Draw(current_, mapping_);
         std::swap(current_, drawn_);
         mustDraw_ = false;
-        lastFrameMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    if (frameWorkMs_.size() < kKeptFrames) {
+        frameWorkMs_.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class Loop;
 class UiRuntime;
@@ -38,8 +39,11 @@ public:
     // What is on the screen, for the browser tests: active nodes with their
     // rectangles in CSS pixels and their texts, as JSON.
     std::string Inspect();
-    // Milliseconds the last drawn frame's game work and drawing took.
-    double LastFrameMs() const { return lastFrameMs_; }
+    // Milliseconds of game work and drawing of each frame since the last
+    // clear (at most kKeptFrames), for the budgets benchmark.
+    static constexpr std::size_t kKeptFrames = 4096;
+    const std::vector<double>& FrameWorkMs() const { return frameWorkMs_; }
+    void ClearFrameWork() { frameWorkMs_.clear(); }
 
     static WebFrontEnd* Current();
 
@@ -57,5 +61,5 @@ private:
     DrawList drawn_;
     bool mustDraw_ = true;
     bool paused_ = false;
-    double lastFrameMs_ = 0.0;
+    std::vector<double> frameWorkMs_;
 };

@@ -23,6 +23,8 @@ const WordgameWeb = (() => {
   ];
 
   const params = new URLSearchParams(location.search);
+  let firstFrameDone;
+  const firstFrameDrawn = new Promise((resolve) => (firstFrameDone = resolve));
   const page = {
     canvas: null,
     ctx: null,
@@ -315,6 +317,7 @@ const WordgameWeb = (() => {
       if (!page.firstFrameAt) {
         page.firstFrameAt = performance.now();
         document.documentElement.dataset.firstFrame = String(page.firstFrameAt);
+        firstFrameDone();
       }
     },
     takeRedraw() {
@@ -350,6 +353,8 @@ const WordgameWeb = (() => {
       try {
         bytes = page.module.FS.readFile(file);
       } catch (e) {
+        // Not here yet (the clips arrive after the first frame): ask again next time.
+        audioState.buffers.delete(file);
         entry.promise = Promise.resolve(null);
         return entry;
       }
@@ -480,6 +485,7 @@ const WordgameWeb = (() => {
   }
 
   function start() {
+    performance.mark("wordgame-scene-built");
     page.started = true;
     const target = page.canvas;
     target.addEventListener("pointerdown", (event) => {
@@ -611,23 +617,30 @@ const WordgameWeb = (() => {
     if (params.has("seed") && /^[0-9]{1,18}$/.test(params.get("seed"))) args.push("--seed", params.get("seed"));
     if (params.get("demo") === "1") args.push("--demo");
 
+    const fonts = loadFonts();
     self.Module = {
       arguments: args,
       preRun: [() => {
+        performance.mark("wordgame-prerun");
         const M = self.Module;
         M.addRunDependency("private-folder");
         loadPrivateFolder(M.FS).then(() => M.removeRunDependency("private-folder"));
+        // Text is measured at start, so the game waits for its fonts.
+        M.addRunDependency("fonts");
+        fonts.then(() => M.removeRunDependency("fonts"));
       }],
+      onRuntimeInitialized: () => performance.mark("wordgame-runtime-ready"),
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
       onAbort: (what) => showProblem("the game stopped: " + what),
     };
     page.module = self.Module;
     registerWorker();
-    loadFonts()
-      .then(() => loadScript("content-common.js"))
-      .then(() => loadScript("content-" + page.edition + ".js"))
-      .then(() => loadScript("wordgame.js"))
+    // Everything downloads at once; the scripts run in this order.
+    Promise.all([loadScript("content-common.js"), loadScript("content-" + page.edition + ".js"), loadScript("wordgame.js")])
+      // The clips are the largest part and no screen waits for them: they follow the first frame.
+      .then(() => firstFrameDrawn)
+      .then(() => loadScript("content-sounds.js"))
       .catch((error) => showProblem(String(error.message || error)));
   }
 
