@@ -8,11 +8,13 @@
 #include "platform/UiBuild.h"
 #include "platform/UiRuntime.h"
 #include "platform/Widgets.h"
+#include "platform/headless/HeadlessFrontEnd.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 struct BusyScreen {
+    HeadlessFrontEnd frontEnd;
     Loop loop;
     UiRuntime ui{loop};
 

@@ -1,5 +1,6 @@
 // Any line on the driver's standard input gets exactly one JSON answer line.
 #include "platform/Log.h"
+#include "platform/headless/HeadlessFrontEnd.h"
 #include "platform/headless/SimDriver.h"
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = (Log::SetEnabled(false), true);
     (void)quiet;
+    static HeadlessFrontEnd frontEnd;
     static auto clock = std::make_shared<ManualClockSource>();
     static Loop loop;
     static SimDriver driver(loop, clock);

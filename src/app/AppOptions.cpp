@@ -13,8 +13,21 @@ bool ParseNumber(std::string_view text, std::uint64_t& value) {
 }
 } // namespace
 
-const char* AppOptions::Usage() {
-    return "options: --data-dir DIR  --content-dir DIR  --language-type 0..4  --seed N  --demo";
+std::string AppOptions::Usage() {
+    std::string usage = "  --data-dir DIR        the private folder (saves, settings, event log)\n"
+                        "  --content-dir DIR     read content from DIR instead of the build's folders\n";
+    if (!BuildInfo::Release()) {
+        usage += "  --language-type N     edition: 0 English, 1 German, 2 French, 3 Spanish, 4 Bible\n";
+    }
+    usage += "  --seed N              fix the random generator, so a run repeats exactly\n"
+             "  --demo                the interface demo instead of the game\n"
+             "  --help                print this help and exit\n"
+             "  --version             print the version and exit\n";
+    return usage;
+}
+
+std::string AppOptions::VersionLine(const std::string& program) {
+    return program + " " + BuildInfo::AppVersion() + (BuildInfo::Release() ? "" : " (development build)");
 }
 
 std::optional<AppOptions> AppOptions::Parse(int argc, char** argv, std::string& error) {
@@ -22,10 +35,20 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv, std::string& 
     options.languageType = BuildInfo::DefaultLanguageType();
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
+        // A release build is one edition: it takes no edition switch.
+        const bool languageOption = option == "--language-type" && !BuildInfo::Release();
         const bool takesValue =
-            option == "--data-dir" || option == "--content-dir" || option == "--language-type" || option == "--seed";
+            option == "--data-dir" || option == "--content-dir" || languageOption || option == "--seed";
         if (option == "--demo") {
             options.demo = true;
+            continue;
+        }
+        if (option == "--help" || option == "-h") {
+            options.help = true;
+            continue;
+        }
+        if (option == "--version") {
+            options.version = true;
             continue;
         }
         if (!takesValue) {

@@ -10,13 +10,18 @@
 struct AppOptions {
     std::filesystem::path dataDir;    // empty: the XDG data directory
     std::filesystem::path contentDir; // empty: the folders the build knows
-    int languageType = 0;
+    int languageType = 0;             // the build's edition; --language-type only in non-release builds
     std::uint64_t seed = 0;
     bool seedGiven = false;
     bool demo = false;             // --demo: the interface demo scene instead of the game
+    bool help = false;             // --help: print the options and exit
+    bool version = false;          // --version: print the version and exit
     std::vector<std::string> rest; // options a front end reads itself
 
     // Parses argv; on a bad option returns nothing and sets `error`.
     static std::optional<AppOptions> Parse(int argc, char** argv, std::string& error);
-    static const char* Usage();
+    // One line per common option (--language-type only where the build takes it).
+    static std::string Usage();
+    // The program's name and version, as --version prints them.
+    static std::string VersionLine(const std::string& program);
 };

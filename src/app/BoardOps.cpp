@@ -25,6 +25,12 @@ CurrentGameData& LevelLoader(Loop& loop) {
 
 WordData& WordLists(Loop& loop) {
     if (auto* inScene = loop.FindObjectOfType<WordData>()) {
+        // The game's own lists load at the first Play; the driver may ask before that.
+        static WordData* started = nullptr;
+        if (started != inScene && !inScene->IsLoaded()) {
+            started = inScene;
+            inScene->InitData();
+        }
         return *inScene;
     }
     auto* made = Node::Create("WordData")->AddComponent<WordData>();

@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include "app/DemoScene.h"
+#include "app/HomeScene.h"
 #include "app/PlayerDataScene.h"
 
 #include "platform/Files.h"
@@ -36,8 +38,16 @@ GameApp::GameApp(const AppOptions& options) : options_(options) {
     loop_->applicationQuitting.Subscribe([this] { store_->Flush(); });
 
     // ---- Player data store: until the level controller runs its start-up ----
-    AssemblePlayerData(options_.languageType);
+    playerData_ = &AssemblePlayerData(options_.languageType);
     // ---- end of the player data store ----
+}
+
+void GameApp::BuildScene() {
+    if (options_.demo) {
+        BuildDemoScene(*loop_);
+    } else {
+        BuildHomeScene(*playerData_);
+    }
 }
 
 GameApp::~GameApp() {

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class CurrentGameData;
+
 // One running game, whichever front end shows it: the folders, the settings
 // store, the clock, the randomness and the scene. The app flushes the store
 // whenever it is paused and when it quits.
@@ -19,9 +21,13 @@ public:
     Loop& GetLoop() { return *loop_; }
     SettingsStore& Store() { return *store_; }
     const AppOptions& Options() const { return options_; }
+    CurrentGameData& PlayerData() { return *playerData_; }
+    // The screens the options ask for: the interface demo, or the game from its home screen.
+    void BuildScene();
 
 private:
     AppOptions options_;
     std::unique_ptr<SettingsStore> store_;
     std::unique_ptr<Loop> loop_;
+    CurrentGameData* playerData_ = nullptr;
 };

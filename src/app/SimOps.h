@@ -1,6 +1,7 @@
 #pragma once
 
 class GameApp;
+class Loop;
 class SimDriver;
 
 // The driver ops and state keys of the game's subsystems.
@@ -9,3 +10,4 @@ void AddGameOps(SimDriver& driver, GameApp& app);
 // Each subsystem's ops, in a file of its own (PlayerDataOps.cpp, BoardOps.cpp, ...).
 void AddPlayerDataOps(SimDriver& driver);
 void AddBoardOps(SimDriver& driver, GameApp& app);
+void AddStartUpOps(SimDriver& driver, Loop& loop);

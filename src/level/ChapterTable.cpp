@@ -36,7 +36,12 @@ std::vector<Chapter> FromJson(const nlohmann::json& table) {
             chapters.push_back({});
             continue;
         }
-        chapters.push_back({IntOf(entry, "line_number"), IntOf(entry, "row_number")});
+        auto show = entry.find("show");
+        std::string photoIndex;
+        if (show != entry.end() && (show->is_string() || show->is_number())) {
+            photoIndex = show->is_string() ? show->get<std::string>() : show->dump();
+        }
+        chapters.push_back({IntOf(entry, "line_number"), IntOf(entry, "row_number"), std::move(photoIndex)});
     }
     return chapters;
 }

@@ -4,12 +4,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
 #include <vector>
 
 // One chapter of the level map, from the edition's table "<Edition>/Chapter".
 struct Chapter {
-    int col = 0; // "line_number": board columns of the chapter's levels
-    int row = 0; // "row_number": board rows
+    int col = 0;            // "line_number": board columns of the chapter's levels
+    int row = 0;            // "row_number": board rows
+    std::string photoIndex; // "show": picture name of the chapter's background
 };
 
 // The chapter table: an array of {"line_number": .., "row_number": ..}, one

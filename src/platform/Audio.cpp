@@ -9,39 +9,17 @@
 #include <map>
 
 namespace {
-// Nothing sounds; a voice counts as playing for its clip's length of game time.
-class HeadlessAudio : public AudioBackend {
+// No front end installed: nothing sounds and nothing is playing.
+class SilentAudio : public AudioBackend {
 public:
-    void Play(int voice, int clip, float pitch, bool loop, bool, float) override {
-        const double length = Audio::ClipLength(clip);
-        if (length <= 0.0) {
-            voices_.erase(voice);
-            return;
-        }
-        const double now = Loop::HasCurrent() ? Loop::Current().Time() : 0.0;
-        voices_[voice] = {now + length / (pitch > 0.0f ? pitch : 1.0f), loop};
-    }
-    void Stop(int voice) override { voices_.erase(voice); }
+    void Play(int, int, float, bool, bool, float) override {}
+    void Stop(int) override {}
     void SetMuted(int, bool, float) override {}
-    bool IsPlaying(int voice) override {
-        auto found = voices_.find(voice);
-        if (found == voices_.end()) {
-            return false;
-        }
-        const double now = Loop::HasCurrent() ? Loop::Current().Time() : 0.0;
-        return found->second.loop || now < found->second.endTime;
-    }
-
-private:
-    struct Voice {
-        double endTime = 0.0;
-        bool loop = false;
-    };
-    std::map<int, Voice> voices_;
+    bool IsPlaying(int) override { return false; }
 };
 
 std::shared_ptr<AudioBackend>& CurrentBackend() {
-    static std::shared_ptr<AudioBackend> backend = std::make_shared<HeadlessAudio>();
+    static std::shared_ptr<AudioBackend> backend = std::make_shared<SilentAudio>();
     return backend;
 }
 std::vector<AudioPlay>& AllPlays() {
@@ -62,7 +40,7 @@ AudioBackend& Backend() {
 }
 
 void SetBackend(std::shared_ptr<AudioBackend> backend) {
-    CurrentBackend() = backend ? std::move(backend) : std::make_shared<HeadlessAudio>();
+    CurrentBackend() = backend ? std::move(backend) : std::make_shared<SilentAudio>();
 }
 
 std::optional<std::filesystem::path> ClipFile(int clip) {

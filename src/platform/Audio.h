@@ -31,7 +31,8 @@ struct AudioPlay {
 
 namespace Audio {
 AudioBackend& Backend();
-// Null restores the headless back end (plays are timed by the clips' lengths, nothing sounds).
+// Each front end installs its own (HeadlessAudio, SdlAudio); null puts back silence
+// (nothing sounds, nothing is playing). Plays are recorded whichever is installed.
 void SetBackend(std::shared_ptr<AudioBackend> backend);
 std::optional<std::filesystem::path> ClipFile(int clip);
 // Seconds; 0 when the clip is missing or unreadable.

@@ -9,8 +9,10 @@
 
 namespace {
 Loop* currentLoop = nullptr;
-// Frame times are sums of 1/60 s; waits compare with this much slack so a
-// one-second wait ends on frame 60, not 61.
+// Virtual frame times are the start time plus n / 60 s (multiplied, not
+// summed), yet 60 / 60 in floating point can still land a hair short of a
+// whole second; waits and the fixed-step accumulator compare with this much
+// slack, so a one-second wait started on frame 1 ends on frame 61 everywhere.
 constexpr double kTimeSlack = 1e-9;
 // Repeating calls faster than the frame rate run at most this often per frame.
 constexpr int kMaxRepeatsPerFrame = 64;

@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
-// The one game loop: it owns the scene and the clock. A frame is
-//   fixed steps (0..n of 0.02 s from accumulated time, each followed by
-//   trigger detection), input, Start of new components, Update, resumed
-//   routines and due invokes, LateUpdate, end-of-frame waits, destruction of
-//   what was destroyed during the frame, then drawing.
+// The one game loop: it owns the scene and the clock. A frame is, in order:
+//   the clock moves (frameStart), Start of new components, the fixed steps due
+//   (0..n of 0.02 s from accumulated time, each FixedUpdate pass followed by
+//   fixedStepDone, where triggers are detected), input (inputPhase), Start of
+//   components made meanwhile, Update, routines whose wait has ended, due
+//   invokes, due timers (After), LateUpdate, end-of-frame waits, destruction of
+//   what was destroyed during the frame, then drawing (frameDone).
 // The headless driver advances it by exact frame times (virtual clock), so a
 // run is the same every time; the window runs it in real time.
 class Loop {

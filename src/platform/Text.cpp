@@ -6,35 +6,15 @@
 #include <cmath>
 
 namespace {
-// Fixed proportions of a rounded sans-serif, per em.
-class ProportionalMetrics : public TextMetrics {
+// No front end installed: text takes no width, lines their font size.
+class NoMetrics : public TextMetrics {
 public:
-    float Width(std::string_view utf8, const FontChoice& font) override {
-        float ems = 0.0f;
-        std::size_t at = 0;
-        while (at < utf8.size()) {
-            const char32_t c = Utf8::Next(utf8, at);
-            if (c == U' ') {
-                ems += 0.28f;
-            } else if (c == U'i' || c == U'l' || c == U'j' || c == U'!' || c == U'.' || c == U',' || c == U'\'' ||
-                       c == U'I' || c == U'í' || c == U'ì' || c == U'ï' || c == U'î') {
-                ems += 0.26f;
-            } else if (c == U'm' || c == U'w' || c == U'M' || c == U'W') {
-                ems += 0.85f;
-            } else if (c >= U'A' && c <= U'Z') {
-                ems += 0.68f;
-            } else {
-                ems += 0.56f;
-            }
-        }
-        const float bold = font.style == FontStyle::Bold || font.style == FontStyle::BoldAndItalic ? 1.05f : 1.0f;
-        return ems * font.size * bold;
-    }
+    float Width(std::string_view, const FontChoice&) override { return 0.0f; }
     float LineHeight(const FontChoice& font) override { return font.size * 1.2f; }
 };
 
 std::shared_ptr<TextMetrics>& CurrentMetrics() {
-    static std::shared_ptr<TextMetrics> metrics = std::make_shared<ProportionalMetrics>();
+    static std::shared_ptr<TextMetrics> metrics = std::make_shared<NoMetrics>();
     return metrics;
 }
 std::uint64_t generation = 1;
@@ -45,7 +25,7 @@ TextMetrics& TextMetrics::Current() {
 }
 
 void TextMetrics::SetCurrent(std::shared_ptr<TextMetrics> metrics) {
-    CurrentMetrics() = metrics ? std::move(metrics) : std::make_shared<ProportionalMetrics>();
+    CurrentMetrics() = metrics ? std::move(metrics) : std::make_shared<NoMetrics>();
     ++generation;
 }
 

@@ -29,8 +29,9 @@ struct FontChoice {
     FontStyle style = FontStyle::Normal;
 };
 
-// How wide a run of UTF-8 text is. The window measures with the real fonts;
-// the headless build uses fixed proportions so that runs are reproducible.
+// How wide a run of UTF-8 text is. Each front end installs its own: the window
+// measures with the real fonts (SdlTextMetrics), the headless front end with
+// fixed proportions (HeadlessTextMetrics) so that runs are reproducible.
 class TextMetrics {
 public:
     virtual ~TextMetrics() = default;
@@ -38,7 +39,7 @@ public:
     virtual float LineHeight(const FontChoice& font) = 0;
 
     static TextMetrics& Current();
-    // Null restores the fixed proportions.
+    // Null puts back the engine's own: no width at all (no front end installed).
     static void SetCurrent(std::shared_ptr<TextMetrics> metrics);
     // Changes whenever the metrics are replaced, so cached layouts know to redo themselves.
     static std::uint64_t Generation();

@@ -13,6 +13,13 @@ struct Strength {
     int energy_capacity = 8;
     int energy_upgrade = 4; // capacity added by one purchase
     int energy_watchAD = 2; // energy added by one refill for a video
+
+    // Start-up tunes the first three per A/B group.
+    void UpdateStrength(int interval, int initial, int capacity) {
+        energy_fill_interval = interval;
+        energy_initial = initial;
+        energy_capacity = capacity;
+    }
 };
 
 // One piggy-bank tier; tier 0 is the free piggy.

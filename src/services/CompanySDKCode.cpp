@@ -2,6 +2,8 @@
 
 #include "progression/GameManager.h"
 
+#include <cstdlib>
+
 namespace {
 struct Codes {
     bool filled = false;
@@ -9,6 +11,7 @@ struct Codes {
     int protocol101 = 0;
     int protocol103 = 0;
     int protocol105 = 0;
+    int cid = 0;
 };
 
 Codes codes;
@@ -26,6 +29,7 @@ const Codes& Filled() {
             codes.protocol101 = block + 1;
             codes.protocol103 = block + 3;
             codes.protocol105 = block + 5;
+            codes.cid = block;
         }
     }
     return codes;
@@ -43,6 +47,20 @@ int CompanySDKCode::IDForProtocol103() {
 }
 int CompanySDKCode::IDForProtocol105() {
     return Filled().protocol105;
+}
+int CompanySDKCode::Cid() {
+    return Filled().cid;
+}
+int CompanySDKCode::DataChannel() {
+    return Filled().filled && Filled().cid != 0 ? 1 : 0;
+}
+std::string CompanySDKCode::WindfallAppKey() {
+    const char* value = std::getenv("WORDGAME_WINDFALL_APP_KEY");
+    return value != nullptr ? value : "";
+}
+std::string CompanySDKCode::WindfallAppSecret() {
+    const char* value = std::getenv("WORDGAME_WINDFALL_APP_SECRET");
+    return value != nullptr ? value : "";
 }
 void CompanySDKCode::Reset() {
     codes = Codes{};

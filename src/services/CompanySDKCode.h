@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The codes the maker assigns to each edition for its native SDK. Filled once
 // per run, on first use, for the language type of that moment; a language type
 // outside 0..4 leaves every number 0.
@@ -10,6 +12,15 @@ public:
     static int IDForProtocol101();
     static int IDForProtocol103();
     static int IDForProtocol105();
+
+    // The maker's product id and data channel of the edition.
+    static int Cid();
+    static int DataChannel();
+    // The cash-reward library's app key and secret: settings, never built in
+    // (the environment's WORDGAME_WINDFALL_APP_KEY and WORDGAME_WINDFALL_APP_SECRET;
+    // empty when unset).
+    static std::string WindfallAppKey();
+    static std::string WindfallAppSecret();
 
     // Forgets the codes so the next use fills them for the current edition (tests).
     static void Reset();

@@ -8,4 +8,8 @@ class WindfallData : public Component {
 public:
     static constexpr const char* kTypeName = "WindfallData";
     std::string_view TypeName() const override { return kTypeName; }
+
+    // Start-up loads the cash tables; until they exist it only notes the call.
+    bool setUp = false;
+    void SetUpWindfallData() { setUp = true; }
 };

@@ -1,11 +1,13 @@
 #include "platform/Graphic.h"
 #include "platform/Text.h"
+#include "platform/headless/HeadlessFrontEnd.h"
 
 #include "UiFixture.h"
 
 #include <gtest/gtest.h>
 
 TEST(TextLayout, WrapsBetweenWordsAndBreaksOverlongWordsInUtf8) {
+    HeadlessFrontEnd frontEnd; // its fixed proportions measure the text
     const FontChoice font{"Comfortaa", 40.0f, FontStyle::Normal};
     const float width = TextMetrics::Current().Width("Größe Größe", font);
     auto lines = TextLayout::Lines("Größe Größe Größe", font, width + 1.0f);

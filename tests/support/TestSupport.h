@@ -2,6 +2,7 @@
 
 #include "platform/GameClock.h"
 #include "platform/Loop.h"
+#include "platform/headless/HeadlessFrontEnd.h"
 
 #include <filesystem>
 #include <memory>
@@ -35,8 +36,9 @@ private:
     std::vector<std::string> lines_;
 };
 
-// A loop on a manual clock, as the headless driver runs it.
+// A loop on a manual clock with the headless front end, as the headless driver runs it.
 struct VirtualGame {
+    HeadlessFrontEnd frontEnd;
     std::shared_ptr<ManualClockSource> clock = std::make_shared<ManualClockSource>();
     std::unique_ptr<Loop> loop;
     VirtualGame();

@@ -1,22 +1,43 @@
 // wordgame-sim: the game without a window, driven by JSON lines on standard
 // input (see the README for the ops). Log lines go to standard error.
-#include "app/DemoScene.h"
 #include "app/GameApp.h"
 #include "app/SimOps.h"
 #include "platform/GameClock.h"
+#include "platform/headless/HeadlessFrontEnd.h"
 #include "platform/headless/SimDriver.h"
 
 #include <iostream>
+
+namespace {
+void PrintHelp(std::ostream& out) {
+    out << "usage: wordgame-sim [options] < commands.jsonl\n"
+        << "The game without a window: one JSON command a line on standard input, one answer a line out.\n"
+        << AppOptions::Usage();
+}
+} // namespace
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     std::string error;
     auto options = AppOptions::Parse(argc, argv, error);
-    if (!options || !options->rest.empty()) {
-        std::cerr << "wordgame-sim: " << (options ? "unknown option " + options->rest.front() : error) << "\n"
-                  << AppOptions::Usage() << "\n";
+    if (options && error.empty() && !options->rest.empty()) {
+        error = "unknown option " + options->rest.front();
+    }
+    if (!options || !error.empty()) {
+        std::cerr << "wordgame-sim: " << error << "\n";
+        PrintHelp(std::cerr);
         return 2;
     }
+    if (options->help) {
+        PrintHelp(std::cout);
+        return 0;
+    }
+    if (options->version) {
+        std::cout << AppOptions::VersionLine("wordgame-sim") << "\n";
+        return 0;
+    }
+    // The headless front end's audio and text metrics, as the window installs its own.
+    HeadlessFrontEnd frontEnd;
     auto clock = std::make_shared<ManualClockSource>();
     GameClock::SetSource(clock);
     GameClock::Anchor();
@@ -24,8 +45,6 @@ int main(int argc, char** argv) {
     GameApp app(*options);
     SimDriver driver(app.GetLoop(), clock);
     AddGameOps(driver, app);
-    if (options->demo) {
-        BuildDemoScene(app.GetLoop());
-    }
+    app.BuildScene();
     return driver.Run(std::cin, std::cout);
 }

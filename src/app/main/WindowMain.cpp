@@ -1,10 +1,6 @@
-// wordgame: the game in a desktop window (SDL2). Besides the common options:
-//   --size WxH                 window size in points (default 540x960)
-//   --screenshot FILE          save a PNG of the window and exit...
-//   --after SECONDS            ...this many seconds after the start (default 1)
-//   --no-sound                 do not open the sound device
-#include "app/DemoScene.h"
+// wordgame: the game in a desktop window (SDL2); --help lists the options.
 #include "app/GameApp.h"
+#include "app/HomeScene.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/UiRuntime.h"
@@ -29,9 +25,18 @@ bool ParseSize(const std::string& text, int& width, int& height) {
            width >= 90 && height >= 160 && width <= 8192 && height <= 8192;
 }
 
+const char* kWindowOptions = "  --size WxH            window size in points (default 540x960)\n"
+                             "  --screenshot FILE     save a PNG of the window, then exit...\n"
+                             "  --after SECONDS       ...this long after the start (default 1)\n"
+                             "  --no-sound            do not open the sound device\n";
+
+void PrintHelp(std::ostream& out) {
+    out << "usage: wordgame [options]\n" << AppOptions::Usage() << kWindowOptions;
+}
+
 int Usage(const std::string& problem) {
-    std::cerr << "wordgame: " << problem << "\n"
-              << AppOptions::Usage() << "  --size WxH  --screenshot FILE  --after SECONDS  --no-sound\n";
+    std::cerr << "wordgame: " << problem << "\n";
+    PrintHelp(std::cerr);
     return 2;
 }
 } // namespace
@@ -41,6 +46,14 @@ int main(int argc, char** argv) {
     auto options = AppOptions::Parse(argc, argv, error);
     if (!options) {
         return Usage(error);
+    }
+    if (options->help) {
+        PrintHelp(std::cout);
+        return 0;
+    }
+    if (options->version) {
+        std::cout << AppOptions::VersionLine("wordgame") << "\n";
+        return 0;
     }
     SdlWindow::Options window;
     const auto& rest = options->rest;
@@ -72,11 +85,9 @@ int main(int argc, char** argv) {
     GameApp app(*options);
     Device::SetUrlOpener(Device::OpenWithXdgOpen);
     UiRuntime ui(app.GetLoop());
-    if (!options->demo) {
-        // Until the game's screens are assembled, the window shows the interface demo.
-        Log::Line("wordgame", "no game screen yet; showing the interface demo");
-    }
-    BuildDemoScene(app.GetLoop());
+    app.BuildScene();
+    window.title = options->demo ? "Quillery: interface demo" : EditionTitle(options->languageType);
+    window.icon = "AppIcon/icon";
 
     SdlWindow sdl(app.GetLoop(), ui, window);
     if (!sdl.Open()) {

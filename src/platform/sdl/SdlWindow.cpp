@@ -3,6 +3,7 @@
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/Loop.h"
+#include "platform/Resources.h"
 #include "platform/Text.h"
 #include "platform/UiRuntime.h"
 #include "platform/Widgets.h"
@@ -47,13 +48,23 @@ bool SdlWindow::Open() {
     }
     videoStarted_ = true;
     IMG_Init(IMG_INIT_PNG);
-    window_ = SDL_CreateWindow("Word Puzzle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
                                options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) {
         Log::Line("SdlWindow", std::string("cannot open the window: ") + SDL_GetError());
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 180, 320);
+    if (!options_.icon.empty()) {
+        const auto file = Resources::Find(options_.icon, {".png"});
+        SDL_Surface* icon = file ? IMG_Load(file->string().c_str()) : nullptr;
+        if (icon != nullptr) {
+            SDL_SetWindowIcon(window_, icon);
+            SDL_FreeSurface(icon);
+        } else {
+            Log::Line("SdlWindow", "no window icon at " + options_.icon);
+        }
+    }
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer_ == nullptr) {
         // No graphics card (CI, offscreen): draw in software.

@@ -30,6 +30,8 @@ public:
         std::filesystem::path screenshot; // saved (PNG) after `screenshotAfter` seconds, then the run ends
         double screenshotAfter = 1.0;
         bool sound = true;
+        std::string title = "Quillery";
+        std::string icon; // resource path of the window's icon (a PNG); empty: none
     };
 
     SdlWindow(Loop& loop, UiRuntime& ui, Options options);

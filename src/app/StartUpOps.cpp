@@ -1,0 +1,38 @@
+// Driver state of the start-up: which screen is up, the loading bar, Play, and the new-day check.
+#include "app/SimOps.h"
+
+#include "features/AchievementCtrl.h"
+#include "platform/Loop.h"
+#include "platform/Node.h"
+#include "platform/Text.h"
+#include "platform/Widgets.h"
+#include "platform/headless/SimDriver.h"
+#include "progression/HomePageLoadingUI.h"
+#include "progression/Login.h"
+#include "progression/TimeCtrl.h"
+
+using nlohmann::json;
+
+void AddStartUpOps(SimDriver& driver, Loop& loop) {
+    // "startUp": {"home", "loadingBar" (its text, or null when hidden), "playReady", "newDays", "day"};
+    // absent while the game's screens are not built (the demo).
+    driver.AddStateKey("startUp", [&loop]() -> json {
+        Login* login = loop.Root().GetComponentInChildren<Login>(true);
+        if (login == nullptr) {
+            return nullptr;
+        }
+        json state;
+        state["home"] = login->GetNode().ActiveInHierarchy();
+        const HomePageLoadingUI* loading = login->homePageLoadingUIScr;
+        const bool barShown = loading != nullptr && loading->Bar != nullptr && loading->Bar->ActiveInHierarchy();
+        state["loadingBar"] =
+            barShown && loading->PercentageText != nullptr ? json(loading->PercentageText->text) : json();
+        state["playReady"] = login->PlayButton != nullptr && login->PlayButton->GetNode().ActiveInHierarchy() &&
+                             login->PlayButton->IsInteractable();
+        const auto* quests = loop.Root().GetComponentInChildren<AchievementCtrl>(true);
+        state["newDays"] = quests != nullptr ? quests->newDays : 0;
+        const auto* timer = loop.Root().GetComponentInChildren<TimeCtrl>(true);
+        state["day"] = timer != nullptr ? timer->day : "";
+        return state;
+    });
+}

@@ -1,0 +1,5 @@
+#include "board/ButtonCtrl.h"
+
+void ButtonCtrl::UpdatePropHintButton() {
+    ++refreshes;
+}

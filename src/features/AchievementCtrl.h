@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/Component.h"
+
+// The quest panel. For now it only hears that a new day began; the quests
+// build on it.
+class AchievementCtrl : public Component {
+public:
+    static constexpr const char* kTypeName = "AchievementCtrl";
+    std::string_view TypeName() const override { return kTypeName; }
+
+    int newDays = 0;
+
+    // A new calendar day: draw the day's quests.
+    void NewDataAchievement();
+};

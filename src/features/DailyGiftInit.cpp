@@ -1,0 +1,16 @@
+#include "features/DailyGiftInit.h"
+
+#include "platform/Log.h"
+#include "progression/CurrentGameData.h"
+
+bool DailyGiftInit::DetectDailyGift() const {
+    return currentGameDataScr != nullptr && currentGameDataScr->UnlockLevel() >= 12 &&
+           currentGameDataScr->DailyGiftClaim() == 0;
+}
+
+void DailyGiftInit::DailyGiftDefault() {
+    if (DetectDailyGift()) {
+        ++defaultOpenings;
+        Log::Line(kTypeName, "a gift is due");
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/Component.h"
+
+class Node;
+
+// The level map. For now it is built once per launch and shown by the home
+// screen; the chapters, lines and level buttons build on it.
+class ImageChange : public Component {
+public:
+    static constexpr const char* kTypeName = "ImageChange";
+    std::string_view TypeName() const override { return kTypeName; }
+
+    Node* ImageChangeParent = nullptr; // the map screen's root
+    bool initiSuccess = false;
+    int builds = 0;
+
+    // Builds the map; a later call does nothing.
+    void InitLevelMap();
+};

@@ -1,0 +1,7 @@
+#include "progression/LevelButtonCtrl.h"
+
+#include "platform/Node.h"
+
+void LevelButtonCtrl::DisplayOrHidePanel(bool toggle) {
+    GetNode().SetActive(toggle);
+}

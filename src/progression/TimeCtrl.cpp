@@ -1,0 +1,78 @@
+#include "progression/TimeCtrl.h"
+
+#include "board/ButtonCtrl.h"
+#include "features/AchievementCtrl.h"
+#include "platform/GameClock.h"
+#include "platform/Log.h"
+#include "platform/SettingsStore.h"
+#include "progression/CurrentGameData.h"
+#include "services/CompanySDKInterfaces.h"
+
+#include <cstdio>
+
+void TimeCtrl::Awake() {
+    DefineOperation("NewDataUpdate", [this] { NewDataUpdate(); });
+}
+
+void TimeCtrl::Start() {
+    totalTime = 0;
+    levelTime = 0;
+    InvokeRepeating("NewDataUpdate", 0.1, 2.0);
+}
+
+void TimeCtrl::NewDataUpdate() {
+    totalTime += 2;
+    levelTime += 2;
+    if (currentGameDataScr == nullptr) {
+        return;
+    }
+    const LocalDateTime now = GameClock::Now();
+    char dayText[8];
+    std::snprintf(dayText, sizeof dayText, "%03d", now.dayOfYear);
+    day = dayText;
+    const int today = CurrentGameData::DayNumber(now);
+    currentGameDataScr->SetCurDay(today);
+    const int previous = currentGameDataScr->PreDay();
+    if (today == previous) {
+        return;
+    }
+    if (previous < today) {
+        DailyResets();
+    } else {
+        Log::Line(kTypeName, "the clock went back to an earlier day");
+    }
+    currentGameDataScr->SetPreDay(today);
+}
+
+void TimeCtrl::DailyResets() {
+    CurrentGameData& data = *currentGameDataScr;
+    Log::Line(kTypeName, "new day " + std::to_string(data.CurDay()));
+    data.SetSubsDailyReward(0);
+    data.SetVideoWatchDaily(5);
+    data.setOneTimeOffertimes(std::vector<int>(5, 0));
+    data.SetPropHintDailyShow(data.PropHintToolCountD() <= 0 ? 2 : 1);
+    data.SetPropHintToolCountD(5);
+    if (propHintbuttonCtrlScr != nullptr) {
+        propHintbuttonCtrlScr->UpdatePropHintButton();
+    }
+    if (achievementCtrlScr != nullptr) {
+        achievementCtrlScr->NewDataAchievement();
+    }
+    data.SetDailyGiftClaim(0);
+    data.SetCashDailyCount(0);
+}
+
+void TimeCtrl::OnApplicationPause(bool paused) {
+    SettingsStore& store = SettingsStore::Shared();
+    if (paused) {
+        store.Flush();
+        CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103, "word_quit",
+                                                              std::to_string(totalTime), "", "");
+        const int unlockLevel = currentGameDataScr != nullptr ? currentGameDataScr->UnlockLevel() : 0;
+        CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103, "word_level",
+                                                              std::to_string(unlockLevel), "", "");
+    } else {
+        totalTime = 0;
+        store.Flush();
+    }
+}
