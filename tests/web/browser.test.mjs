@@ -128,26 +128,38 @@ function filesLoadedAtStart(page) {
   return page.evaluate(() => Number(document.documentElement.dataset.privateFiles || 0));
 }
 
+const PLAY = "HomeCanvas/HomePage/PlayButton";
+const LOADING_BAR = "HomeCanvas/HomePage/LoadingBar";
+const MAP = "MapCanvas/LevelMap";
+
+// Waits until a node is on the screen (a button: until it can be pressed); its entry.
+async function shows(page, path, timeout = 20000) {
+  await page.waitForFunction((wanted) => {
+    const M = WordgameWeb.page.module;
+    return JSON.parse(M.UTF8ToString(M._WordgameInspect())).nodes.some(
+      (entry) => entry.path === wanted && entry.interactable !== false);
+  }, path, { timeout });
+  return node(await screen(page), path);
+}
+
 describe("the game in a phone's browser", () => {
-  test("the first screen appears at phone size, drawn at the device's pixel ratio", async () => {
+  test("the home screen appears at phone size, and Play leads on to the map", async () => {
     const context = await launch(newProfile());
     try {
       const page = await open(context, "sound=0");
       const size = await page.evaluate(() => [document.getElementById("game").width, document.getElementById("game").height]);
-      assert.deepEqual(size, [390 * 3, 844 * 3]);
-      const state = await screen(page);
-      assert.ok(state.nodes.some((entry) => entry.text && entry.width > 0), "some text is on the screen");
-      assert.ok((await colours(page)) >= 4, "the canvas shows a picture, not a blank page");
+      assert.deepEqual(size, [390 * 3, 844 * 3], "the canvas has the device's pixels");
+      assert.ok(node(await screen(page), LOADING_BAR), "a first start shows the loading bar");
+      const play = await shows(page, PLAY);
+      await settle(page, 30);
+      assert.ok((await colours(page)) >= 8, "the canvas shows the home screen's pictures");
       await page.screenshot({ path: join(ARTEFACTS, "home.png") });
-      const play = node(state, (entry) => entry.button && /play/i.test(entry.path + " " + (entry.text || "")));
-      if (play) {
-        // Play leads on: the screen changes to the level.
-        await touch(page, [centre(play)]);
-        await settle(page, 60);
-        const next = await screen(page);
-        assert.notDeepEqual(next.nodes.map((entry) => entry.path), state.nodes.map((entry) => entry.path));
-        await page.screenshot({ path: join(ARTEFACTS, "level.png") });
-      }
+
+      await touch(page, [centre(play)]);
+      await shows(page, MAP, 5000);
+      await settle(page, 30);
+      assert.equal(node(await screen(page), PLAY), undefined, "the home screen has gone");
+      await page.screenshot({ path: join(ARTEFACTS, "map.png") });
       assert.deepEqual(page.problems, []);
     } finally {
       await context.close();
@@ -180,21 +192,22 @@ describe("the game in a phone's browser", () => {
     }
   });
 
+  // A first start waits 8 seconds on its loading bar for the player's test
+  // group, which it stores; a later start knows the group and shows Play at once.
   test("progress survives a reload and a restart of the browser", async () => {
     const profile = newProfile();
     let context = await launch(profile);
     try {
-      let page = await open(context, "sound=0");
+      const page = await open(context, "sound=0");
       assert.equal(await filesLoadedAtStart(page), 0, "a first visit starts on an empty private folder");
-      const first = await page.evaluate(() => WordgameWeb.page.module.FS.readFile("/data/settings.db", { encoding: "utf8" }));
-      assert.ok(JSON.parse(first).values.FirstLogFlag, "the first start wrote the player's data");
+      await shows(page, PLAY);
 
       // A reload hides the page (a pause, which flushes) and starts again from the browser's database.
       await page.reload();
       await firstFrame(page);
       assert.ok((await filesLoadedAtStart(page)) >= 1, "the reload found the private folder");
-      const again = JSON.parse(await page.evaluate(() => WordgameWeb.page.module.FS.readFile("/data/settings.db", { encoding: "utf8" })));
-      assert.equal(again.values.FirstLogFlag.text, "True");
+      assert.equal(node(await screen(page), LOADING_BAR), undefined, "a known player sees no loading bar");
+      await shows(page, PLAY, 4000);
       await page.evaluate(() => WordgameWeb.persisted());
     } finally {
       await context.close();
@@ -203,6 +216,8 @@ describe("the game in a phone's browser", () => {
     try {
       const page = await open(context, "sound=0");
       assert.ok((await filesLoadedAtStart(page)) >= 1, "a restarted browser still has the private folder");
+      assert.equal(node(await screen(page), LOADING_BAR), undefined);
+      await shows(page, PLAY, 4000);
     } finally {
       await context.close();
     }
@@ -216,9 +231,11 @@ describe("the game in a phone's browser", () => {
       await context.setOffline(true);
       await page.reload();
       await firstFrame(page);
-      assert.ok((await colours(page)) >= 4, "the offline page draws the game");
       assert.equal(await page.evaluate(() => WordgameWeb.page.edition), "German");
-      await page.screenshot({ path: join(ARTEFACTS, "offline.png") });
+      const play = await shows(page, PLAY);
+      await touch(page, [centre(play)]);
+      await shows(page, MAP, 5000);
+      await page.screenshot({ path: join(ARTEFACTS, "offline-map.png") });
       assert.deepEqual(page.problems, []);
     } finally {
       await context.close();

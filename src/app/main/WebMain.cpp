@@ -1,8 +1,7 @@
 // wordgame in a browser (WebAssembly). The page passes the common options
 // (edition, private and content folders) as arguments, plus --no-sound.
-#include "app/DemoScene.h"
 #include "app/GameApp.h"
-#include "platform/Log.h"
+#include "app/HomeScene.h"
 #include "platform/UiRuntime.h"
 #include "platform/web/WebFrontEnd.h"
 
@@ -24,17 +23,13 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    // Both live as long as the page: Run never returns.
+    // They live as long as the page: Run never returns.
     static GameApp app(*options);
     static UiRuntime ui(app.GetLoop());
-    if (!options->demo) {
-        // Until the game's screens are assembled, the page shows the interface demo, as the window does.
-        Log::Line("wordgame", "no game screen yet; showing the interface demo");
-    }
-    BuildDemoScene(app.GetLoop());
+    app.BuildScene();
 
     static WebFrontEnd web(app.GetLoop(), ui);
-    web.Open(sound);
+    web.Open(sound, options->demo ? "Quillery: interface demo" : EditionTitle(options->languageType));
     web.Run();
     return 0;
 }

@@ -25,7 +25,7 @@ enum Key : int { kText = 0, kBackspace = 1, kEnter = 2 };
 } // namespace
 
 // clang-format off
-EM_JS(void, WordgamePageStart, (), { WordgameWeb.start(); });
+EM_JS(void, WordgamePageStart, (const char* title), { WordgameWeb.start(UTF8ToString(title)); });
 EM_JS(void, WordgameOpenLink, (const char* url), { WordgameWeb.openLink(UTF8ToString(url)); });
 EM_JS(void, WordgameTextInput, (int wanted), { WordgameWeb.textInput(wanted !== 0); });
 // clang-format on
@@ -94,7 +94,7 @@ WebFrontEnd* WebFrontEnd::Current() {
     return current;
 }
 
-void WebFrontEnd::Open(bool sound) {
+void WebFrontEnd::Open(bool sound, const std::string& title) {
     current = this;
     TextMetrics::SetCurrent(std::make_shared<WebTextMetrics>());
     if (sound) {
@@ -104,7 +104,7 @@ void WebFrontEnd::Open(bool sound) {
     Device::SetModel("Browser");
     Device::SetUrlOpener([](const std::string& url) { WordgameOpenLink(url.c_str()); });
     // The page sizes the canvas and starts sending input and visibility.
-    WordgamePageStart();
+    WordgamePageStart(title.c_str());
 }
 
 void WebFrontEnd::Run() {
@@ -210,8 +210,9 @@ std::string WebFrontEnd::Inspect() {
         if (const Text* text = node.GetComponent<Text>()) {
             entry["text"] = text->text;
         }
-        if (node.GetComponent<Button>() != nullptr) {
+        if (const Button* button = node.GetComponent<Button>()) {
             entry["button"] = true;
+            entry["interactable"] = button->IsInteractable();
         }
         nodes.push_back(std::move(entry));
         for (const auto& child : node.Children()) {

@@ -24,10 +24,10 @@ public:
     WebFrontEnd(const WebFrontEnd&) = delete;
     WebFrontEnd& operator=(const WebFrontEnd&) = delete;
 
-    // Installs the text metrics, the audio player and the link opener, and
-    // hands the page its callbacks. Then Run steps the loop for as long as
+    // Installs the text metrics, the audio player and the link opener, names
+    // the page's title and hands the page its callbacks. Then Run steps the loop for as long as
     // the page lives (it does not return).
-    void Open(bool sound);
+    void Open(bool sound, const std::string& title);
     void Run();
 
     // From the page (through the extern "C" callbacks in WebFrontEnd.cpp).

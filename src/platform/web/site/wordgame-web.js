@@ -60,9 +60,60 @@ const WordgameWeb = (() => {
 
   // ---- The private folder, kept in IndexedDB -------------------------------
   // One record per file under DATA_DIR. A persist writes every file in one
-  // transaction, created at once, so a flush on a hidden or closing page
-  // still commits.
+  // transaction. A page that is going away (reload, closed tab) may not live
+  // to see that transaction commit, so it also leaves the folder in a journal
+  // in localStorage, written at once; the next start applies the journal over
+  // the database, writes it through, and only then drops it.
   const store = { db: null, known: new Set(), writing: 0, waiters: [] };
+  const JOURNAL = "wordgame.journal";
+  const JOURNAL_LIMIT = 2 * 1024 * 1024;
+
+  function bytesToText(bytes) {
+    let text = "";
+    for (let i = 0; i < bytes.length; i += 8192) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 8192));
+    return text;
+  }
+
+  function textToBytes(text) {
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i) & 255;
+    return bytes;
+  }
+
+  function writeJournal() {
+    const FS = page.module && page.module.FS;
+    if (!FS || !page.started) return;
+    const files = {};
+    let size = 0;
+    for (const path of listFiles(FS, DATA_DIR, [])) {
+      const bytes = FS.readFile(path);
+      size += bytes.length;
+      if (size > JOURNAL_LIMIT) return; // too large for the journal: the database write must do
+      files[path] = bytesToText(bytes);
+    }
+    try {
+      localStorage.setItem(JOURNAL, JSON.stringify(files));
+    } catch (e) {
+      console.warn("wordgame: no journal of the private folder: " + e);
+    }
+  }
+
+  // Applies a journal left by a page that went away; true when there was one.
+  function applyJournal(FS) {
+    let files = null;
+    try {
+      files = JSON.parse(localStorage.getItem(JOURNAL) || "null");
+    } catch (e) {
+      files = null;
+    }
+    if (!files || typeof files !== "object") return false;
+    for (const [path, text] of Object.entries(files)) {
+      if (typeof text !== "string" || !path.startsWith(DATA_DIR + "/") || path.includes("/../")) continue;
+      FS.mkdirTree(path.substring(0, path.lastIndexOf("/")));
+      FS.writeFile(path, textToBytes(text));
+    }
+    return true;
+  }
 
   function openDatabase() {
     return new Promise((resolve) => {
@@ -88,7 +139,12 @@ const WordgameWeb = (() => {
       request.onsuccess = () => {
         const cursor = request.result;
         if (!cursor) {
-          document.documentElement.dataset.privateFiles = String(store.known.size);
+          if (applyJournal(FS)) {
+            persist(FS, () => {
+              try { localStorage.removeItem(JOURNAL); } catch (e) { /* storage may be off */ }
+            });
+          }
+          document.documentElement.dataset.privateFiles = String(listFiles(FS, DATA_DIR, []).length);
           return resolve();
         }
         const path = String(cursor.key);
@@ -115,8 +171,8 @@ const WordgameWeb = (() => {
     return out;
   }
 
-  function persist() {
-    const FS = page.module && page.module.FS;
+  function persist(fileSystem, committed) {
+    const FS = fileSystem || (page.module && page.module.FS);
     if (!store.db || !FS) return;
     const present = listFiles(FS, DATA_DIR, []);
     const transaction = store.db.transaction("files", "readwrite");
@@ -125,11 +181,12 @@ const WordgameWeb = (() => {
     for (const path of store.known) if (!present.includes(path)) files.delete(path);
     store.known = new Set(present);
     store.writing++;
-    const done = () => {
+    const done = (ok) => {
+      if (ok === true && committed) committed();
       store.writing--;
       if (store.writing === 0) store.waiters.splice(0).forEach((resolve) => resolve());
     };
-    transaction.oncomplete = done;
+    transaction.oncomplete = () => done(true);
     transaction.onerror = transaction.onabort = () => {
       console.warn("wordgame: saving the private folder failed: " + transaction.error);
       done();
@@ -484,8 +541,9 @@ const WordgameWeb = (() => {
     if (page.started) page.module._WordgamePaused(paused ? 1 : 0);
   }
 
-  function start() {
+  function start(title) {
     performance.mark("wordgame-scene-built");
+    if (title) document.title = title;
     page.started = true;
     const target = page.canvas;
     target.addEventListener("pointerdown", (event) => {
@@ -519,7 +577,10 @@ const WordgameWeb = (() => {
     self.addEventListener("resize", resize);
     if (self.visualViewport) self.visualViewport.addEventListener("resize", resize);
     document.addEventListener("visibilitychange", () => setPaused(document.visibilityState === "hidden"));
-    self.addEventListener("pagehide", () => setPaused(true));
+    self.addEventListener("pagehide", () => {
+      setPaused(true);
+      writeJournal();
+    });
     self.addEventListener("pageshow", (event) => { if (event.persisted) setPaused(false); });
     resize();
   }
