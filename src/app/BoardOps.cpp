@@ -24,18 +24,14 @@ CurrentGameData& LevelLoader(Loop& loop) {
 }
 
 WordData& WordLists(Loop& loop) {
-    if (auto* inScene = loop.FindObjectOfType<WordData>()) {
-        // The game's own lists load at the first Play; the driver may ask before that.
-        static WordData* started = nullptr;
-        if (started != inScene && !inScene->IsLoaded()) {
-            started = inScene;
-            inScene->InitData();
-        }
-        return *inScene;
+    WordData* words = loop.FindObjectOfType<WordData>();
+    if (words == nullptr) {
+        words = Node::Create("WordData")->AddComponent<WordData>();
     }
-    auto* made = Node::Create("WordData")->AddComponent<WordData>();
-    made->InitData();
-    return *made;
+    if (!words->Started()) {
+        words->InitData();
+    }
+    return *words;
 }
 } // namespace
 
@@ -66,7 +62,14 @@ void AddBoardOps(SimDriver& driver, GameApp& app) {
                     {"inDictionary", words.wordsMap.Contains(lower)},
                     {"earnedCount", words.returnExistExtraWords()}};
         if (auto claim = request.find("claim"); claim != request.end() && claim->is_boolean() && claim->get<bool>()) {
-            answer["newBonus"] = !words.IsExtraWordExist(lower) && words.IsExtraWord(lower);
+            // As a swipe of a new bonus word does: record it, then count it.
+            const bool newBonus = !words.IsExtraWordExist(lower) && words.IsExtraWord(lower);
+            if (newBonus) {
+                CurrentGameData& data = LevelLoader(app.GetLoop());
+                data.SetBonusCount(data.BonusCount() + 1);
+            }
+            answer["newBonus"] = newBonus;
+            answer["earnedCount"] = words.returnExistExtraWords();
         }
         return answer;
     });

@@ -2,6 +2,7 @@
 
 #include "app/DemoScene.h"
 #include "app/HomeScene.h"
+#include "app/LevelScene.h"
 #include "app/PlayerDataScene.h"
 
 #include "platform/Files.h"
@@ -24,6 +25,7 @@ GameApp::GameApp(const AppOptions& options) : options_(options) {
                           : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     Random::InitState(seed);
 
+    Files::RemoveLeftoverTemporaries(Files::PrivateFolder());
     store_ = std::make_unique<SettingsStore>(Files::PrivateFolder() / "settings.db");
     SettingsStore::SetShared(store_.get());
     ServicesConfig::Shared().Load(Files::PrivateFolder() / "services.json");
@@ -40,6 +42,9 @@ GameApp::GameApp(const AppOptions& options) : options_(options) {
     // ---- Player data store: until the level controller runs its start-up ----
     playerData_ = &AssemblePlayerData(options_.languageType);
     // ---- end of the player data store ----
+    // ---- Level screen ----
+    levelScreen_ = &BuildLevelScreen(*loop_, *playerData_);
+    // ---- end of the level screen ----
 }
 
 void GameApp::BuildScene() {

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class WordGame;
 class CurrentGameData;
 
 // One running game, whichever front end shows it: the folders, the settings
@@ -21,6 +22,8 @@ public:
     Loop& GetLoop() { return *loop_; }
     SettingsStore& Store() { return *store_; }
     const AppOptions& Options() const { return options_; }
+    // The level controller of the level screen.
+    WordGame& LevelScreen() { return *levelScreen_; }
     CurrentGameData& PlayerData() { return *playerData_; }
     // The screens the options ask for: the interface demo, or the game from its home screen.
     void BuildScene();
@@ -29,5 +32,6 @@ private:
     AppOptions options_;
     std::unique_ptr<SettingsStore> store_;
     std::unique_ptr<Loop> loop_;
+    WordGame* levelScreen_ = nullptr;
     CurrentGameData* playerData_ = nullptr;
 };

@@ -1,8 +1,12 @@
 // Driver ops of the player data store and the event log.
 #include "app/SimOps.h"
 
+#include "features/BonusWordPanel.h"
+#include "platform/Loop.h"
+#include "platform/Node.h"
 #include "platform/SettingsStore.h"
 #include "platform/headless/SimDriver.h"
+#include "progression/CurrentGameData.h"
 #include "sim/EventLog.h"
 
 #include <variant>
@@ -26,5 +30,19 @@ void AddPlayerDataOps(SimDriver& driver) {
             std::visit([&entries, &key](const auto& held) { entries[key] = held; }, entry.second);
         }
         return json{{"store", entries}};
+    });
+    // {"op":"collect-bonus"}: the bonus-word panel's collect button; "paid" tells whether the meter was full.
+    driver.AddOp("collect-bonus", [](const json&) {
+        auto* data = Loop::Current().FindObjectOfType<CurrentGameData>();
+        if (data == nullptr) {
+            throw DriverError("no player data in the scene");
+        }
+        auto* panel = Loop::Current().FindObjectOfType<BonusWordPanel>();
+        if (panel == nullptr) {
+            panel = Node::Create("BonusWordPanel")->AddComponent<BonusWordPanel>();
+            panel->currentGameDataScri = data;
+        }
+        const bool paid = panel->Collect();
+        return json{{"paid", paid}, {"money", data->Money()}, {"bonusCount", data->BonusCount()}};
     });
 }

@@ -1,6 +1,7 @@
 #include "app/PlayerDataScene.h"
 
 #include "board/SaveCurrentLevelData.h"
+#include "board/WordData.h"
 #include "platform/AnalyticsSdk.h"
 #include "platform/BuildInfo.h"
 #include "platform/MakerNativeSdk.h"
@@ -28,6 +29,7 @@ CurrentGameData& AssemblePlayerData(int languageType) {
     Node* node = Node::Create("GameData");
     node->AddComponent<WindfallData>();
     node->AddComponent<SaveCurrentLevelData>();
+    auto* words = node->AddComponent<WordData>();
     auto* store = node->AddComponent<CurrentGameData>();
     node->AddComponent<LanguageUISetting>();
     manager.CurrentGameDataScr = store;
@@ -35,5 +37,7 @@ CurrentGameData& AssemblePlayerData(int languageType) {
     store->PreSetupData();
     store->InitialGameData();
     manager.unlockLevel = store->UnlockLevel();
+    // The word lists load once, at start, while the first screen shows.
+    words->InitData();
     return *store;
 }

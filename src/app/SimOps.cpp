@@ -22,6 +22,7 @@ void AddGameOps(SimDriver& driver, GameApp& app) {
     });
     AddPlayerDataOps(driver);
     AddBoardOps(driver, app);
+    AddLevelOps(driver, app);
     AddStartUpOps(driver, app.GetLoop());
     // Interface: touch, tap, and the "ui" and "sounds" keys of the snapshot.
     AddUiOps(driver, app.GetLoop());

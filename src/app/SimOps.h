@@ -10,4 +10,5 @@ void AddGameOps(SimDriver& driver, GameApp& app);
 // Each subsystem's ops, in a file of its own (PlayerDataOps.cpp, BoardOps.cpp, ...).
 void AddPlayerDataOps(SimDriver& driver);
 void AddBoardOps(SimDriver& driver, GameApp& app);
+void AddLevelOps(SimDriver& driver, GameApp& app);
 void AddStartUpOps(SimDriver& driver, Loop& loop);

@@ -5,6 +5,8 @@
 #include "platform/Files.h"
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
+#include "platform/SettingsStore.h"
+#include "platform/Utf8.h"
 #include "progression/CurrentGameData.h"
 #include "progression/GameManager.h"
 
@@ -12,6 +14,18 @@
 #include <optional>
 
 namespace {
+// A word as the game writes it: whole UTF-8 characters, no control characters.
+bool IsPlainText(std::string_view word) {
+    std::size_t at = 0;
+    while (at < word.size()) {
+        const char32_t code = Utf8::Next(word, at);
+        if (code == 0xFFFD || code < 0x20 || code == 0x7F) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool IsUrl(std::string_view path) {
     return path.find("://") != std::string_view::npos;
 }
@@ -43,6 +57,7 @@ void WordData::InitData() {
     existExtraWords.clear();
     existExtraSet_.clear();
     loaded_ = false;
+    started_ = true;
     CallOperation("LoadWordData");
 }
 
@@ -92,16 +107,20 @@ Routine WordData::LoadWordData() {
         std::error_code error;
         if (!std::filesystem::exists(extraPath, error)) {
             loaded_ = true;
+            SettleEarnedWordCredit();
             co_return; // no bonus word earned yet
         }
         extra = Files::ReadText(extraPath);
     }
     if (extra) {
         ProcessExtraWordData(*extra);
+        loaded_ = true;
+        SettleEarnedWordCredit();
     } else {
+        // Without the earned words nothing may be counted against them.
         Log::Line(kTypeName, "earned bonus words " + extraPath + " cannot be read");
+        loaded_ = true;
     }
-    loaded_ = true;
 }
 
 void WordData::ProcessWordSource(std::string text) {
@@ -112,25 +131,59 @@ void WordData::ProcessWordSource(std::string text) {
 
 void WordData::ProcessExtraWordData(std::string_view text) {
     existExtraWords.clear();
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t newline = text.find('\n', start);
-        existExtraWords.emplace_back(
-            text.substr(start, newline == std::string_view::npos ? text.npos : newline - start));
-        if (newline == std::string_view::npos) {
-            break;
-        }
-        start = newline + 1;
-    }
-    // The piece after the last line terminator is not a word.
-    for (auto it = existExtraWords.begin(); it != existExtraWords.end(); ++it) {
-        if (it->empty()) {
-            existExtraWords.erase(it);
-            break;
-        }
-    }
     existExtraSet_.clear();
-    existExtraSet_.insert(existExtraWords.begin(), existExtraWords.end());
+    std::size_t skipped = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t newline = text.find('\n', start);
+        if (newline == std::string_view::npos) {
+            newline = text.size();
+        }
+        std::string_view word = text.substr(start, newline - start);
+        start = newline + 1;
+        while (!word.empty() && (word.back() == '\r' || word.back() == ' ' || word.back() == '\t')) {
+            word.remove_suffix(1);
+        }
+        if (word.empty()) {
+            continue;
+        }
+        if (!IsPlainText(word)) {
+            ++skipped;
+            continue;
+        }
+        if (existExtraSet_.emplace(word).second) {
+            existExtraWords.emplace_back(word);
+        }
+    }
+    if (skipped > 0) {
+        Log::Line(kTypeName, "skipped " + std::to_string(skipped) + " earned-word lines that are not text");
+    }
+}
+
+void WordData::SettleEarnedWordCredit() {
+    SettingsStore& store = SettingsStore::Shared();
+    const int earned = returnExistExtraWords();
+    if (!store.HasKey(CurrentGameData::bonusWordsCredited)) {
+        // Words earned before the count was kept were counted as they came.
+        store.SetInt(CurrentGameData::bonusWordsCredited, earned);
+        store.Flush();
+        return;
+    }
+    const int credited = store.GetInt(CurrentGameData::bonusWordsCredited);
+    if (earned == credited) {
+        return;
+    }
+    SettingsStore::Batch together(store);
+    if (earned > credited) {
+        Log::Line(kTypeName,
+                  std::to_string(earned - credited) + " earned bonus words were not counted yet; counted now");
+        store.SetInt(CurrentGameData::bonusCount, store.GetInt(CurrentGameData::bonusCount) + (earned - credited));
+    } else {
+        Log::Line(kTypeName,
+                  "the earned-word file holds " + std::to_string(credited - earned) + " fewer words than were counted");
+    }
+    store.SetInt(CurrentGameData::bonusWordsCredited, earned);
+    store.Flush();
 }
 
 void WordData::UpdateThemeWordData() {

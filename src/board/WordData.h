@@ -37,9 +37,17 @@ public:
     // then the earned bonus words.
     Routine LoadWordData();
     bool IsLoaded() const { return loaded_; }
+    // Whether InitData has started the loading this run.
+    bool Started() const { return started_; }
 
     void ProcessWordSource(std::string text);
+    // One earned word per line. Blank lines, line ends (LF or CRLF), a last
+    // line without one, lines that are not text and repeats are skipped, so
+    // the count is right and no word pays twice.
     void ProcessExtraWordData(std::string_view text);
+    // Counts the earned words whose bonus count a kill kept from being
+    // committed (the file is written first, the store right after).
+    void SettleEarnedWordCredit();
 
     // Takes the theme words of the running level's record.
     void UpdateThemeWordData();
@@ -66,4 +74,5 @@ private:
     std::unordered_set<std::string, TextHash, std::equal_to<>> existExtraSet_;
     RoutineId loadRoutine_ = 0;
     bool loaded_ = false;
+    bool started_ = false;
 };

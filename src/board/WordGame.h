@@ -1,23 +1,134 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/Routine.h"
+#include "platform/Vector2.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
-// The level controller. For now it holds what the word lists and the layout
-// generator ask of it: whether the running level is the newest one, and the
-// free rebuild of the board.
+class ComboCtrl;
+class CurrentGameData;
+class GridBuilder;
+class Image;
+class MoneyMove;
+class MoveMoney;
+class NewGuideCtrl;
+class Node;
+class PiggyBankCtrl;
+class PropHintUI;
+class ShakeCurrent;
+class Text;
+class ThemeWordUI;
+class Thumb;
+class TileCtrl;
+class UIPanelCtrl;
+
+// The level controller of the game screen. Here: the selection the thumb
+// makes on the board, judging it when the finger lifts, removing a found
+// word, the combo, and what follows each collapse (a dead board is rebuilt
+// for free). Level start is InitGame.
 class WordGame : public Component {
 public:
     static constexpr const char* kTypeName = "WordGame";
     std::string_view TypeName() const override { return kTypeName; }
 
     WordGame();
+    ~WordGame() override;
 
+    // ---- Level state shared with the rest of the game ----
+    static inline std::vector<std::string> SolvedWord;
+    static inline std::vector<std::string> RemainedWord;
+    static inline std::vector<std::string> SolvedBonusWord;
     // The running level is the newest unlocked level (fixed at level start).
     static inline bool newLevel = false;
+    static inline bool oneTimeOfferShow = false;
+    // A text for the player (the interface shell shows it).
+    static inline Event<const std::string&> UINotifEvent;
+    // RemainedWord as tile letters, for the board's search.
+    static const std::vector<std::u16string>& RemainedWordLetters();
 
+    // ---- Selection ----
+    TileCtrl* selectedTile = nullptr;
+    std::vector<TileCtrl*> selectedTiles;
+    std::vector<TileCtrl*> tipsLetters;
+    int tipsLetterCount = 0;
+    Text* currentWordText = nullptr;
+    Node* currentWordObject = nullptr;
+    int comboCount = 0;
+    bool firstTouchTile = true;
+    bool FirstCollapsed = true;
+    int WordRewardCount = 0;
+    // Where the thumb goes each fixed step, in board-canvas units.
+    Vector2 touch{-1080.0f, -1920.0f};
+
+    // ---- Scene references ----
+    GridBuilder* grid = nullptr;
+    Thumb* thumb = nullptr;
+    Node* ExtraWordsCount_Button = nullptr;
+    Node* MovingObject = nullptr;
+    Node* MovingMoeny = nullptr;
+    Node* VerseFly = nullptr;
+    Node* BlockPanel = nullptr;
+    Node* EndGameBlockPanel = nullptr;
+    Node* InGameCanvas = nullptr;
+    Node* CloudProcess = nullptr;
+    CurrentGameData* currentGameDataScr = nullptr;
+    UIPanelCtrl* UIPanelCtrlScr = nullptr;
+    ShakeCurrent* shakeCurrentScr = nullptr;
+    ComboCtrl* comboCtrlScr = nullptr;
+    PiggyBankCtrl* piggyBankCtrlScr = nullptr;
+    NewGuideCtrl* newGuideCtrlScr = nullptr;
+    PropHintUI* propHintUIScr = nullptr;
+    ThemeWordUI* ThemeWordShow = nullptr;
+
+    // What the last touch-up decided, for the driver and tests.
+    enum class Verdict { None, ThemeWord, RepeatedThemeWord, BonusWord, RepeatedBonusWord, Invalid, TooShort };
+    Verdict lastVerdict = Verdict::None;
+    std::string lastJudgedText;
+    static std::string_view VerdictName(Verdict verdict);
+
+    // ---- Touch (from InputController and the thumb) ----
+    void HandleTouchDown(Vector2 position);
+    void HandleTouchMove(Vector2 position);
+    void HandleTouchUp(Vector2 position);
+    void HandleClick(TileCtrl* tile);
+    void HandleMove(TileCtrl* tile);
+
+    // ---- Judging and removing words ----
+    Routine CollapsedRoutine(std::string s);
+    void FinshCollapsedRoutine();
+    void ComboEffect(bool endGame);
+    void FlyWord(Node* des);
+    void FlyVerseWord(Node* verse);
+    bool DetectEndGame() const;
+
+    // ---- Level start and end (the parts the board needs) ----
+    void InitGame(int level);
+    Routine cloudProcess();
+    void SetEndGameData();
+    Routine EndGameLogic();
+    Routine BlcokPanelEndGame(float delatTime);
+    void oneTimeOfferStart();
     // Lays the remaining words out anew; the new tiles grow in place.
     // Reached by name ("CallAutoBuild"), half a second after a shuffle starts.
     void CallAutoBuild();
+    // The level has been won and its end steps have started.
+    bool LevelEnded() const { return levelEnded_; }
+
+private:
+    void SetThumbPosition(Vector2 screenPosition);
+    void ShowBubble(bool shown);
+    void SetBubbleText(const std::string& text);
+    void RebuildBubbleText();
+    void ClearSelection();
+    void ExtendVertical(TileCtrl* tile);
+    void ExtendHorizontal(TileCtrl* tile);
+    void Judge();
+    void Notify(const std::string& key);
+
+    Event<>::Subscription collapseSubscription_ = 0;
+    bool levelEnded_ = false;
 };

@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,6 +14,9 @@
 #include <sstream>
 
 namespace {
+// Marks the temporary files of atomic writes (followed by a unique suffix).
+constexpr const char* kTemporaryMark = ".tmp-";
+
 struct Folders {
     std::filesystem::path sourceContent = BuildInfo::SourceContentFolder();
     std::filesystem::path buildContent = BuildInfo::BuildContentFolder();
@@ -107,13 +111,16 @@ std::optional<std::string> ReadText(const std::filesystem::path& file) {
 }
 
 bool WriteAtomically(const std::filesystem::path& file, std::string_view bytes) {
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A name of its own beside the target: two writers, or a leftover of a
+    // killed one, never share a temporary file.
+    std::string pattern = file.string() + kTemporaryMark + "XXXXXX";
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) {
-        Log::Line("Files", "cannot write " + temporary.string() + ": " + std::strerror(errno));
+        Log::Line("Files", "cannot write beside " + file.string() + ": " + std::strerror(errno));
         return false;
     }
+    const std::filesystem::path temporary = pattern;
+    ::fchmod(fd, 0644);
     const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     const int savedErrno = errno;
     ::close(fd);
@@ -124,7 +131,8 @@ bool WriteAtomically(const std::filesystem::path& file, std::string_view bytes) 
         return false;
     }
     // Make the rename itself durable.
-    const int dir = ::open(file.parent_path().empty() ? "." : file.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    const int dir =
+        ::open(file.parent_path().empty() ? "." : file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
@@ -132,13 +140,38 @@ bool WriteAtomically(const std::filesystem::path& file, std::string_view bytes) 
     return true;
 }
 
+std::size_t RemoveLeftoverTemporaries(const std::filesystem::path& folder) {
+    std::size_t removed = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().filename().string().find(kTemporaryMark) == std::string::npos) {
+            continue;
+        }
+        std::error_code ignored;
+        if (entry.is_regular_file(ignored) && std::filesystem::remove(entry.path(), ignored)) {
+            Log::Line("Files", "removed the leftover " + entry.path().string());
+            ++removed;
+        }
+    }
+    return removed;
+}
+
 bool AppendLine(const std::filesystem::path& file, std::string_view line) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0) {
         Log::Line("Files", "cannot append to " + file.string() + ": " + std::strerror(errno));
         return false;
     }
-    std::string withNewline(line);
+    std::string withNewline;
+    // A file whose last line has no line end (written by hand, or cut short)
+    // must not glue the new line onto it.
+    struct stat status {};
+    char last = '\n';
+    if (::fstat(fd, &status) == 0 && status.st_size > 0 && ::pread(fd, &last, 1, status.st_size - 1) == 1 &&
+        last != '\n') {
+        withNewline.push_back('\n');
+    }
+    withNewline.append(line);
     withNewline.push_back('\n');
     // One write call: with O_APPEND the line lands whole at the end.
     const bool ok = WriteAll(fd, withNewline) && ::fdatasync(fd) == 0;

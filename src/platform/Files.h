@@ -27,9 +27,13 @@ const std::filesystem::path& PrivateFolder();
 std::filesystem::path DefaultPrivateFolder();
 
 std::optional<std::string> ReadText(const std::filesystem::path& file);
-// Writes a temporary file beside `file`, flushes it to disk and renames it
-// over `file`, so a crash leaves either the old or the new file whole.
+// Writes a temporary file of a unique name beside `file`, flushes it to disk,
+// renames it over `file` and syncs the folder, so a crash leaves either the
+// old or the new file whole.
 bool WriteAtomically(const std::filesystem::path& file, std::string_view bytes);
-// Appends one line (a newline is added) and flushes it.
+// Removes what killed atomic writes left in `folder` (run at start); how many.
+std::size_t RemoveLeftoverTemporaries(const std::filesystem::path& folder);
+// Appends one line (a newline is added, and one before it when the file's
+// last line has none) and flushes it.
 bool AppendLine(const std::filesystem::path& file, std::string_view line);
 } // namespace Files

@@ -1,27 +1,71 @@
 #include "progression/CurrentGameData.h"
 
+#include "board/WordData.h"
 #include "platform/AnalyticsSdk.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
 #include "progression/GameManager.h"
 #include "progression/IntArrayValue.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 namespace {
 // Element indices of the (key, value) array writes; anything beyond is a caller's fault.
 constexpr int kMaxArrayElement = 1024;
+
+// What the player bought, earned or unlocked: a kill must never lose it, so
+// each change is committed at once (inside a batch, when the batch ends).
+constexpr std::array<std::string_view, 26> kOwnedKeys = {"unlockLevel",
+                                                         "money",
+                                                         "bonusCount",
+                                                         "bonusWordUnlockLevel",
+                                                         "bonusWordUnlockCount",
+                                                         "tipsToolCount",
+                                                         "resetToolCount",
+                                                         "clueToolCount",
+                                                         "clueToolBuy",
+                                                         "propHintToolCountD",
+                                                         "propHintToolCountL",
+                                                         "videoWatchDaily",
+                                                         "removeAds",
+                                                         "firstBuy",
+                                                         "oneTimeOffer",
+                                                         "piggyCoinLevel",
+                                                         "piggyCoinCount",
+                                                         "piggyLetterCount",
+                                                         "subsDailyReward",
+                                                         "dailyGiftClaim",
+                                                         "giftDay",
+                                                         "dailyQuestPercent",
+                                                         "questPercent",
+                                                         "questLevel",
+                                                         "cashDailyCount",
+                                                         "chapterUnlockRewardCount"};
 } // namespace
+
+void CurrentGameData::CommitIfOwned(const std::string& key) {
+    const bool owned =
+        std::find(kOwnedKeys.begin(), kOwnedKeys.end(), key) != kOwnedKeys.end() || key.starts_with(CashPrefix);
+    if (owned) {
+        SettingsStore::Shared().Flush();
+    }
+}
 
 int CurrentGameData::ReadInt(const std::string& key) {
     return SettingsStore::Shared().GetInt(key);
 }
 void CurrentGameData::WriteInt(const std::string& key, int value) {
     SettingsStore::Shared().SetInt(key, value);
+    CommitIfOwned(key);
 }
 std::string CurrentGameData::ReadText(const std::string& key) {
     return SettingsStore::Shared().GetString(key);
 }
 void CurrentGameData::WriteText(const std::string& key, const std::string& value) {
     SettingsStore::Shared().SetString(key, value);
+    CommitIfOwned(key);
 }
 bool CurrentGameData::Has(const std::string& key) {
     return SettingsStore::Shared().HasKey(key);
@@ -69,6 +113,16 @@ void CurrentGameData::SetUnlockLevel(int value) {
     }
     WriteInt(unlockLevel, value);
     SettingsStore::Shared().Flush();
+}
+
+// Every new bonus word raises the count right after it is recorded, so the
+// words recorded so far are the words counted.
+void CurrentGameData::SetBonusCount(int value) {
+    SettingsStore::Batch together(SettingsStore::Shared());
+    if (wordData != nullptr && wordData->IsLoaded()) {
+        WriteInt(bonusWordsCredited, wordData->returnExistExtraWords());
+    }
+    WriteInt(bonusCount, value);
 }
 
 std::string CurrentGameData::IsOldUser() {
@@ -124,6 +178,7 @@ bool CurrentGameData::CashDailyCountAvailable() const {
 }
 
 void CurrentGameData::WindfallCashedSuccess() {
+    SettingsStore::Batch together(SettingsStore::Shared());
     SetCashDailyCount(CashDailyCount() + 1);
     WriteInt(CashPrefix + std::to_string(GameManager::Instance().currentLevel), 1);
 }

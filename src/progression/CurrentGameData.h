@@ -2,6 +2,7 @@
 
 #include "level/LevelRecord.h"
 #include "platform/Component.h"
+#include "platform/Event.h"
 #include "platform/GameClock.h"
 #include "progression/DailyGiftSetting.h"
 #include "progression/GameDataSetting.h"
@@ -25,7 +26,9 @@ class WordData;
 // Every value lives in the settings store under a fixed key; the key names
 // are the contract with the few features that read the store directly. An
 // int never written reads 0, a text "". A value `X` reads with `X()` and
-// writes with `SetX(value)`.
+// writes with `SetX(value)`. What the player owns (coins, tools, purchases,
+// unlocks, rewards) is committed the moment it changes; changes that belong
+// together are made inside one `SettingsStore::Batch`.
 class CurrentGameData : public Component {
 public:
     static constexpr const char* kTypeName = "CurrentGameData";
@@ -107,6 +110,9 @@ public:
     static constexpr const char* difficultyNumber = "difficultyNumber";
     static constexpr const char* cashDailyCount = "cashDailyCount";
     static constexpr const char* cashOldUser = "cashOldUser";
+    // How many earned bonus words have had their bonus count committed; a
+    // word earned just before the game was killed is counted at the next load.
+    static constexpr const char* bonusWordsCredited = "bonusWordsCredited";
 
     // Keys held in static fields.
     static inline int CurDifficultyNumberIndex = 11;
@@ -170,7 +176,8 @@ public:
     int Money() const { return ReadInt(money); }
     void SetMoney(int value) { WriteInt(money, value); }
     int BonusCount() const { return ReadInt(bonusCount); }
-    void SetBonusCount(int value) { WriteInt(bonusCount, value); }
+    // Committed together with the earned words it counts.
+    void SetBonusCount(int value);
     int BonusWordUnlockLevel() const { return ReadInt(bonusWordUnlockLevel); }
     void SetBonusWordUnlockLevel(int value) { WriteInt(bonusWordUnlockLevel, value); }
     int BonusWordUnlockCount() const { return ReadInt(bonusWordUnlockCount); }
@@ -314,6 +321,13 @@ public:
     // Decides once per install whether the player may see cash rewards.
     Routine SetUpWindfallData();
 
+    // ---- Quests and word lists ----
+    // Counts one achievement event ("01newlevel" ... "13bonus"); the quests listen.
+    void AchievementEvent(const std::string& id, int claimed, int questType, int number);
+    static inline Event<const std::string&> AchievementReported;
+    // Bonus words the player has found so far (0 before the word lists load).
+    int returnExistExtraWords() const;
+
     // ---- Cash rewards ----
     bool CashDailyCountAvailable() const;
     void WindfallCashedSuccess();
@@ -340,5 +354,7 @@ private:
     static void WriteIntArray(const std::string& key, const std::vector<int>& values);
     static void WriteIntArrayElement(const std::string& key, int index, int value);
     static bool Has(const std::string& key);
+    // Commits at once when `key` holds something the player owns.
+    static void CommitIfOwned(const std::string& key);
     void LogChannelAndUserType() const;
 };

@@ -3,7 +3,10 @@
 // the debug panel's operations.
 #include "progression/CurrentGameData.h"
 
+#include "board/WordData.h"
+
 #include "board/SaveCurrentLevelData.h"
+#include "board/WordData.h"
 #include "features/StrengthController.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
@@ -74,8 +77,16 @@ void CurrentGameData::SetUpLanguage() {
 }
 
 void CurrentGameData::InitialGameData() {
+    // The first-start defaults and the marker that says they were written
+    // (or a migration and its version) are committed in one transaction, so
+    // a start killed half-way runs again as the same start.
+    SettingsStore::Batch startUp(SettingsStore::Shared());
     WriteInt(rankIndes, 0);
+    if (wordData == nullptr) {
+        wordData = GetNode().GetComponent<WordData>();
+    }
     windfallData = GetNode().GetComponent<WindfallData>();
+    wordData = GetNode().GetComponent<WordData>();
     strengthControllerScr = Loop::Current().FindObjectOfType<StrengthController>();
     if (saveCurrentLevelDataScr == nullptr) {
         saveCurrentLevelDataScr = GetNode().GetComponent<SaveCurrentLevelData>();
@@ -88,6 +99,7 @@ void CurrentGameData::InitialGameData() {
         SetInitData();
     }
     WriteInt(userType, 1);
+    SettingsStore::Shared().Flush();
     LogChannelAndUserType();
     if (!Has(windfallUser)) {
         StartCoroutine(SetUpWindfallData());
@@ -269,8 +281,10 @@ Routine CurrentGameData::SetUpWindfallData() {
 }
 
 void CurrentGameData::ResetGame() {
+    SettingsStore::Batch together(SettingsStore::Shared());
     SettingsStore::Shared().DeleteAll();
     SetInitData();
+    SettingsStore::Shared().Flush();
 }
 
 void CurrentGameData::ReloadGame() {

@@ -4,6 +4,7 @@
 #include "board/WordGame.h"
 #include "platform/Files.h"
 #include "platform/Node.h"
+#include "platform/SettingsStore.h"
 #include "progression/CurrentGameData.h"
 #include "progression/GameManager.h"
 
@@ -13,6 +14,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 using board_testing::BoardTest;
@@ -117,14 +119,43 @@ TEST_F(WordLists, ABonusWordIsAppendedFoundAfterARestartAndPaysOnceAcrossEdition
     EXPECT_EQ(ExtraFile(), "tree\nbanana\narbol\n");
 }
 
-TEST_F(WordLists, EarnedWordsFileParsing) {
-    WordData data;
-    data.ProcessExtraWordData("tree\n\nbanana\n");
-    // Only the first empty piece goes; an earlier blank line leaves a harmless empty entry.
-    EXPECT_EQ(data.existExtraWords, (std::vector<std::string>{"tree", "banana", ""}));
-    data.ProcessExtraWordData("tree\nbanana\n");
-    EXPECT_EQ(data.existExtraWords, (std::vector<std::string>{"tree", "banana"}));
-    EXPECT_FALSE(data.IsExtraWordExist(""));
+// Earned-word files as phones and hands leave them: every earned word counts
+// once, and nothing else counts.
+TEST_F(WordLists, OddEarnedWordFilesCountEachWordOnce) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<std::string> words;
+    } cases[] = {
+        {"plain", "tree\nbanana\n", {"tree", "banana"}},
+        {"blank lines anywhere", "\n\ntree\n\n\nbanana\n\n", {"tree", "banana"}},
+        {"last line without a line end", "tree\nbanana", {"tree", "banana"}},
+        {"CRLF line ends", "tree\r\nbanana\r\n", {"tree", "banana"}},
+        {"bytes that are not text", std::string("tree\n\xff\xfe\x01\nba\0na\nbanana\n", 22), {"tree", "banana"}},
+        {"a word twice", "tree\nbanana\ntree\n", {"tree", "banana"}},
+        {"letters beyond ASCII", "\xc3\xa1rbol\n", {"\xc3\xa1rbol"}},
+        {"empty", "", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WordData data;
+        data.ProcessExtraWordData(c.text);
+        EXPECT_EQ(data.existExtraWords, c.words);
+        EXPECT_EQ(data.returnExistExtraWords(), static_cast<int>(c.words.size()));
+        EXPECT_FALSE(data.IsExtraWordExist(""));
+    }
+}
+
+// A file whose last line has no line end gets the next earned word on a line of its own.
+TEST_F(WordLists, AWordEarnedAfterAnUnendedLastLineStandsAlone) {
+    {
+        std::ofstream out(WordData::ExtraWordFile(), std::ios::binary);
+        out << "tree";
+    }
+    WordData& data = Start();
+    EXPECT_TRUE(data.IsExtraWordExist("tree"));
+    EXPECT_TRUE(data.IsExtraWord("banana"));
+    EXPECT_EQ(ExtraFile(), "tree\nbanana\n");
 }
 
 TEST_F(WordLists, AMissingDictionaryLeavesNoBonusWords) {
@@ -158,4 +189,36 @@ TEST_F(WordLists, ADictionaryBehindAUrlIsFetched) {
     EXPECT_TRUE(data.wordsMap.Contains("lemon"));
     EXPECT_TRUE(data.IsExtraWord("kiwi"));
     EXPECT_FALSE(data.IsExtraWord("apple"));
+}
+
+// The word is written to its file first and counted in the store right
+// after; a kill between the two leaves words the count misses, which the next
+// load counts, once.
+TEST_F(WordLists, WordsEarnedButNotCountedAreCountedAtTheNextLoad) {
+    SettingsStore store(folder / "settings.db");
+    SettingsStore::SetShared(&store);
+    const struct {
+        const char* name;
+        std::optional<int> credited;
+        int bonusCountAfter;
+    } cases[] = {
+        {"two words missed by a kill", 1, 3},
+        {"all counted", 3, 1},
+        {"kept from before the count was kept", std::nullopt, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(WordData::ExtraWordFile(), std::ios::binary) << "tree\nbanana\napple\n";
+        store.DeleteAll();
+        store.SetInt(CurrentGameData::bonusCount, 1);
+        if (c.credited) {
+            store.SetInt(CurrentGameData::bonusWordsCredited, *c.credited);
+        }
+        Start();
+        EXPECT_EQ(store.GetInt(CurrentGameData::bonusCount), c.bonusCountAfter);
+        EXPECT_EQ(store.GetInt(CurrentGameData::bonusWordsCredited), 3);
+        Start();
+        EXPECT_EQ(store.GetInt(CurrentGameData::bonusCount), c.bonusCountAfter) << "a second load counts nothing";
+    }
+    SettingsStore::SetShared(nullptr);
 }

@@ -1,0 +1,207 @@
+// Driver ops of the level screen: start a level, swipe between board cells,
+// and the board's keys of the snapshot.
+#include "app/SimOps.h"
+
+#include "app/GameApp.h"
+#include "board/GridBuilder.h"
+#include "board/ShakeCurrent.h"
+#include "board/TileCtrl.h"
+#include "board/WordGame.h"
+#include "level/WordText.h"
+#include "platform/Node.h"
+#include "platform/RectLayout.h"
+#include "platform/Text.h"
+#include "platform/UiRuntime.h"
+#include "platform/headless/SimDriver.h"
+#include "progression/CurrentGameData.h"
+#include "progression/GameManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+using nlohmann::json;
+
+namespace {
+// Frames the finger spends on each cell of a swipe: enough for two fixed steps,
+// so the thumb has moved and its areas have stretched before the next cell.
+constexpr int kFramesPerCell = 4;
+
+int WholeNumber(const json& request, const char* name, int low, int high) {
+    const double value = SimDriver::NumberField(request, name);
+    if (value != std::floor(value) || value < low || value > high) {
+        throw DriverError(std::string("\"") + name + "\" must be a whole number from " + std::to_string(low) + " to " +
+                          std::to_string(high));
+    }
+    return static_cast<int>(value);
+}
+
+Vector2Int Cell(const json& request, const char* name) {
+    auto found = request.find(name);
+    if (found == request.end() || !found->is_array() || found->size() != 2 || !(*found)[0].is_number_integer() ||
+        !(*found)[1].is_number_integer()) {
+        throw DriverError(std::string("\"") + name + "\" must be [column,row] (whole numbers)");
+    }
+    return {(*found)[0].get<int>(), (*found)[1].get<int>()};
+}
+
+bool Shown(const Node* node) {
+    return node != nullptr && node->ActiveInHierarchy();
+}
+
+bool BoardMoving(const WordGame& game) {
+    if (Shown(game.BlockPanel) || Shown(game.CloudProcess) || Shown(game.EndGameBlockPanel)) {
+        return true;
+    }
+    if (GridBuilder::collapsePending && !game.LevelEnded()) {
+        return true;
+    }
+    for (const auto& stack : game.grid->tileList) {
+        for (const TileCtrl* tile : stack) {
+            if (!tile->AtRest() || tile->removed) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The centre of a board cell on the canvas (cells above a column's top included).
+Vector2 CellCentre(const GridBuilder& grid, Vector2Int cell) {
+    int first = 0;
+    for (const auto& stack : grid.tileList) {
+        if (!stack.empty()) {
+            first = stack.front()->resizeStart;
+            break;
+        }
+    }
+    const float x = GridBuilder::tileSize * 0.5f + GridBuilder::offsetX - GridBuilder::ScreenWidth * 0.5f +
+                    GridBuilder::tileSize * static_cast<float>(cell.x - first);
+    const float y =
+        GridBuilder::tileSize * static_cast<float>(cell.y) + GridBuilder::offsetY - GridBuilder::ScreenHeight * 0.5f;
+    return RectLayout::LocalToWorldPoint(*grid.LetterPanel, {x, y});
+}
+
+void Clamp(Vector2& point) {
+    point.x = std::clamp(point.x, 0.0f, RectLayout::kReferenceWidth);
+    point.y = std::clamp(point.y, 0.0f, RectLayout::kReferenceHeight);
+}
+
+json Upper(const std::vector<std::string>& words) {
+    json list = json::array();
+    for (const std::string& word : words) {
+        list.push_back(WordText::ToUpper(word));
+    }
+    return list;
+}
+} // namespace
+
+void AddLevelOps(SimDriver& driver, GameApp& app) {
+    WordGame& game = app.LevelScreen();
+    auto notices = std::make_shared<std::vector<std::string>>();
+    auto achievements = std::make_shared<std::vector<std::string>>();
+    WordGame::UINotifEvent.Subscribe([notices](const std::string& text) { notices->push_back(text); });
+    CurrentGameData::AchievementReported.Subscribe(
+        [achievements](const std::string& id) { achievements->push_back(id); });
+
+    // {"op":"start-level","level":N}: opens level N of the running edition (unlocking it when it is beyond the
+    // unlocked level). The tiles drop in over the next two seconds; "board"."moving" tells when they rest.
+    driver.AddOp("start-level", [&game](const json& request) {
+        const int level = WholeNumber(request, "level", 1, 100000);
+        CurrentGameData& data = *game.currentGameDataScr;
+        if (level > data.UnlockLevel()) {
+            data.SetUnlockLevel(level);
+        }
+        game.InitGame(level);
+        json words = json::array();
+        for (const ThemeWordObject& word : CurrentGameData::gameData.themeWordList) {
+            words.push_back(word.word);
+        }
+        return json{{"level", GameManager::Instance().currentLevel}, {"words", std::move(words)}};
+    });
+
+    // {"op":"swipe","from":[c,r],"to":[c,r]}: down on the first cell, through the cells between, up on the last.
+    driver.AddOp("swipe", [&game, &app](const json& request) {
+        UiRuntime* runtime = UiRuntime::Current();
+        if (runtime == nullptr || game.grid == nullptr || game.grid->LetterPanel == nullptr) {
+            throw DriverError("no level screen");
+        }
+        const Vector2Int from = Cell(request, "from");
+        const Vector2Int to = Cell(request, "to");
+        const int columns = static_cast<int>(game.grid->tileList.size());
+        const auto onBoard = [&](Vector2Int cell) {
+            return cell.x >= 0 && cell.x < columns && cell.y >= 0 && cell.y < 64;
+        };
+        if (!onBoard(from) || !onBoard(to)) {
+            throw DriverError("cells must lie on the board (" + std::to_string(columns) + " columns)");
+        }
+        Loop& loop = app.GetLoop();
+        game.lastVerdict = WordGame::Verdict::None;
+        game.lastJudgedText.clear();
+        Vector2 point = CellCentre(*game.grid, from);
+        Clamp(point);
+        runtime->QueuePointer(UiRuntime::PointerPhase::Down, 0, point);
+        loop.AdvanceFrames(kFramesPerCell);
+        const int steps = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
+        for (int k = 1; k <= steps; ++k) {
+            const float t = static_cast<float>(k) / static_cast<float>(steps);
+            point = Vector2::Lerp(CellCentre(*game.grid, from), CellCentre(*game.grid, to), t);
+            Clamp(point);
+            runtime->QueuePointer(UiRuntime::PointerPhase::Move, 0, point);
+            loop.AdvanceFrames(kFramesPerCell);
+        }
+        runtime->QueuePointer(UiRuntime::PointerPhase::Up, 0, point);
+        loop.AdvanceFrames(1);
+        return json{{"text", game.lastJudgedText}, {"verdict", WordGame::VerdictName(game.lastVerdict)}};
+    });
+
+    driver.AddStateKey("board", [&game] {
+        json columns = json::array();
+        for (const auto& stack : game.grid->tileList) {
+            json column = json::array();
+            for (const TileCtrl* tile : stack) {
+                column.push_back(tile->questionMark ? std::string("?") : tile->letter);
+            }
+            columns.push_back(std::move(column));
+        }
+        return json{{"columns", std::move(columns)},
+                    {"moving", BoardMoving(game)},
+                    {"level", GameManager::Instance().currentLevel},
+                    {"won", game.LevelEnded()}};
+    });
+    driver.AddStateKey("tiles", [&game] {
+        json tiles = json::array();
+        for (const auto& stack : game.grid->tileList) {
+            for (const TileCtrl* tile : stack) {
+                tiles.push_back({{"column", tile->posIndex.x},
+                                 {"row", tile->posIndex.y},
+                                 {"golden", tile->hasCoin},
+                                 {"hidden", tile->questionMark},
+                                 {"hinted", tile->HintSelected},
+                                 {"selected", tile->selected}});
+            }
+        }
+        return tiles;
+    });
+    driver.AddStateKey("bubble", [&game] {
+        const bool shown = Shown(game.currentWordObject);
+        return json{{"text", shown && game.currentWordText != nullptr ? game.currentWordText->text : std::string()},
+                    {"shown", shown},
+                    {"shaking", game.shakeCurrentScr != nullptr && game.shakeCurrentScr->starShake}};
+    });
+    driver.AddStateKey("combo", [&game] { return game.comboCount; });
+    driver.AddStateKey("remainingWords", [] { return Upper(WordGame::RemainedWord); });
+    driver.AddStateKey("foundWords", [] { return Upper(WordGame::SolvedWord); });
+    driver.AddStateKey("foundBonusWords", [] { return Upper(WordGame::SolvedBonusWord); });
+    driver.AddStateKey("notices", [notices] {
+        json list = *notices;
+        notices->clear();
+        return list;
+    });
+    driver.AddStateKey("achievements", [achievements] {
+        json list = *achievements;
+        achievements->clear();
+        return list;
+    });
+}

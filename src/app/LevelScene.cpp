@@ -1,0 +1,175 @@
+#include "app/LevelScene.h"
+
+#include "board/ComboCtrl.h"
+#include "board/GridBuilder.h"
+#include "board/InputController.h"
+#include "board/PropHintUI.h"
+#include "board/ShakeCurrent.h"
+#include "board/Thumb.h"
+#include "board/WordGame.h"
+#include "board/WordMapBuilder.h"
+#include "features/MoneyMove.h"
+#include "features/NewGuideCtrl.h"
+#include "features/PiggyBankCtrl.h"
+#include "features/UIPanelCtrl.h"
+#include "platform/Animator.h"
+#include "platform/Graphic.h"
+#include "platform/Node.h"
+#include "platform/Raycast.h"
+#include "platform/RectLayout.h"
+#include "platform/Text.h"
+#include "platform/UiBuild.h"
+#include "progression/CurrentGameData.h"
+
+namespace {
+constexpr Color kBackdrop = Color::FromBytes(250, 236, 214);
+constexpr Color kBubbleText = Color::FromBytes(74, 52, 38);
+
+Image* Picture(Node* parent, const std::string& name, const std::string& sprite, Vector2 anchor, Vector2 position,
+               Vector2 size) {
+    Image* image = UiBuild::CreateImage(parent, name, Color::White(), anchor, position, size);
+    image->sprite = sprite;
+    image->raycastTarget = false;
+    return image;
+}
+
+Node* Blocker(Node* parent, const std::string& name) {
+    Node* node = UiBuild::CreateFill(parent, name);
+    auto* image = node->AddComponent<Image>();
+    image->color = Color::Clear();
+    node->SetActive(false);
+    return node;
+}
+
+Node* ComboCaption(Node* parent, const std::string& text, Color color) {
+    Text* label = UiBuild::CreateText(parent, "Combo", text, 96, color, TextAnchor::MiddleCenter, {0.5f, 0.5f}, {0, 0},
+                                      {900, 140});
+    label->fontStyle = FontStyle::Bold;
+    label->wrap = false;
+    Node* node = &label->GetNode();
+    auto* animator = node->AddComponent<Animator>();
+    animator->SetController(AnimatorTemplates::PulseOnTrigger());
+    node->SetActive(false);
+    return node;
+}
+} // namespace
+
+WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData) {
+    (void)loop;
+    // Layers: the board (its own hit testing) and the panels above it.
+    Canvas* inGame = UiBuild::CreateCanvas("InGameCanvas", 0);
+    Node* canvasNode = &inGame->GetNode();
+    canvasNode->AddComponent<GraphicRaycaster>();
+    auto* backdropImage = UiBuild::CreateFill(canvasNode, "Backdrop")->AddComponent<Image>();
+    backdropImage->color = kBackdrop;
+    backdropImage->raycastTarget = false;
+    Canvas* panels = UiBuild::CreateCanvas("PanelCanvas", 10);
+    auto* panelRaycaster = panels->GetNode().AddComponent<GraphicRaycaster>();
+
+    Node* gamePanel = UiBuild::CreateFill(canvasNode, "GamePanel");
+    Node* scoreUI = UiBuild::CreateNode(gamePanel, "ScoreUI", {0.5f, 0.5f}, {0, 650}, {1000, 160});
+    Picture(gamePanel, "Floor", "Board/floor", {0.5f, 0.0f}, {0, 313}, {1080, 64});
+
+    Node* letterPanel = UiBuild::CreateFill(gamePanel, "LetterPanel");
+    auto* grid = gamePanel->AddComponent<GridBuilder>();
+    grid->LetterPanel = letterPanel;
+    grid->ScoreUI = scoreUI;
+    grid->currentGameDataScr = &playerData;
+    auto* builder = gamePanel->AddComponent<WordMapBuilder>();
+    builder->gridBuilderScr = grid;
+
+    auto* game = gamePanel->AddComponent<WordGame>();
+    game->grid = grid;
+    game->currentGameDataScr = &playerData;
+    game->InGameCanvas = canvasNode;
+    grid->wordGameScr = game;
+
+    // Tutorial dimmer and hand live among the tiles, so the word shown can be brought in front of the dimmer.
+    Node* guidePanel = UiBuild::CreateFill(letterPanel, "NewGuidPanel");
+    auto* dim = guidePanel->AddComponent<Image>();
+    dim->color = Color(0, 0, 0, 0.45f);
+    dim->raycastTarget = false;
+    guidePanel->SetActive(false);
+    Node* handPanel = UiBuild::CreateFill(letterPanel, "NewHandPanel");
+    Image* hand = Picture(handPanel, "Hand", "Board/hand", {0.5f, 0.5f}, {0, 0}, {170, 200});
+    RectTransform& handRect = hand->GetNode().Rect();
+    handRect.pivot = {0.3f, 0.9f};
+    handPanel->SetActive(false);
+    grid->NewGuidPanel = guidePanel;
+    grid->NewHandPanel = handPanel;
+    grid->HandTran = &hand->GetNode();
+
+    Node* flights = UiBuild::CreateFill(letterPanel, "MovingObject");
+    flights->AddComponent<MoneyMove>();
+    game->MovingObject = flights;
+    game->thumb = Thumb::Create(letterPanel, game);
+
+    // The word bubble above the board; it shakes while "Type" is 1.
+    Image* bubble = Picture(gamePanel, "CurrentWord", "Board/bubble", {0.5f, 0.5f}, {0, 690}, {560, 132});
+    Text* bubbleText = UiBuild::CreateText(&bubble->GetNode(), "Text", "", 76, kBubbleText, TextAnchor::MiddleCenter,
+                                           {0.5f, 0.5f}, {0, 0}, {520, 120});
+    bubbleText->font = "Lato";
+    bubbleText->fontStyle = FontStyle::Bold;
+    bubbleText->wrap = false;
+    auto* bubbleAnimator = bubble->GetNode().AddComponent<Animator>();
+    bubbleAnimator->SetController(AnimatorTemplates::ShakeWhile("Type"));
+    auto* shaker = bubble->GetNode().AddComponent<ShakeCurrent>();
+    shaker->bubble = &bubble->GetNode();
+    shaker->animator = bubbleAnimator;
+    bubble->GetNode().SetActive(false);
+    game->currentWordObject = &bubble->GetNode();
+    game->currentWordText = bubbleText;
+    game->shakeCurrentScr = shaker;
+
+    // Combo captions, from two words in a row to seven and more.
+    Node* combo = UiBuild::CreateNode(gamePanel, "Combo", {0.5f, 0.5f}, {0, 820}, {900, 140});
+    auto* comboCtrl = combo->AddComponent<ComboCtrl>();
+    const Color comboColors[] = {Color::FromBytes(255, 170, 40), Color::FromBytes(255, 140, 30),
+                                 Color::FromBytes(250, 110, 40), Color::FromBytes(240, 80, 60),
+                                 Color::FromBytes(220, 60, 110), Color::FromBytes(180, 60, 200)};
+    const char* comboTexts[] = {"Good!", "Wonderful!", "Amazing!", "Awesome!", "Excellent!", "Incredible!"};
+    for (int i = 0; i < 6; ++i) {
+        comboCtrl->comboChildren.push_back(ComboCaption(combo, comboTexts[i], comboColors[i]));
+    }
+    game->comboCtrlScr = comboCtrl;
+
+    // The bonus-word button (letters of a bonus word fly to it) and the golden letters' coin.
+    Image* bonusButton = UiBuild::CreateImage(gamePanel, "ExtraWordsCount_Button", Color::FromBytes(120, 180, 90),
+                                              {0.0f, 0.0f}, {110, 150}, {150, 150}, 75);
+    bonusButton->raycastTarget = false;
+    game->ExtraWordsCount_Button = &bonusButton->GetNode();
+    Image* coin = Picture(letterPanel, "MovingMoeny", "Board/gold_coin", {0.5f, 0.5f}, {0, 0}, {64, 64});
+    coin->GetNode().AddComponent<MoveMoney>()->des = &bonusButton->GetNode();
+    coin->GetNode().SetActive(false);
+    game->MovingMoeny = &coin->GetNode();
+
+    // Blockers and covers.
+    Node* block = Blocker(canvasNode, "BlockPanel");
+    grid->BlockPanel = block;
+    game->BlockPanel = block;
+    game->EndGameBlockPanel = Blocker(&panels->GetNode(), "EndGameBlockPanel");
+    Node* cover = UiBuild::CreateFill(&panels->GetNode(), "CloudProcess");
+    auto* coverImage = cover->AddComponent<Image>();
+    coverImage->color = kBackdrop;
+    auto* coverFade = cover->AddComponent<CanvasGroup>();
+    coverFade->alpha = 0.0f;
+    cover->SetActive(false);
+    game->CloudProcess = cover;
+
+    // Later parts of the screen: the interface shell, the tutorial, the piggy bank, the clue display.
+    Node* shell = Node::Create("LevelShell", &panels->GetNode());
+    game->UIPanelCtrlScr = shell->AddComponent<UIPanelCtrl>();
+    game->newGuideCtrlScr = shell->AddComponent<NewGuideCtrl>();
+    game->newGuideCtrlScr->newGuideUIScr = shell->AddComponent<NewGuideUI>();
+    game->piggyBankCtrlScr = shell->AddComponent<PiggyBankCtrl>();
+    game->propHintUIScr = shell->AddComponent<PropHintUI>();
+
+    auto* input = gamePanel->AddComponent<InputController>();
+    input->game = game;
+    input->thumb = game->thumb;
+    input->raycaster = canvasNode->GetComponent<GraphicRaycaster>();
+    input->raycasterOther = panelRaycaster;
+    // Shown when a level starts.
+    canvasNode->SetActive(false);
+    return *game;
+}

@@ -1,0 +1,39 @@
+#include "board/InputEventCtrl.h"
+
+#include "features/UIPanelCtrl.h"
+#include "platform/Log.h"
+#include "platform/Widgets.h"
+#include "progression/GameManager.h"
+
+#include <charconv>
+
+void InputEventCtrl::Start() {
+    if (field != nullptr && subscription_ == 0) {
+        subscription_ = field->onEndEdit.Subscribe([this](const std::string& text) { OnEndEdit(text); });
+    }
+}
+
+void InputEventCtrl::OnDestroy() {
+    if (field != nullptr && subscription_ != 0) {
+        field->onEndEdit.Unsubscribe(subscription_);
+    }
+}
+
+void InputEventCtrl::OnEndEdit(const std::string& text) {
+    if (text.empty()) {
+        return;
+    }
+    int level = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), level);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        Log::Line(kTypeName, "not a level number: " + text);
+        return;
+    }
+    if (level < 1 || level > GameManager::Instance().totalLevel) {
+        Log::Line(kTypeName, "no such level: " + text);
+        return;
+    }
+    if (UIPanelCtrlScr != nullptr) {
+        UIPanelCtrlScr->Test_UnlockLevel(level);
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Component.h"
+
+#include <string_view>
+
+class Animator;
+
+// Shakes the word bubble for 0.8 seconds when a word is rejected, then hides it.
+class ShakeCurrent : public Component {
+public:
+    static constexpr const char* kTypeName = "ShakeCurrent";
+    std::string_view TypeName() const override { return kTypeName; }
+    static constexpr float kShakeSeconds = 0.8f;
+
+    float shakeTime = kShakeSeconds;
+    bool starShake = false;
+    // The bubble (its animator has the int "Type": 1 shaking, 0 still).
+    Node* bubble = nullptr;
+    Animator* animator = nullptr;
+
+    void StartShake();
+    void StopShake();
+
+protected:
+    void LateUpdate() override;
+};

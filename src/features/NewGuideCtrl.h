@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/Component.h"
+
+#include <string_view>
+
+// One-off tutorial panels of the level screen: remove ads, the dictionary,
+// question marks, the prop hint.
+class NewGuideUI : public Component {
+public:
+    static constexpr const char* kTypeName = "NewGuideUI";
+    std::string_view TypeName() const override { return kTypeName; }
+
+    void NewGuide_PropHint() {}
+    void ShowReviewTileGuide() {}
+    void ShowRemoveAdGuide() {}
+    void ShowDicGuide() {}
+};
+
+// The tutorial overlay of the level screen. The board tells it where the
+// swipe tutorial stands; the overlay's panels are built by the tutorial.
+class NewGuideCtrl : public Component {
+public:
+    static constexpr const char* kTypeName = "NewGuideCtrl";
+    std::string_view TypeName() const override { return kTypeName; }
+
+    NewGuideUI* newGuideUIScr = nullptr;
+    // The swipe step last shown (1 to 3), 0 before any.
+    int swipeStepShown = 0;
+
+    void PreSetUpUI(int unlockLevel) { (void)unlockLevel; }
+    void NewGuidePanelShow(int unlockLevel) { (void)unlockLevel; }
+    void ShowHintCall() {}
+    void SwipeWordGuide(int temIndex) {
+        if (temIndex >= 1 && temIndex <= 3) {
+            swipeStepShown = temIndex;
+        }
+    }
+    void ShowBonusRemind() {}
+};
