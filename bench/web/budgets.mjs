@@ -68,39 +68,27 @@ const ratio = median(game) / median(bare);
 console.log(`first frame: game ${median(game).toFixed(0)} ms, bare one-sprite page ${median(bare).toFixed(0)} ms ` +
   `(medians of ${RUNS}), ratio ${ratio.toFixed(2)} (budget 2): ${verdict(ratio <= 2)}`);
 
-// 3. Frame work while the screen moves: a collapse on the board once a level
-// can be played; until then, a drag of the interface demo's list.
+// 3. Frame work while tiles fall: level 1's tiles dropping onto the board,
+// measured frame by frame (game work and drawing) on the game's own clock.
 const context = await browser.newContext(PHONE);
 const page = await context.newPage();
-await page.goto(server.url + "index.html?sound=0&sw=0&demo=1");
+await page.goto(server.url + "index.html?sound=0&sw=0");
 await page.waitForFunction(() => document.documentElement.dataset.firstFrame, null, { timeout: 60000 });
-await page.waitForTimeout(1000);
-const inspect = () => page.evaluate(() => {
-  const M = WordgameWeb.page.module;
-  return JSON.parse(M.UTF8ToString(M._WordgameInspect()));
-});
-const state = await inspect();
-const list = state.nodes.find((entry) => entry.path.endsWith("/ScrollArea"));
-await page.evaluate(() => WordgameWeb.page.module._WordgameFrameWorkClear());
-const cdp = await context.newCDPSession(page);
-const x = list.x + list.width / 2;
-for (let pass = 0; pass < 6; pass++) {
-  const from = pass % 2 ? list.y + 20 : list.y + list.height - 20;
-  const to = pass % 2 ? list.y + list.height - 20 : list.y + 20;
-  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y: from }] });
-  for (let step = 1; step <= 30; step++) {
-    await page.waitForTimeout(16);
-    await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [{ x, y: from + ((to - from) * step) / 30 }] });
-  }
-  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
-  await page.waitForTimeout(300);
+await page.waitForTimeout(1500);
+const work = [];
+for (let run = 0; run < 5; run++) {
+  await page.evaluate(() => {
+    WordgameWeb.page.module._WordgameFrameWorkClear();
+    WordgameWeb.page.module._WordgameStartLevel(1);
+  });
+  await page.waitForTimeout(2500);
+  work.push(...await page.evaluate(() => {
+    const M = WordgameWeb.page.module;
+    return Array.from({ length: M._WordgameFrameWorkCount() }, (_, i) => M._WordgameFrameWorkAt(i));
+  }));
 }
-const work = await page.evaluate(() => {
-  const M = WordgameWeb.page.module;
-  return Array.from({ length: M._WordgameFrameWorkCount() }, (_, i) => M._WordgameFrameWorkAt(i));
-});
 const p99 = percentile(work, 99);
-console.log(`frame work (interface demo, list dragged; no playable board yet): ${work.length} frames, ` +
+console.log(`frame work (level 1's tiles falling, 5 starts): ${work.length} frames, ` +
   `median ${median(work).toFixed(2)} ms, p99 ${p99.toFixed(2)} ms (budget 4 ms): ${verdict(p99 < 4)}`);
 await context.close();
 

@@ -11,7 +11,7 @@
 #include <string_view>
 
 class Animator;
-class AnimatorController;
+struct AnimatorController;
 class BoxCollider2D;
 class GridBuilder;
 class Image;

@@ -166,6 +166,39 @@ describe("the game in a phone's browser", () => {
     }
   });
 
+  // Level 1 of the English edition: CAT lies along the bottom row (C, A, T in columns 2 to 4).
+  test("a level's word is swiped with touch and accepted", async (t) => {
+    const context = await launch(newProfile());
+    try {
+      const page = await open(context, "sound=0");
+      await touch(page, [centre(await shows(page, PLAY))]);
+      await shows(page, MAP, 5000);
+      const start = node(await screen(page), (entry) => entry.path.startsWith(MAP + "/") && entry.button &&
+        !entry.path.endsWith("/Back"));
+      if (!start) {
+        t.skip("the map does not open levels yet");
+        return;
+      }
+      await touch(page, [centre(start)]);
+      await page.waitForTimeout(3000); // the tiles drop in
+      const letters = async () => Object.fromEntries((await screen(page)).nodes
+        .filter((entry) => entry.path.includes("/LetterPanel/") && /^[A-Z]$/.test(entry.text || ""))
+        .map((entry) => [entry.text, entry]));
+      const before = await letters();
+      for (const letter of "CATDOG") assert.ok(before[letter], `tile ${letter} is on the board`);
+      await page.screenshot({ path: join(ARTEFACTS, "level.png") });
+
+      await touch(page, line(centre(before.C), centre(before.T), 10));
+      await page.waitForTimeout(2000);
+      const after = await letters();
+      assert.deepEqual(["C", "A", "T"].filter((letter) => after[letter]), [], "the word's tiles are cleared");
+      assert.ok(after.D && after.O && after.G, "the other words' tiles stay");
+      assert.deepEqual(page.problems, []);
+    } finally {
+      await context.close();
+    }
+  });
+
   test("a touch taps a button, and a swipe keeps going after it leaves where it began", async () => {
     const context = await launch(newProfile());
     try {
