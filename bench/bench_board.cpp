@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,13 +31,20 @@ std::filesystem::path DictionaryFile(int index) {
     return Files::ShippedFolder() / (std::string(kDictionaries[index]) + "_Dic.txt");
 }
 
+// The yardstick's read: one read of the whole file into a buffer of its size,
+// with the C library alone (not the game's file helpers, which are measured).
 std::string ReadDictionary(benchmark::State& state, int index) {
-    auto text = Files::ReadText(DictionaryFile(index));
-    if (!text) {
-        state.SkipWithError("dictionary missing: build the project first");
-        return {};
+    std::string text;
+    if (std::FILE* file = std::fopen(DictionaryFile(index).c_str(), "rb")) {
+        std::fseek(file, 0, SEEK_END);
+        text.resize(static_cast<std::size_t>(std::max(0L, std::ftell(file))));
+        std::fseek(file, 0, SEEK_SET);
+        text.resize(std::fread(text.data(), 1, text.size(), file));
+        std::fclose(file);
+        return text;
     }
-    return *text;
+    state.SkipWithError("dictionary missing: build the project first");
+    return text;
 }
 
 // The yardstick: read the file and split it into lines.
@@ -118,6 +126,42 @@ void LoadDictionary(benchmark::State& state) {
     state.counters["load/split"] = best / split;
 }
 BENCHMARK(LoadDictionary)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+// The path the game takes, from the file to the first lookup: WordData's loading
+// routine reads the edition's dictionary from the shipped folder (and the earned
+// words from the private folder), then a swipe is asked about.
+void GameLoadsDictionary(benchmark::State& state) {
+    const int index = static_cast<int>(state.range(0));
+    state.SetLabel(kDictionaries[index]);
+    const double split = SplitSeconds(state, index);
+    const auto privateFolder = std::filesystem::temp_directory_path() / "wordgame-bench-private";
+    std::filesystem::create_directories(privateFolder);
+    Files::SetPrivateFolder(privateFolder);
+    Loop loop;
+    GameManager::Instance().languageType = index;
+    GameManager::Instance().unlockLevel = 5;
+    WordData* data = Node::Create("GameData")->AddComponent<WordData>();
+    double best = 1e9;
+    double first = -1.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        data->InitData();
+        while (!data->IsLoaded()) {
+            loop.StepFrame(0.0);
+        }
+        benchmark::DoNotOptimize(data->IsExtraWord("zzzzqx"));
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        best = std::min(best, seconds);
+        if (first < 0.0) {
+            first = seconds; // fresh memory, as in a starting game
+        }
+    }
+    state.counters["load/split"] = best / split;
+    state.counters["first_ms"] = first * 1000.0;
+    state.counters["best_ms"] = best * 1000.0;
+    std::filesystem::remove_all(privateFolder);
+}
+BENCHMARK(GameLoadsDictionary)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 // Swipes to look up: half dictionary words, half not.
 std::vector<std::string> Swipes(const std::string& text, std::size_t count) {

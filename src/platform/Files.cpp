@@ -7,11 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 namespace {
 // Marks the temporary files of atomic writes (followed by a unique suffix).
@@ -98,16 +98,43 @@ const std::filesystem::path& PrivateFolder() {
 }
 
 std::optional<std::string> ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    // One read into a buffer of the file's size: no stream, no copy, no growing
+    // (a dictionary of several megabytes is read this way at the first Play).
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         return std::nullopt;
     }
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        ::close(fd);
         return std::nullopt;
     }
-    return std::move(buffer).str();
+    std::string text(S_ISREG(info.st_mode) ? static_cast<std::size_t>(info.st_size) : 0, '\0');
+    std::size_t filled = 0;
+    char more[4096];
+    while (true) {
+        // Past the expected size (not a plain file, or it grew) the rest comes in pieces.
+        const bool full = filled == text.size();
+        const ssize_t got =
+            full ? ::read(fd, more, sizeof more) : ::read(fd, text.data() + filled, text.size() - filled);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (got == 0) {
+            break;
+        }
+        if (full) {
+            text.append(more, static_cast<std::size_t>(got));
+        }
+        filled += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    text.resize(filled);
+    return text;
 }
 
 bool WriteAtomically(const std::filesystem::path& file, std::string_view bytes) {

@@ -81,3 +81,21 @@ TEST(Files, AppendLineKeepsEarlierLines) {
     EXPECT_EQ(Files::ReadText(file), "arise\nsiren\n");
     EXPECT_EQ(Files::PrivateFolder(), folder.Path());
 }
+
+TEST(Files, ReadTextGivesEveryByteOfAnyKindOfFile) {
+    TempFolder folder;
+    const std::string bytes("line\r\nnul\0after\xff", 16);
+    std::ofstream(folder / "bytes.bin", std::ios::binary) << bytes;
+    std::ofstream(folder / "empty.txt");
+    std::string large(300'000, 'a');
+    large.back() = 'z';
+    std::ofstream(folder / "large.txt", std::ios::binary) << large;
+    EXPECT_EQ(Files::ReadText(folder / "bytes.bin"), bytes);
+    EXPECT_EQ(Files::ReadText(folder / "empty.txt"), "");
+    EXPECT_EQ(Files::ReadText(folder / "large.txt"), large);
+    EXPECT_FALSE(Files::ReadText(folder.Path()));
+    // A file whose size the system does not know beforehand is still read whole.
+    const auto status = Files::ReadText("/proc/self/status");
+    ASSERT_TRUE(status);
+    EXPECT_NE(status->find("VmRSS"), std::string::npos);
+}

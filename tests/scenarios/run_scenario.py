@@ -1,18 +1,32 @@
 #!/usr/bin/env python3
 """Plays one scenario file against wordgame-sim and checks its answers.
 
-A scenario is a file of JSON lines. Each line is an object with "send" (a
-driver command) and optionally "expect" (an object the answer must contain:
-every key of "expect" must be in the answer with an equal value; nested
-objects are compared the same way, lists must match exactly) or "expectError"
-(true: the answer must be an error line). Lines starting with # are comments.
-A line {"restart": true} ends the driver (with quit) and starts it again on
-the same private folder; {"kill": true} ends it with SIGKILL instead.
+A scenario is a file of JSON lines; lines starting with # are comments.
+
+The first line may set up the run: {"args": [...], "files": {...}} gives the
+driver's arguments (edition, seed, --demo, ...; --seed 1 unless it names a
+seed) and the files the fresh private folder starts with (name -> text).
+
+Every other line is one step:
+  {"send": COMMAND, "expect": OBJECT}  the answer must contain OBJECT: every key
+      with an equal value, nested objects compared the same way, lists exactly,
+      except {"$has": [ITEM, ...]} (each item is contained in some element of
+      the list) and {"$lacks": [ITEM, ...]} (no element contains any item).
+      Without "expect" the answer must be {"ok": true}.
+  {"send": COMMAND, "expectError": true | "TEXT"}  the answer must be an error
+      (whose text contains TEXT).
+  {"restart": true}  ends the driver (with quit) and starts it again on the
+      same private folder; "args" and "files" may come along, replacing the
+      arguments and adding files before the new start. {"kill": true} ends it
+      with SIGKILL instead.
+  {"expectFile": {NAME: TEXT | null}}  a file of the private folder holds
+      exactly TEXT (null: it does not exist).
 Every scenario gets a fresh private folder.
 
 usage: run_scenario.py SIM SCENARIO [extra driver arguments...]
 """
 import json
+import os
 import shutil
 import signal
 import subprocess
@@ -21,6 +35,16 @@ import tempfile
 
 
 def contains(actual, expected, path="answer"):
+    if isinstance(expected, dict) and set(expected) <= {"$has", "$lacks"} and expected:
+        if not isinstance(actual, list):
+            return f"{path} is {json.dumps(actual)}, not a list"
+        for item in expected.get("$has", []):
+            if all(contains(element, item) for element in actual):
+                return f"{path} has no element like {json.dumps(item)}"
+        for item in expected.get("$lacks", []):
+            if any(contains(element, item) is None for element in actual):
+                return f"{path} has an element like {json.dumps(item)}"
+        return None
     if isinstance(expected, dict):
         if not isinstance(actual, dict):
             return f"{path} is {json.dumps(actual)}, not an object"
@@ -36,10 +60,21 @@ def contains(actual, expected, path="answer"):
     return None
 
 
+def write_files(data_dir, files):
+    for name, text in files.items():
+        path = os.path.join(data_dir, name)
+        if os.path.commonpath([data_dir, os.path.abspath(path)]) != data_dir:
+            raise ValueError(f"file {name!r} leaves the private folder")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8", newline="") as out:
+            out.write(text)
+
+
 class Driver:
-    def __init__(self, sim, data_dir, extra):
+    def __init__(self, sim, data_dir, args):
+        seed = [] if "--seed" in args else ["--seed", "1"]
         self.process = subprocess.Popen(
-            [sim, "--data-dir", data_dir, "--seed", "1", *extra],
+            [sim, "--data-dir", data_dir, *seed, *args],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, encoding="utf-8")
 
     def send(self, command):
@@ -60,46 +95,79 @@ class Driver:
         self.process.wait(timeout=30)
 
 
+def read_steps(scenario):
+    with open(scenario, encoding="utf-8") as lines:
+        for number, raw in enumerate(lines, 1):
+            raw = raw.strip()
+            if raw and not raw.startswith("#"):
+                yield number, json.loads(raw)
+
+
+def check_step(step, answer):
+    expected_error = step.get("expectError")
+    if expected_error:
+        if answer.get("ok") is not False:
+            return f"expected an error, got {json.dumps(answer)}"
+        if isinstance(expected_error, str) and expected_error not in answer.get("error", ""):
+            return f"the error {answer.get('error')!r} does not say {expected_error!r}"
+        return None
+    return contains(answer, step.get("expect", {"ok": True}))
+
+
+def check_files(data_dir, files):
+    for name, text in files.items():
+        path = os.path.join(data_dir, name)
+        if text is None:
+            if os.path.exists(path):
+                return f"{name} exists"
+            continue
+        if not os.path.exists(path):
+            return f"{name} does not exist"
+        with open(path, encoding="utf-8", newline="") as actual:
+            content = actual.read()
+        if content != text:
+            return f"{name} holds {json.dumps(content)}, expected {json.dumps(text)}"
+    return None
+
+
 def main():
     if len(sys.argv) < 3:
         print(__doc__, file=sys.stderr)
         return 2
     sim, scenario, extra = sys.argv[1], sys.argv[2], sys.argv[3:]
-    data_dir = tempfile.mkdtemp(prefix="wordgame-scenario-")
+    steps = list(read_steps(scenario))
+    args = []
+    if steps and "send" not in steps[0][1] and set(steps[0][1]) <= {"args", "files"}:
+        setup = steps.pop(0)[1]
+        args = setup.get("args", [])
+    else:
+        setup = {}
+    data_dir = os.path.realpath(tempfile.mkdtemp(prefix="wordgame-scenario-"))
     failures = 0
-    steps = 0
-    driver = Driver(sim, data_dir, extra)
+    driver = None
     try:
-        with open(scenario, encoding="utf-8") as lines:
-            for number, raw in enumerate(lines, 1):
-                raw = raw.strip()
-                if not raw or raw.startswith("#"):
-                    continue
-                step = json.loads(raw)
-                steps += 1
-                if step.get("restart"):
-                    driver.quit()
-                    driver = Driver(sim, data_dir, extra)
-                    continue
-                if step.get("kill"):
-                    driver.kill()
-                    driver = Driver(sim, data_dir, extra)
-                    continue
-                answer = driver.send(step["send"])
-                if step.get("expectError"):
-                    problem = None if answer.get("ok") is False else f"expected an error, got {json.dumps(answer)}"
-                else:
-                    expected = step.get("expect", {"ok": True})
-                    problem = contains(answer, expected)
-                if problem:
-                    failures += 1
-                    print(f"{scenario}:{number}: {problem}")
+        write_files(data_dir, setup.get("files", {}))
+        driver = Driver(sim, data_dir, args + extra)
+        for number, step in steps:
+            if step.get("restart") or step.get("kill"):
+                driver.quit() if step.get("restart") else driver.kill()
+                args = step.get("args", args)
+                write_files(data_dir, step.get("files", {}))
+                driver = Driver(sim, data_dir, args + extra)
+                continue
+            if "expectFile" in step:
+                problem = check_files(data_dir, step["expectFile"])
+            else:
+                problem = check_step(step, driver.send(step["send"]))
+            if problem:
+                failures += 1
+                print(f"{scenario}:{number}: {problem}")
         driver.quit()
     finally:
-        if driver.process.poll() is None:
+        if driver is not None and driver.process.poll() is None:
             driver.kill()
         shutil.rmtree(data_dir, ignore_errors=True)
-    print(f"{steps - failures} passed, {failures} failed")
+    print(f"{len(steps) - failures} passed, {failures} failed")
     return 1 if failures else 0
 
 
