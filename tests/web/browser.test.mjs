@@ -143,10 +143,10 @@ async function shows(page, path, timeout = 20000) {
 }
 
 describe("the game in a phone's browser", () => {
-  test("the home screen appears at phone size, and Play leads on to the map", async () => {
+  test("the home screen appears at phone size, and Play leads on to the map with a sound", async () => {
     const context = await launch(newProfile());
     try {
-      const page = await open(context, "sound=0");
+      const page = await open(context);
       const size = await page.evaluate(() => [document.getElementById("game").width, document.getElementById("game").height]);
       assert.deepEqual(size, [390 * 3, 844 * 3], "the canvas has the device's pixels");
       assert.ok(node(await screen(page), LOADING_BAR), "a first start shows the loading bar");
@@ -155,9 +155,11 @@ describe("the game in a phone's browser", () => {
       assert.ok((await colours(page)) >= 8, "the canvas shows the home screen's pictures");
       await page.screenshot({ path: join(ARTEFACTS, "home.png") });
 
+      const clips = await page.evaluate(() => WordgameWeb.audio.started());
       await touch(page, [centre(play)]);
       await shows(page, MAP, 5000);
       await settle(page, 30);
+      assert.ok((await page.evaluate(() => WordgameWeb.audio.started())) > clips, "Play sounded its clip");
       assert.equal(node(await screen(page), PLAY), undefined, "the home screen has gone");
       await page.screenshot({ path: join(ARTEFACTS, "map.png") });
       assert.deepEqual(page.problems, []);

@@ -201,6 +201,7 @@ const WordgameWeb = (() => {
   // ---- Canvas ----------------------------------------------------------------
   const sprites = new Map(); // file -> {state, image, width, height, tints}
   let redraw = false;
+  let picturesMissing = false; // this frame asked for a sprite still being decoded
   let measureContext = null;
   let canvasRect = [0, 0, 0, 0];
 
@@ -343,6 +344,7 @@ const WordgameWeb = (() => {
     },
     sprite(file, x, y, w, h, r, g, b, a, u, v, uw, vh) {
       const entry = sprites.get(file) || loadSprite(file);
+      if (entry.state === "loading") picturesMissing = true;
       if (entry.state !== "ready" || a <= 0) return;
       const sx = Math.round(u * entry.width);
       const sy = Math.round(v * entry.height);
@@ -371,7 +373,10 @@ const WordgameWeb = (() => {
     },
     end() {
       page.framesDrawn++;
-      if (!page.firstFrameAt) {
+      const complete = !picturesMissing;
+      picturesMissing = false;
+      // The first frame counts once every picture it shows is there.
+      if (!page.firstFrameAt && complete) {
         page.firstFrameAt = performance.now();
         document.documentElement.dataset.firstFrame = String(page.firstFrameAt);
         firstFrameDone();
@@ -390,7 +395,7 @@ const WordgameWeb = (() => {
   };
 
   // ---- Audio -------------------------------------------------------------------
-  const audioState = { context: null, buffers: new Map(), voices: new Map() };
+  const audioState = { context: null, buffers: new Map(), voices: new Map(), started: 0 };
 
   function audioContext() {
     if (!audioState.context) {
@@ -468,6 +473,7 @@ const WordgameWeb = (() => {
           if (voice.source === source) voice.source = null;
         };
         source.start();
+        audioState.started++;
         voice.source = source;
         voice.pending = false;
       };
@@ -490,6 +496,10 @@ const WordgameWeb = (() => {
     playing(number) {
       const voice = audioState.voices.get(number);
       return !!voice && (voice.source !== null || voice.pending);
+    },
+    // How many clips have started sounding (for tests).
+    started() {
+      return audioState.started;
     },
   };
 
