@@ -1,23 +1,60 @@
 #!/usr/bin/env bash
-# The idle window's CPU use: starts the demo under Xvfb, lets it settle, and
-# reports the share of one core it used over the next 10 seconds.
+# Idle cost of the window: the home screen and the map left alone, beside a
+# bare SDL2 loop that waits for events with a 16 ms timeout, all under one
+# Xvfb server in the same run. Prints each one's share of one core and the
+# game's ratio to the bare loop (targets: under 1 %, within 1.5 times).
 #   bench/window_idle_cpu.sh [BUILD_DIR]   (default build/play)
 set -euo pipefail
 build=${1:-build/play}
-binary="$build/src/app/wordgame"
-[ -x "$binary" ] || { echo "no $binary: build first" >&2; exit 1; }
+game="$build/src/app/wordgame"
+bare="$build/bench/bare_sdl_window"
+for binary in "$game" "$bare"; do
+  [ -x "$binary" ] || { echo "no $binary: build first" >&2; exit 1; }
+done
+if [ -z "${WINDOW_IDLE_UNDER_XVFB:-}" ]; then
+  export WINDOW_IDLE_UNDER_XVFB=1
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
+export SDL_AUDIODRIVER=dummy
+seconds=10
 data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" "$binary" --demo --data-dir "$data" &
-runner=$!
-sleep 4   # start-up, the demo's opening tween
-pid=$(pgrep -n -f "^$binary --demo --data-dir $data" || true)
-[ -n "$pid" ] || { echo "the window did not start" >&2; kill "$runner" 2>/dev/null; exit 1; }
-ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+pids=()
+trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$data"' EXIT
 hz=$(getconf CLK_TCK)
-before=$(ticks "$pid")
-sleep 10
-after=$(ticks "$pid")
-kill "$pid"
-wait "$runner" 2>/dev/null || true
-awk -v t=$((after - before)) -v hz="$hz" 'BEGIN { printf "idle window: %.2f %% of one core over 10 s\n", 100 * t / hz / 10 }'
+ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# The share of one core process $1 uses over the next $seconds seconds, in percent.
+share() {
+  local before after
+  before=$(ticks "$1")
+  sleep "$seconds"
+  after=$(ticks "$1")
+  awk -v t=$((after - before)) -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.2f", 100 * t / hz / s }'
+}
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
+
+"$bare" --idle &
+pids+=($!)
+sleep 2
+bareShare=$(share "${pids[0]}")
+kill "${pids[0]}"
+
+"$game" --data-dir "$data" 2>/dev/null &
+pids+=($!)
+gamePid=${pids[1]}
+sleep 11 # a first start: the loading bar's 8 seconds, then Play
+homeShare=$(share "$gamePid")
+# Play sits at (540, 630) of the 1080 x 1920 canvas: (270, 645) in the 540 x 960 window.
+window=$(xdotool search --sync --onlyvisible --pid "$gamePid" | head -1)
+xdotool mousemove --window "$window" 270 645 click 1
+sleep 4 # the word lists load at the first Play
+mapShare=$(share "$gamePid")
+onMap=$(grep -c '"word_play_click"' "$data/events.jsonl" || true)
+
+echo "bare SDL2 loop (16 ms event wait): $bareShare % of one core over $seconds s"
+echo "home screen: $homeShare % of one core ($(ratio "$homeShare" "$bareShare") x the bare loop)"
+if [ "${onMap:-0}" -ge 1 ]; then
+  echo "map: $mapShare % of one core ($(ratio "$mapShare" "$bareShare") x the bare loop)"
+else
+  echo "map: the click on Play did not arrive; not measured" >&2
+  exit 1
+fi

@@ -51,7 +51,7 @@ void GameApp::BuildScene() {
     if (options_.demo) {
         BuildDemoScene(*loop_);
     } else {
-        BuildHomeScene(*playerData_);
+        BuildHomeScene(*playerData_, levelScreen_);
     }
 }
 

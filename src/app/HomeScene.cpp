@@ -1,6 +1,7 @@
 #include "app/HomeScene.h"
 
 #include "board/WordData.h"
+#include "board/WordGame.h"
 #include "features/AchievementCtrl.h"
 #include "features/DailyGiftInit.h"
 #include "features/StrengthController.h"
@@ -214,7 +215,7 @@ std::string EditionTitle(int languageType) {
     return std::string(kGameName) + ": " + kEditions[static_cast<std::size_t>(languageType)].subtitle;
 }
 
-Login& BuildHomeScene(CurrentGameData& data) {
+Login& BuildHomeScene(CurrentGameData& data, WordGame* levelScreen) {
     // Start-up's managers: the new-day timer and the features it and Play call.
     Node* managers = Node::Create("StartUp");
     auto* timeCtrl = managers->AddComponent<TimeCtrl>();
@@ -261,7 +262,6 @@ Login& BuildHomeScene(CurrentGameData& data) {
     playLabel->fontStyle = FontStyle::Bold;
     playLabel->GetNode().AddComponent<TableText>()->key = LanguageUISetting::title_btn_play;
     play->GetNode().AddComponent<Animator>()->SetController(FirstEntrance());
-    play->onClick.Subscribe([login] { login->EnterGame(); });
     login->PlayButton = play;
 
     Button* settings =
@@ -273,6 +273,15 @@ Login& BuildHomeScene(CurrentGameData& data) {
     Canvas* popups = UiBuild::CreateCanvas("HomePopupCanvas", 20);
     BuildBottomButtons(page, &popups->GetNode());
     login->LevelMap = BuildMap(data, *login);
+    Node* map = login->LevelMap;
+    play->onClick.Subscribe([login, map, levelScreen, &data] {
+        login->EnterGame();
+        if (levelScreen != nullptr) {
+            // Until the map is built, Play goes on to the level due, as the map's level button will.
+            map->SetActive(false);
+            levelScreen->InitGame(data.UnlockLevel());
+        }
+    });
     page->SetActive(true);
     return *login;
 }

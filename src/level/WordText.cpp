@@ -96,4 +96,25 @@ std::string ToLower(std::string_view utf8) {
 int Length(std::string_view utf8) {
     return static_cast<int>(ToUtf16(utf8).size());
 }
+
+bool IsLetter(char16_t c) {
+    return c == u'\u00DF' || ToUpper(c) != c || ToLower(c) != c;
+}
+
+std::string VerseWordKey(std::string_view token) {
+    const std::u16string text = ToUtf16(token);
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && !IsLetter(text[begin])) {
+        ++begin;
+    }
+    while (end > begin && !IsLetter(text[end - 1])) {
+        --end;
+    }
+    std::u16string key = text.substr(begin, end - begin);
+    for (char16_t& c : key) {
+        c = ToUpper(c);
+    }
+    return ToUtf8(key);
+}
 } // namespace WordText

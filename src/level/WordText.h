@@ -19,4 +19,11 @@ std::string ToLower(std::string_view utf8);
 
 // Number of 16-bit characters of a UTF-8 word (its tile count).
 int Length(std::string_view utf8);
+
+// A letter of one of our editions (a character with an upper and a lower case, or ß).
+bool IsLetter(char16_t c);
+// The theme word a verse token stands for: the token upper-cased without the
+// punctuation and spaces around it (" Day," -> "DAY", "shepherd;" -> "SHEPHERD").
+// The verse line shows the token as written and compares this with found words.
+std::string VerseWordKey(std::string_view token);
 } // namespace WordText

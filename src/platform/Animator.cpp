@@ -366,6 +366,21 @@ void Animator::RunHooks(float from, float to) {
     }
 }
 
+bool Animator::Resting() const {
+    if (!controller || state_.empty()) {
+        return true;
+    }
+    const AnimationClip* clip = controller->Clip(state_);
+    if (clip != nullptr && (clip->loop || time_ < clip->duration)) {
+        return false;
+    }
+    return std::none_of(controller->transitions.begin(), controller->transitions.end(), [this](const auto& transition) {
+        const bool applies = transition.from.empty() ? transition.to != state_ : transition.from == state_;
+        return applies && std::all_of(transition.conditions.begin(), transition.conditions.end(),
+                                      [this](const auto& condition) { return Holds(condition); });
+    });
+}
+
 void Animator::Update() {
     if (!controller || state_.empty()) {
         return;

@@ -133,6 +133,8 @@ public:
     // Passes through the current clip (1 at its end; above 1 for loops run more than once).
     float NormalizedTime() const;
     std::string_view TypeName() const override { return "Animator"; }
+    // At the end of a clip that does not loop, with no transition waiting.
+    bool Resting() const override;
 
 protected:
     void Awake() override;

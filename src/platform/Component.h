@@ -70,13 +70,23 @@ public:
     // The name written before log lines of this component.
     virtual std::string_view TypeName() const { return "Component"; }
 
+    // Whether its per-frame hooks have nothing to do until something else
+    // happens (an input, a timer, a call), so the window may sleep. A
+    // component that overrides Update, FixedUpdate or LateUpdate says here
+    // when it rests; one that does not override them always rests.
+    virtual bool Resting() const { return false; }
+    // Its hooks are known to be the empty ones of this base, or it rests.
+    bool Idle() const { return emptyHooks_ == kAllHooks || Resting(); }
+
 protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    // The base hooks do nothing; each notes that, so the loop knows the
+    // component needs no frames of its own.
+    virtual void Update() { emptyHooks_ |= kUpdateHook; }
+    virtual void FixedUpdate() { emptyHooks_ |= kFixedHook; }
+    virtual void LateUpdate() { emptyHooks_ |= kLateHook; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
@@ -89,6 +99,11 @@ private:
     // calling Awake, OnEnable or OnDisable as the change requires.
     void Refresh();
 
+    static constexpr unsigned kUpdateHook = 1;
+    static constexpr unsigned kFixedHook = 2;
+    static constexpr unsigned kLateHook = 4;
+    static constexpr unsigned kAllHooks = 7;
+    unsigned emptyHooks_ = 0;
     Node* node_ = nullptr;
     bool enabled_ = true;
     bool live_ = false;

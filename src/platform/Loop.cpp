@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -99,11 +100,48 @@ void Loop::AdvanceSeconds(double seconds) {
     AdvanceFrames(std::llround(seconds * targetFrameRate_));
 }
 
-void Loop::StepRealTime() {
+void Loop::StepRealTime(double maxFrame) {
     const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     const double elapsed = lastRealTime_ < 0.0 ? 1.0 / targetFrameRate_ : now - lastRealTime_;
     lastRealTime_ = now;
-    StepFrame(std::clamp(elapsed, 0.0, kMaxRealTimeFrame));
+    StepFrame(std::clamp(elapsed, 0.0, std::max(maxFrame, 0.0)));
+}
+
+double Loop::NextDueTime() const {
+    if (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        return time_;
+    }
+    for (const Component* component : components_) {
+        if (component->live_ && !component->destroyed_ && (!component->started_ || !component->Idle())) {
+            return time_;
+        }
+    }
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto& running : routines_) {
+        if (running->stopped || running->wait.done) {
+            continue;
+        }
+        switch (running->wait.kind) {
+        case RoutineWait::Kind::None:
+            break;
+        case RoutineWait::Kind::Seconds:
+            due = std::min(due, running->wait.untilTime);
+            break;
+        default:
+            return time_;
+        }
+    }
+    for (const PendingInvoke& pending : invokes_) {
+        if (!pending.cancelled) {
+            due = std::min(due, pending.dueTime);
+        }
+    }
+    for (const Timer& timer : timers_) {
+        if (timer.action) {
+            due = std::min(due, timer.dueTime);
+        }
+    }
+    return std::max(due, time_);
 }
 
 void Loop::StepFrame(double deltaSeconds) {

@@ -54,8 +54,17 @@ public:
     // The window's real-time mode: runs one frame lasting the wall-clock time
     // since the previous call (at most kMaxRealTimeFrame, so a stall or a
     // debugger stop does not throw the game forward).
-    void StepRealTime();
+    // After a deliberate sleep (see NextDueTime) the front end passes a larger
+    // `maxFrame`, so game time catches up with the time slept.
+    void StepRealTime(double maxFrame = kMaxRealTimeFrame);
     static constexpr double kMaxRealTimeFrame = 0.1;
+
+    // The game time at which the next frame has something to do: Time() when
+    // something moves now (a new component, one whose per-frame hooks work,
+    // a routine waiting for the next frame or a condition), else the earliest
+    // timed wait, invoke or timer; infinity when nothing is due. A front end
+    // may sleep until then or until an input arrives.
+    double NextDueTime() const;
 
     // Application state.
     void ApplicationPause(bool paused);

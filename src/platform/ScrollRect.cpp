@@ -191,6 +191,18 @@ void ScrollRect::LateUpdate() {
     previousPosition_ = content->Rect().anchoredPosition;
 }
 
+bool ScrollRect::Resting() const {
+    if (content == nullptr) {
+        return true;
+    }
+    if (dragging_ || velocity.x != 0.0f || velocity.y != 0.0f) {
+        return false;
+    }
+    // An elastic area past its edge is still springing back.
+    const Vector2 offset = Offset({});
+    return movementType != MovementType::Elastic || (std::abs(offset.x) <= 0.01f && std::abs(offset.y) <= 0.01f);
+}
+
 void ScrollRect::OnDisable() {
     dragging_ = false;
     velocity = {};

@@ -36,6 +36,8 @@ public:
     void SetVerticalNormalizedPosition(float value);
     void StopMovement() { velocity = {}; }
     bool IsDragging() const { return dragging_; }
+    // Not dragged, not gliding and not springing back.
+    bool Resting() const override;
 
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;

@@ -32,6 +32,7 @@ public:
     // Where a path passes at t (0..1), as MoveAlongPath follows it.
     static Vector2 PointOnPath(const std::vector<Vector2>& path, float t);
     std::string_view TypeName() const override { return "Tween"; }
+    bool Resting() const override { return finished_; }
 
 protected:
     void Update() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/Node.h"
 #include "platform/Routine.h"
 
 class Image;
@@ -24,6 +25,8 @@ public:
     void ShowBar();
     // Once per frame until the time is spent; then the bar hides.
     Routine ProgressAni();
+    // The spent time only counts while the bar runs.
+    bool Resting() const override { return Bar == nullptr || !Bar->ActiveInHierarchy(); }
 
 protected:
     void Update() override;

@@ -53,6 +53,7 @@ public:
 
     // True once the start routine has made Play pressable.
     bool StartDone() const { return startDone_; }
+    bool Resting() const override { return !firstPending_; }
 
 protected:
     void Awake() override;

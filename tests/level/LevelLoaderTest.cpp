@@ -187,7 +187,7 @@ TEST(LevelAssetReader, NamesWhatIsWrong) {
 TEST_F(LevelLoading, ShippedLevelsLoadAndCanBeCleared) {
     int levels = 0;
     for (int edition = 0; edition <= 4; ++edition) {
-        LevelLoader loader(ContentSource{edition, {BuildInfo::SourceContentFolder()}});
+        LevelLoader loader(ContentSource{edition, {BuildInfo::BuildContentFolder(), BuildInfo::SourceContentFolder()}});
         for (int level = 1; level <= 3; ++level) {
             const LevelRecord record = loader.Load(level).record;
             const std::string name = LevelAsset::ResourcePath(edition, level);

@@ -1,19 +1,28 @@
 #!/usr/bin/env bash
-# Starts the window offscreen on the demo scene, saves a screenshot and checks
-# that it has the requested size and is not blank.
-#   window_smoke.sh WORDGAME_BINARY OUT_DIR WIDTHxHEIGHT
+# Starts the window offscreen on the demo scene (or the game's home screen),
+# saves a screenshot and checks that it has the requested size and is not blank.
+#   window_smoke.sh WORDGAME_BINARY OUT_DIR WIDTHxHEIGHT [demo | home LANGUAGE_TYPE]
 set -euo pipefail
 binary=$1
 out=$2
 size=$3
+scene=${4:-demo}
 mkdir -p "$out"
-shot="$out/demo-$size.png"
+if [ "$scene" = demo ]; then
+  shot="$out/demo-$size.png"
+  what=(--demo)
+else
+  # A first start: the home screen with its loading bar.
+  shot="$out/home-$5-$size.png"
+  what=(--language-type "$5")
+  rm -rf "$out/data-$5"
+fi
 rm -f "$shot"
 # The graphics drivers SDL loads and unloads at run time leave allocations the
 # leak checker cannot name; our own code's leaks are checked by the unit tests.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-  "$binary" --demo --data-dir "$out/data" --size "$size" --screenshot "$shot" --after 1.5
+  "$binary" "${what[@]}" --data-dir "$out/data${5:+-$5}" --size "$size" --screenshot "$shot" --after "${6:-1.5}"
 python3 - "$shot" "$size" <<'PY'
 import struct, sys, zlib
 path, size = sys.argv[1], sys.argv[2]

@@ -33,7 +33,7 @@ protected:
 
     Login& Launch(int languageType = 0) {
         Start(languageType);
-        login = &BuildHomeScene(*data);
+        login = &BuildHomeScene(*data, nullptr);
         return *login;
     }
 
@@ -177,6 +177,21 @@ TEST_F(StartUpTest, PlayBuildsTheMapOnceAndShowsTheGiftEachTime) {
         clicks += event.value("operationCode", "") == "word_play_click" ? 1 : 0;
     }
     EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(StartUpTest, HomeAndMapRestBetweenTheNewDayChecks) {
+    store->SetString(GroupKey(), "200514a");
+    Launch();
+    ASSERT_TRUE(TimeWhen([this] { return PlayReady(); }));
+    game.Seconds(1.0);
+    Loop& loop = *game.loop;
+    const auto restsUntil = [&loop] { return loop.NextDueTime() - loop.Time(); };
+    EXPECT_GT(restsUntil(), 0.1) << "the home screen keeps the loop awake";
+    EXPECT_LE(restsUntil(), 2.0);
+    login->EnterGame();
+    game.Seconds(3.0); // the word lists load
+    EXPECT_GT(restsUntil(), 0.1) << "the map keeps the loop awake";
+    EXPECT_LE(restsUntil(), 2.0);
 }
 
 TEST_F(StartUpTest, HomeBackgroundIsTheChaptersOrARandomBiblePicture) {

@@ -28,7 +28,8 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 const char* kWindowOptions = "  --size WxH            window size in points (default 540x960)\n"
                              "  --screenshot FILE     save a PNG of the window, then exit...\n"
                              "  --after SECONDS       ...this long after the start (default 1)\n"
-                             "  --no-sound            do not open the sound device\n";
+                             "  --no-sound            do not open the sound device\n"
+                             "  --quit-after-first-frame  exit once the first frame is shown (start-up benchmark)\n";
 
 void PrintHelp(std::ostream& out) {
     out << "usage: wordgame [options]\n" << AppOptions::Usage() << kWindowOptions;
@@ -62,6 +63,8 @@ int main(int argc, char** argv) {
         const bool hasValue = i + 1 < rest.size();
         if (option == "--no-sound") {
             window.sound = false;
+        } else if (option == "--quit-after-first-frame") {
+            window.quitAfterFirstFrame = true;
         } else if (option == "--size" && hasValue) {
             if (!ParseSize(rest[++i], window.width, window.height)) {
                 return Usage("--size must look like 540x960 (90x160 to 8192x8192)");

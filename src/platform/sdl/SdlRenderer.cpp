@@ -153,6 +153,76 @@ void SdlRenderer::DrawQuad(const DrawCommand& command, const RectLayout::ScreenM
                        static_cast<int>(indices_.size()));
 }
 
+void SdlRenderer::ForgetReduced() {
+    std::erase_if(sprites_, [](auto& entry) {
+        if (entry.second.reduced) {
+            SDL_DestroyTexture(entry.second.texture);
+            return true;
+        }
+        return false;
+    });
+}
+
+void SdlRenderer::Adopt(std::map<std::string, SDL_Surface*> pictures, bool reduced) {
+    for (auto& [path, surface] : pictures) {
+        if (surface == nullptr || sprites_.count(path) != 0) {
+            SDL_FreeSurface(surface);
+            continue;
+        }
+        CachedTexture cached;
+        cached.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        SDL_FreeSurface(surface);
+        if (cached.texture == nullptr) {
+            continue; // drawn later through the ordinary load, which logs
+        }
+        SDL_QueryTexture(cached.texture, nullptr, nullptr, &cached.width, &cached.height);
+        SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeLinear);
+        cached.reduced = reduced;
+        sprites_.emplace(path, cached);
+    }
+}
+
+SdlPictureDecoder::~SdlPictureDecoder() {
+    for (auto& [path, surface] : Take()) {
+        SDL_FreeSurface(surface);
+    }
+}
+
+void SdlPictureDecoder::Start(std::vector<std::string> spritePaths, float scale) {
+    std::vector<std::pair<std::string, std::filesystem::path>> files;
+    for (const std::string& path : spritePaths) {
+        if (const Sprites::SpriteInfo* info = Sprites::Find(path); info != nullptr && info->width > 0) {
+            files.emplace_back(path, info->file); // PNGs only: a size is known for them
+        }
+    }
+    worker_ = std::thread([this, scale, files = std::move(files)] {
+        for (const auto& [path, file] : files) {
+            SDL_Surface* picture = IMG_Load(file.string().c_str());
+            if (picture != nullptr && scale < 1.0f && picture->format->BytesPerPixel == 4) {
+                // A picture drawn smaller than its pixels: upload and draw only what the screen shows.
+                const int width = std::max(1, static_cast<int>(std::ceil(static_cast<float>(picture->w) * scale)));
+                const int height = std::max(1, static_cast<int>(std::ceil(static_cast<float>(picture->h) * scale)));
+                SDL_Surface* reduced = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, picture->format->format);
+                if (reduced != nullptr && SDL_SoftStretchLinear(picture, nullptr, reduced, nullptr) == 0) {
+                    SDL_FreeSurface(picture);
+                    picture = reduced;
+                } else if (reduced != nullptr) {
+                    SDL_FreeSurface(reduced);
+                }
+            }
+            decoded_.emplace(path, picture);
+        }
+    });
+}
+
+std::map<std::string, SDL_Surface*> SdlPictureDecoder::Take() {
+    if (worker_.joinable()) {
+        worker_.join();
+    }
+    return std::exchange(decoded_, {});
+}
+
 SdlRenderer::CachedTexture* SdlRenderer::Sprite(const std::string& path) {
     auto found = sprites_.find(path);
     if (found == sprites_.end()) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -23,6 +24,11 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     void Draw(const DrawList& list, const RectLayout::ScreenMapping& mapping);
+    // Takes pictures decoded ahead (sprite path to surface) as the sprites'
+    // textures; `reduced` ones were shrunk for the screen and are reloaded in
+    // full by ForgetReduced (the window grew).
+    void Adopt(std::map<std::string, SDL_Surface*> pictures, bool reduced);
+    void ForgetReduced();
     std::size_t CachedTexts() const { return texts_.size(); }
 
 private:
@@ -31,6 +37,7 @@ private:
         int width = 0;
         int height = 0;
         std::int64_t lastUsed = 0;
+        bool reduced = false;
     };
 
     void SetClip(const DrawCommand& command, const RectLayout::ScreenMapping& mapping);
@@ -49,4 +56,24 @@ private:
     std::map<std::tuple<std::string, std::string, FontStyle, int>, CachedTexture> texts_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+};
+
+// Decodes pictures on a worker thread: the window starts it with the sprites
+// the scene shows before it creates its renderer (the slowest step of opening
+// a window), so the first frame finds them decoded.
+class SdlPictureDecoder {
+public:
+    SdlPictureDecoder() = default;
+    ~SdlPictureDecoder();
+    SdlPictureDecoder(const SdlPictureDecoder&) = delete;
+    SdlPictureDecoder& operator=(const SdlPictureDecoder&) = delete;
+
+    // Decodes the sprites' pictures, shrunk by `scale` when it is below 1.
+    void Start(std::vector<std::string> spritePaths, float scale);
+    // Waits for the worker; the surfaces then belong to the caller.
+    std::map<std::string, SDL_Surface*> Take();
+
+private:
+    std::thread worker_;
+    std::map<std::string, SDL_Surface*> decoded_;
 };

@@ -65,6 +65,22 @@ bool SdlWindow::Open() {
             Log::Line("SdlWindow", "no window icon at " + options_.icon);
         }
     }
+    // The pictures the scene shows now are decoded while the renderer starts.
+    SdlPictureDecoder pictures;
+    std::vector<std::string> shown;
+    for (const Image* image : loop_.Root().GetComponentsInChildren<Image>(false)) {
+        if (!image->sprite.empty() && image->Enabled()) {
+            shown.push_back(image->sprite);
+        }
+    }
+    int pixelWidth = options_.width;
+    int pixelHeight = options_.height;
+    SDL_GetWindowSizeInPixels(window_, &pixelWidth, &pixelHeight);
+    reducedScale_ = std::min(static_cast<float>(pixelWidth) / RectLayout::kReferenceWidth,
+                             static_cast<float>(pixelHeight) / RectLayout::kReferenceHeight);
+    // Shrinking pays off on a window well below the canvas; a bigger one takes the pictures whole.
+    const bool reduce = reducedScale_ < 0.75f;
+    pictures.Start(std::move(shown), reduce ? reducedScale_ : 1.0f);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer_ == nullptr) {
         // No graphics card (CI, offscreen): draw in software.
@@ -78,16 +94,22 @@ bool SdlWindow::Open() {
     fonts_ = std::make_unique<SdlFonts>();
     TextMetrics::SetCurrent(std::make_shared<SdlTextMetrics>(*fonts_));
     drawer_ = std::make_unique<SdlRenderer>(renderer_, *fonts_);
-    if (options_.sound) {
-        audio_ = std::make_shared<SdlAudio>();
-        if (audio_->Ready()) {
-            Audio::SetBackend(audio_);
-        } else {
-            audio_.reset();
-        }
-    }
+    drawer_->Adopt(pictures.Take(), reduce);
     UpdateMapping();
     return true;
+}
+
+void SdlWindow::OpenSound() {
+    soundPending_ = false;
+    if (!options_.sound) {
+        return;
+    }
+    audio_ = std::make_shared<SdlAudio>();
+    if (audio_->Ready()) {
+        Audio::SetBackend(audio_);
+    } else {
+        audio_.reset();
+    }
 }
 
 void SdlWindow::UpdateMapping() {
@@ -95,6 +117,12 @@ void SdlWindow::UpdateMapping() {
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     mapping_ = RectLayout::ScreenMapping::ForWindow(width, height);
+    const float scale = std::min(static_cast<float>(width) / RectLayout::kReferenceWidth,
+                                 static_cast<float>(height) / RectLayout::kReferenceHeight);
+    if (scale > reducedScale_ + 0.01f && drawer_) {
+        drawer_->ForgetReduced(); // the window grew past the shrunk pictures: take them whole
+        reducedScale_ = 2.0f;
+    }
     Device::SetScreenSize(width, height);
     mustDraw_ = true;
 }
@@ -247,10 +275,13 @@ int SdlWindow::Run() {
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     double nextFrame = 0.0; // seconds since `last` at which the next frame is due
+    bool moving = true;     // the last frame changed the picture, or the loop has work for the next one
     while (!loop_.QuitRequested()) {
         SDL_Event event;
+        bool input = false;
         while (SDL_PollEvent(&event) != 0) {
             HandleEvent(event);
+            input = true;
         }
         const Uint64 now = SDL_GetPerformanceCounter();
         const double elapsed = static_cast<double>(now - last) / ticksPerSecond;
@@ -263,10 +294,27 @@ int SdlWindow::Run() {
             }
             continue;
         }
-        last = now;
+        double maxFrame = Loop::kMaxRealTimeFrame;
+        if (!input && !moving && !mustDraw_) {
+            // Nothing moves: sleep until the loop has something due (a timer, a wait) or an event
+            // arrives, then let game time catch up with the time slept in one frame.
+            double due = loop_.NextDueTime() - loop_.Time();
+            if (!options_.screenshot.empty()) {
+                due = std::min(due, options_.screenshotAfter - loop_.Time());
+            }
+            const double sleep = std::min(due - elapsed, kMaxIdleSleep);
+            if (sleep > frameSeconds) {
+                if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(sleep * 1000.0))) != 0) {
+                    HandleEvent(event);
+                }
+                ++idleSleeps_;
+                maxFrame = kMaxIdleSleep + 1.0;
+            }
+        }
+        last = SDL_GetPerformanceCounter();
         nextFrame = frameSeconds;
         // The loop measures the frame itself; a long stall (a dragged window) counts as one slow frame.
-        loop_.StepRealTime();
+        loop_.StepRealTime(maxFrame);
         const bool wantInput = FocusedInputField() != nullptr;
         if (wantInput != textInput_) {
             textInput_ = wantInput;
@@ -274,7 +322,8 @@ int SdlWindow::Run() {
         }
         ui_.BuildDrawList(current_);
         const bool shotDue = !options_.screenshot.empty() && loop_.Time() >= options_.screenshotAfter;
-        if (mustDraw_ || shotDue || !(current_ == drawn_)) {
+        const bool changed = !(current_ == drawn_);
+        if (mustDraw_ || shotDue || changed) {
             drawer_->Draw(current_, mapping_);
             if (shotDue) {
                 exitCode_ = SaveScreenshot() ? 0 : 1;
@@ -284,7 +333,15 @@ int SdlWindow::Run() {
             std::swap(current_, drawn_);
             mustDraw_ = false;
             ++framesDrawn_;
+            if (options_.quitAfterFirstFrame) {
+                loop_.RequestQuit();
+            }
+            if (soundPending_ && !loop_.QuitRequested()) {
+                // Opening the sound device takes a while: after the first frame is up, not before.
+                OpenSound();
+            }
         }
+        moving = changed || loop_.NextDueTime() <= loop_.Time() + frameSeconds;
     }
     return exitCode_;
 }

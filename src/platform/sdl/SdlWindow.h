@@ -20,7 +20,8 @@ class SdlAudio;
 
 // The desktop window: portrait, resizable and letterboxed; the mouse acts as
 // a finger and real touches work too. It runs the loop in real time at the
-// target frame rate and draws only when the picture changed, so an idle
+// target frame rate and draws only when the picture changed; when nothing
+// moves it sleeps until the next input, timer or wait is due, so an idle
 // screen costs next to nothing. Losing focus or being minimised pauses the app.
 class SdlWindow {
 public:
@@ -31,8 +32,11 @@ public:
         double screenshotAfter = 1.0;
         bool sound = true;
         std::string title = "Quillery";
-        std::string icon; // resource path of the window's icon (a PNG); empty: none
+        std::string icon;                 // resource path of the window's icon (a PNG); empty: none
+        bool quitAfterFirstFrame = false; // start-up benchmark: exit once the first frame is shown
     };
+    // The longest single sleep of an idle window (it then checks again).
+    static constexpr double kMaxIdleSleep = 5.0;
 
     SdlWindow(Loop& loop, UiRuntime& ui, Options options);
     ~SdlWindow();
@@ -46,6 +50,8 @@ public:
 
     // Frames actually drawn, for measuring the idle cost.
     std::int64_t FramesDrawn() const { return framesDrawn_; }
+    // Times the window slept because nothing moved.
+    std::int64_t IdleSleeps() const { return idleSleeps_; }
 
 private:
     void HandleEvent(const SDL_Event& event);
@@ -54,6 +60,7 @@ private:
     bool SaveScreenshot();
     int FingerId(SDL_FingerID finger, bool create);
     void SetPaused(bool paused);
+    void OpenSound();
 
     Loop& loop_;
     UiRuntime& ui_;
@@ -70,7 +77,10 @@ private:
     bool paused_ = false;
     bool textInput_ = false;
     std::int64_t framesDrawn_ = 0;
+    std::int64_t idleSleeps_ = 0;
     std::map<SDL_FingerID, int> fingers_;
     int exitCode_ = 0;
     bool videoStarted_ = false;
+    bool soundPending_ = true;
+    float reducedScale_ = 2.0f; // pictures decoded ahead were shrunk to this canvas scale
 };

@@ -1,0 +1,141 @@
+// Every level every edition ships: it loads as the game loads it, keeps the
+// board's rules, fits its board, and the chapter table and the level count
+// agree; in the Bible every theme word of every level is revealed in its verse.
+#include "LevelPack.h"
+#include "level/ContentSource.h"
+#include "level/LevelAsset.h"
+#include "level/LevelLoader.h"
+#include "level/WordText.h"
+#include "platform/BuildInfo.h"
+#include "platform/Files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+namespace {
+ContentSource Shipped(int languageType) {
+    return {languageType, {BuildInfo::BuildContentFolder(), BuildInfo::SourceContentFolder()}};
+}
+
+// Editions made from a theme list (an edition still waiting for its list ships its few old levels).
+bool MadeFromThemes(const std::string& edition) {
+    const std::filesystem::path source = BuildInfo::SourceContentFolder();
+    return std::filesystem::exists(source / edition / "Themes.txt") ||
+           std::filesystem::exists(source / edition / "Verses.txt");
+}
+
+int TotalLevel(const ContentSource& source) {
+    std::string error;
+    const auto tuning = source.LoadJson(source.LanguageFolder() + "/GameDataSetting", error);
+    return tuning && (*tuning)["TotalLevel"].is_number_integer() ? (*tuning)["TotalLevel"].get<int>() : -1;
+}
+
+std::string AssetPath(const ContentSource& source, int level) {
+    return source.LanguageFolder() + "/_LevelData/level" + std::to_string(level) + "_Default";
+}
+} // namespace
+
+class ShippedLevels : public testing::TestWithParam<int> {};
+
+TEST_P(ShippedLevels, LoadFitAndCountAsTheChaptersSay) {
+    const ContentSource source = Shipped(GetParam());
+    const std::string edition = source.LanguageFolder();
+    if (!MadeFromThemes(edition)) {
+        GTEST_SKIP() << edition << " has no theme list yet";
+    }
+    const int total = TotalLevel(source);
+    const int minimum = edition == "English" ? 500 : 200;
+    ASSERT_GE(total, minimum);
+
+    std::string error;
+    const auto chapters = source.LoadJson(edition + "/Chapter", error);
+    ASSERT_TRUE(chapters && chapters->is_array()) << error;
+    std::vector<int> chapterOfLevel = {0};
+    for (const auto& chapter : *chapters) {
+        const int size = chapter["level_number"].get<int>();
+        EXPECT_TRUE(size > 0 && size % 10 == 0) << chapter.dump();
+        EXPECT_FALSE(chapter["chapter_theme"].get<std::string>().empty());
+        EXPECT_LE(WordText::Length(chapter["chapter_theme"].get<std::string>()), 18);
+        chapterOfLevel.insert(chapterOfLevel.end(), static_cast<std::size_t>(size), chapter["id"].get<int>());
+    }
+    ASSERT_EQ(static_cast<int>(chapterOfLevel.size()) - 1, total) << "the chapters cover every level exactly";
+
+    LevelLoader loader(source);
+    std::map<std::string, int> levelsOfWord;
+    int hidden = 0;
+    for (int level = 1; level <= total; ++level) {
+        SCOPED_TRACE(edition + " level " + std::to_string(level));
+        const auto file = source.Find(AssetPath(source, level), {".json"});
+        ASSERT_TRUE(file);
+        const auto text = Files::ReadText(*file);
+        ASSERT_TRUE(text);
+        auto asset = LevelAsset::Parse(*text, error);
+        ASSERT_TRUE(asset) << error;
+        std::string why;
+        EXPECT_TRUE(LevelPacks::Fits(*asset, why)) << why;
+        EXPECT_TRUE(asset->finished);
+        EXPECT_EQ(asset->chapterIndex, chapterOfLevel[static_cast<std::size_t>(level)]);
+        hidden += asset->initialStep > 0;
+        if (level <= 30) {
+            EXPECT_EQ(asset->initialStep, 0);
+        }
+        for (const auto& theme : asset->themeWordList) {
+            ++levelsOfWord[theme.word];
+        }
+        // The game's loader takes the stored layout as it is.
+        const LoadedLevel loaded = loader.Load(level);
+        EXPECT_EQ(loaded.record.letterList.size(), asset->letterList.size());
+        for (std::size_t i = 0; i < loaded.record.letterList.size() && i < asset->letterList.size(); ++i) {
+            EXPECT_EQ(loaded.record.letterList[i].position, asset->letterList[i].position);
+        }
+        EXPECT_EQ(loaded.remain.size(), asset->themeWordList.size());
+    }
+    EXPECT_FALSE(source.Find(AssetPath(source, total + 1), {".json"})) << "a shipped level is not counted";
+    EXPECT_GT(hidden, (total - 30) / 5) << "question marks on a fair share of the levels after 30";
+    for (const auto& [word, count] : levelsOfWord) {
+        EXPECT_LE(count, LevelPacks::kMaxLevelsPerWord) << word;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEdition, ShippedLevels, testing::Values(0, 1, 2, 3, 4),
+                         [](const testing::TestParamInfo<int>& info) { return Edition::LanguageFolder(info.param); });
+
+TEST(ShippedVerses, EveryThemeWordIsRevealedInItsVerse) {
+    const ContentSource source = Shipped(4);
+    const int total = TotalLevel(source);
+    ASSERT_GE(total, 200);
+    std::string error;
+    const auto verses = source.LoadJson("Bible/Verse", error);
+    const auto setting = source.LoadJson("Bible/VerseSetting", error);
+    ASSERT_TRUE(verses && setting) << error;
+    ASSERT_EQ(static_cast<int>(verses->size()), total);
+    ASSERT_EQ(static_cast<int>((*setting)["VerseList"].size()), total);
+    LevelLoader loader(source);
+    for (int level = 1; level <= total; ++level) {
+        SCOPED_TRACE("Bible level " + std::to_string(level));
+        const auto& entry = (*verses)[static_cast<std::size_t>(level - 1)];
+        EXPECT_EQ(entry["LevelID"], level);
+        EXPECT_EQ(entry["verse"], (*setting)["VerseList"][static_cast<std::size_t>(level - 1)]["verse"]);
+        const LevelRecord record = loader.Load(level).record;
+        std::string joined;
+        for (const auto& token : record.verse) {
+            joined += (joined.empty() ? "" : " ") + token;
+        }
+        EXPECT_EQ(joined, entry["verse"].get<std::string>()) << "the verse line shows the verse as written";
+        ASSERT_EQ(record.verseIndex.size(), record.themeWordList.size());
+        // Found, each theme word finds its token: the first token that stands for it,
+        // whatever punctuation the token carries.
+        for (const auto& theme : record.themeWordList) {
+            int token = -1;
+            for (std::size_t i = 0; i < record.verse.size() && token < 0; ++i) {
+                if (WordText::VerseWordKey(record.verse[i]) == theme.word) {
+                    token = static_cast<int>(i);
+                }
+            }
+            EXPECT_NE(std::find(record.verseIndex.begin(), record.verseIndex.end(), token), record.verseIndex.end())
+                << theme.word << " is not revealed";
+        }
+    }
+}
