@@ -7,6 +7,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/play}
-scripts/web --build-only --content-build "$build" --out build/web >/dev/null
+scripts/web --build-only --content-build "$build" --out build/web >/dev/null 2>&1 || { echo "the browser build failed: run scripts/web --build-only" >&2; exit 1; }
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 node bench/web/budgets.mjs build/web/site

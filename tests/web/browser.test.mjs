@@ -130,7 +130,24 @@ function filesLoadedAtStart(page) {
 
 const PLAY = "HomeCanvas/HomePage/PlayButton";
 const LOADING_BAR = "HomeCanvas/HomePage/LoadingBar";
-const MAP = "MapCanvas/LevelMap";
+
+// The letter tiles on the board, by letter (each letter of level 1 is on one tile).
+async function tiles(page) {
+  return Object.fromEntries((await screen(page)).nodes
+    .filter((entry) => entry.path.includes("/LetterPanel/") && /^[A-Z]$/.test(entry.text || ""))
+    .map((entry) => [entry.text, entry]));
+}
+
+// Waits until the level's tiles have dropped in and rest.
+async function level(page) {
+  await page.waitForFunction(() => {
+    const M = WordgameWeb.page.module;
+    return JSON.parse(M.UTF8ToString(M._WordgameInspect())).nodes.filter(
+      (entry) => entry.path.includes("/LetterPanel/") && /^[A-Z]$/.test(entry.text || "")).length >= 10;
+  }, null, { timeout: 10000 });
+  await page.waitForTimeout(2500);
+  return tiles(page);
+}
 
 // Waits until a node is on the screen (a button: until it can be pressed); its entry.
 async function shows(page, path, timeout = 20000) {
@@ -143,7 +160,7 @@ async function shows(page, path, timeout = 20000) {
 }
 
 describe("the game in a phone's browser", () => {
-  test("the home screen appears at phone size, and Play leads on to the map with a sound", async () => {
+  test("the home screen appears at phone size, and Play leads on to the level with a sound", async () => {
     const context = await launch(newProfile());
     try {
       const page = await open(context);
@@ -157,44 +174,32 @@ describe("the game in a phone's browser", () => {
 
       const clips = await page.evaluate(() => WordgameWeb.audio.started());
       await touch(page, [centre(play)]);
-      await shows(page, MAP, 5000);
-      await settle(page, 30);
-      assert.ok((await page.evaluate(() => WordgameWeb.audio.started())) > clips, "Play sounded its clip");
+      await level(page);
       assert.equal(node(await screen(page), PLAY), undefined, "the home screen has gone");
-      await page.screenshot({ path: join(ARTEFACTS, "map.png") });
+      assert.ok((await page.evaluate(() => WordgameWeb.audio.started())) > clips, "Play sounded its clip");
+      await page.screenshot({ path: join(ARTEFACTS, "level.png") });
       assert.deepEqual(page.problems, []);
     } finally {
       await context.close();
     }
   });
 
-  // Level 1 of the English edition: CAT lies along the bottom row (C, A, T in columns 2 to 4).
-  test("a level's word is swiped with touch and accepted", async (t) => {
+  // Level 1 of the English edition: BIRD lies along the bottom row (columns 0 to 3).
+  test("a level's word is swiped with touch and accepted", async () => {
     const context = await launch(newProfile());
     try {
       const page = await open(context, "sound=0");
       await touch(page, [centre(await shows(page, PLAY))]);
-      await shows(page, MAP, 5000);
-      const start = node(await screen(page), (entry) => entry.path.startsWith(MAP + "/") && entry.button &&
-        !entry.path.endsWith("/Back"));
-      if (!start) {
-        t.skip("the map does not open levels yet");
-        return;
-      }
-      await touch(page, [centre(start)]);
-      await page.waitForTimeout(3000); // the tiles drop in
-      const letters = async () => Object.fromEntries((await screen(page)).nodes
-        .filter((entry) => entry.path.includes("/LetterPanel/") && /^[A-Z]$/.test(entry.text || ""))
-        .map((entry) => [entry.text, entry]));
-      const before = await letters();
-      for (const letter of "CATDOG") assert.ok(before[letter], `tile ${letter} is on the board`);
-      await page.screenshot({ path: join(ARTEFACTS, "level.png") });
+      const before = await level(page);
+      for (const letter of "BIRDCAT") assert.ok(before[letter], `tile ${letter} is on the board`);
 
-      await touch(page, line(centre(before.C), centre(before.T), 10));
+      await touch(page, line(centre(before.B), centre(before.D), 12));
       await page.waitForTimeout(2000);
-      const after = await letters();
-      assert.deepEqual(["C", "A", "T"].filter((letter) => after[letter]), [], "the word's tiles are cleared");
-      assert.ok(after.D && after.O && after.G, "the other words' tiles stay");
+      const after = await tiles(page);
+      assert.deepEqual([..."BIRD"].filter((letter) => after[letter]), [], "the word's tiles are cleared");
+      assert.ok(after.C && after.A && after.T, "the other words' tiles stay");
+      assert.ok(after.C.y > before.C.y, "the tiles above fell");
+      await page.screenshot({ path: join(ARTEFACTS, "level-after-bird.png") });
       assert.deepEqual(page.problems, []);
     } finally {
       await context.close();
@@ -269,8 +274,8 @@ describe("the game in a phone's browser", () => {
       assert.equal(await page.evaluate(() => WordgameWeb.page.edition), "German");
       const play = await shows(page, PLAY);
       await touch(page, [centre(play)]);
-      await shows(page, MAP, 5000);
-      await page.screenshot({ path: join(ARTEFACTS, "offline-map.png") });
+      await level(page);
+      await page.screenshot({ path: join(ARTEFACTS, "offline-level.png") });
       assert.deepEqual(page.problems, []);
     } finally {
       await context.close();
