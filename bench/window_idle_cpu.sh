@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Idle cost of the window: the home screen and the map left alone, beside a
+# Idle cost of the window: the home screen, and the screen Play leads to (the
+# map; until it is built, the level due), left alone, beside a
 # bare SDL2 loop that waits for events with a 16 ms timeout, all under one
 # Xvfb server in the same run. Prints each one's share of one core and the
 # game's ratio to the bare loop (targets: under 1 %, within 1.5 times).
@@ -53,8 +54,8 @@ onMap=$(grep -c '"word_play_click"' "$data/events.jsonl" || true)
 echo "bare SDL2 loop (16 ms event wait): $bareShare % of one core over $seconds s"
 echo "home screen: $homeShare % of one core ($(ratio "$homeShare" "$bareShare") x the bare loop)"
 if [ "${onMap:-0}" -ge 1 ]; then
-  echo "map: $mapShare % of one core ($(ratio "$mapShare" "$bareShare") x the bare loop)"
+  echo "after Play: $mapShare % of one core ($(ratio "$mapShare" "$bareShare") x the bare loop)"
 else
-  echo "map: the click on Play did not arrive; not measured" >&2
+  echo "after Play: the click on Play did not arrive; not measured" >&2
   exit 1
 fi

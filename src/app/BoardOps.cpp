@@ -52,8 +52,15 @@ void AddBoardOps(SimDriver& driver, GameApp& app) {
     // {"op":"words","word":"tree","claim":false}: what the word lists say about a swipe.
     // The first call starts loading them; "loaded" tells when they are ready.
     driver.AddOp("words", [&app](const json& request) {
-        WordData& words = WordLists(app.GetLoop());
         const std::string swipe = SimDriver::TextField(request, "word");
+        bool claim = false;
+        if (auto found = request.find("claim"); found != request.end()) {
+            if (!found->is_boolean()) {
+                throw DriverError("\"claim\" must be true or false");
+            }
+            claim = found->get<bool>();
+        }
+        WordData& words = WordLists(app.GetLoop());
         const std::string lower = WordText::ToLower(swipe);
         words.UpdateThemeWordData();
         json answer{{"loaded", words.IsLoaded()},
@@ -61,7 +68,7 @@ void AddBoardOps(SimDriver& driver, GameApp& app) {
                     {"earned", words.IsExtraWordExist(lower)},
                     {"inDictionary", words.wordsMap.Contains(lower)},
                     {"earnedCount", words.returnExistExtraWords()}};
-        if (auto claim = request.find("claim"); claim != request.end() && claim->is_boolean() && claim->get<bool>()) {
+        if (claim) {
             // As a swipe of a new bonus word does: record it, then count it.
             const bool newBonus = !words.IsExtraWordExist(lower) && words.IsExtraWord(lower);
             if (newBonus) {

@@ -1,26 +1,22 @@
 #include "level/ChapterTable.h"
 
+#include "platform/JsonFields.h"
 #include "platform/Log.h"
-
-#include <charconv>
 
 namespace {
 constexpr const char* kLog = "ChapterBuilder";
 
-// Values are stored as numbers or as texts; both are read through their text form.
+// Values are stored as numbers or as texts of numbers.
 int IntOf(const nlohmann::json& entry, const char* key) {
     auto it = entry.find(key);
     if (it == entry.end()) {
         return 0;
     }
-    const std::string text = it->is_string() ? it->get<std::string>() : it->dump();
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        Log::Line(kLog, std::string(key) + " \"" + text + "\" is not a whole number");
-        return 0;
+    if (auto number = JsonFields::IntOrText(*it)) {
+        return *number;
     }
-    return value;
+    Log::Line(kLog, std::string(key) + " " + it->dump() + " is not a whole number of 32 bits");
+    return 0;
 }
 } // namespace
 

@@ -3,80 +3,20 @@
 #include "level/ContentSource.h"
 #include "level/LevelLayout.h"
 #include "level/WordText.h"
+#include "platform/JsonFields.h"
 
 using nlohmann::json;
 
 namespace {
-// Reading fails with a message naming the field; a small helper keeps each read one line.
-struct Reader {
-    std::string& error;
-
-    bool Fail(const std::string& message) {
-        if (error.empty()) {
-            error = message;
-        }
-        return false;
+// A vector field {"x": .., "y": ..}; missing leaves it as it was.
+bool Vector(JsonFields::Reader& read, const char* key, Vector2Int& out) {
+    const json* value = read.Object(key);
+    if (value == nullptr) {
+        return read.Ok();
     }
-
-    bool Int(const json& object, const char* key, int& out, const std::string& where) {
-        auto it = object.find(key);
-        if (it == object.end() || it->is_null()) {
-            return true;
-        }
-        if (!it->is_number_integer() || it->get<long long>() < INT32_MIN || it->get<long long>() > INT32_MAX) {
-            return Fail(where + key + " is not a whole number");
-        }
-        out = static_cast<int>(it->get<long long>());
-        return true;
-    }
-
-    bool Bool(const json& object, const char* key, bool& out, const std::string& where) {
-        auto it = object.find(key);
-        if (it == object.end() || it->is_null()) {
-            return true;
-        }
-        if (!it->is_boolean()) {
-            return Fail(where + key + " is not true or false");
-        }
-        out = it->get<bool>();
-        return true;
-    }
-
-    bool Text(const json& object, const char* key, std::string& out, const std::string& where) {
-        auto it = object.find(key);
-        if (it == object.end() || it->is_null()) {
-            return true;
-        }
-        if (!it->is_string()) {
-            return Fail(where + key + " is not a text");
-        }
-        out = it->get<std::string>();
-        return true;
-    }
-
-    bool Vector(const json& object, const char* key, Vector2Int& out, const std::string& where) {
-        auto it = object.find(key);
-        if (it == object.end() || it->is_null()) {
-            return true;
-        }
-        if (!it->is_object()) {
-            return Fail(where + key + " is not an object with x and y");
-        }
-        return Int(*it, "x", out.x, where + key + ".") && Int(*it, "y", out.y, where + key + ".");
-    }
-
-    const json* Array(const json& object, const char* key, const std::string& where) {
-        auto it = object.find(key);
-        if (it == object.end() || it->is_null()) {
-            return nullptr;
-        }
-        if (!it->is_array()) {
-            Fail(where + key + " is not a list");
-            return nullptr;
-        }
-        return &*it;
-    }
-};
+    JsonFields::Reader field = read.Nested(*value, std::string(key) + ".");
+    return field.Int("x", out.x) && field.Int("y", out.y);
+}
 } // namespace
 
 namespace LevelAsset {
@@ -86,55 +26,42 @@ std::string ResourcePath(int languageType, int level) {
 
 std::optional<LevelRecord> FromJson(const json& asset, std::string& error) {
     error.clear();
-    Reader read{error};
+    JsonFields::Reader read(asset, "", error);
     if (!asset.is_object()) {
         read.Fail("the level is not a JSON object");
         return std::nullopt;
     }
     LevelRecord record;
-    bool ok =
-        read.Int(asset, "level", record.level, "") && read.Text(asset, "theme", record.theme, "") &&
-        read.Int(asset, "chapterIndex", record.chapterIndex, "") &&
-        read.Vector(asset, "firstWordPos", record.firstWordPos, "") &&
-        read.Bool(asset, "autoBuild", record.autoBuild, "") && read.Bool(asset, "finished", record.finished, "") &&
-        read.Int(asset, "totalLetter", record.totalLetter, "") && read.Vector(asset, "mapSize", record.mapSize, "") &&
-        read.Int(asset, "rewardLetterCount", record.rewardLetterCount, "") &&
-        read.Int(asset, "rewardPass", record.rewardPass, "") && read.Int(asset, "initialStep", record.initialStep, "");
+    bool ok = read.Int("level", record.level) && read.Text("theme", record.theme) &&
+              read.Int("chapterIndex", record.chapterIndex) && Vector(read, "firstWordPos", record.firstWordPos) &&
+              read.Bool("autoBuild", record.autoBuild) && read.Bool("finished", record.finished) &&
+              read.Int("totalLetter", record.totalLetter) && Vector(read, "mapSize", record.mapSize) &&
+              read.Int("rewardLetterCount", record.rewardLetterCount) && read.Int("rewardPass", record.rewardPass) &&
+              read.Int("initialStep", record.initialStep) && read.IntList("verseIndex", record.verseIndex);
     if (!ok) {
         return std::nullopt;
     }
-    if (const json* verse = read.Array(asset, "verse", "")) {
+    if (const json* verse = read.List("verse")) {
         for (std::size_t i = 0; i < verse->size(); ++i) {
             if (!(*verse)[i].is_string()) {
-                read.Fail("verse[" + std::to_string(i) + "] is not a text");
+                read.Fail("verse[" + std::to_string(i) + "] must be a text");
                 return std::nullopt;
             }
             record.verse.push_back((*verse)[i].get<std::string>());
         }
     }
-    if (const json* verseIndex = read.Array(asset, "verseIndex", "")) {
-        for (std::size_t i = 0; i < verseIndex->size(); ++i) {
-            const json& value = (*verseIndex)[i];
-            if (!value.is_number_integer() || value.get<long long>() < INT32_MIN ||
-                value.get<long long>() > INT32_MAX) {
-                read.Fail("verseIndex[" + std::to_string(i) + "] is not a whole number");
-                return std::nullopt;
-            }
-            record.verseIndex.push_back(static_cast<int>(value.get<long long>()));
-        }
-    }
-    if (const json* words = read.Array(asset, "themeWordList", "")) {
+    if (const json* words = read.List("themeWordList")) {
         for (std::size_t i = 0; i < words->size(); ++i) {
             const std::string where = "themeWordList[" + std::to_string(i) + "].";
             const json& entry = (*words)[i];
             if (!entry.is_object()) {
-                read.Fail("themeWordList[" + std::to_string(i) + "] is not an object");
+                read.Fail("themeWordList[" + std::to_string(i) + "] must be an object");
                 return std::nullopt;
             }
             ThemeWordObject word;
-            if (!read.Text(entry, "word", word.word, where) || !read.Bool(entry, "reverse", word.reverse, where) ||
-                !read.Bool(entry, "vertical", word.vertical, where) ||
-                !read.Int(entry, "wordIndex", word.wordIndex, where)) {
+            JsonFields::Reader field = read.Nested(entry, where);
+            if (!field.Text("word", word.word) || !field.Bool("reverse", word.reverse) ||
+                !field.Bool("vertical", word.vertical) || !field.Int("wordIndex", word.wordIndex)) {
                 return std::nullopt;
             }
             if (word.word.empty()) {
@@ -144,19 +71,19 @@ std::optional<LevelRecord> FromJson(const json& asset, std::string& error) {
             record.themeWordList.push_back(std::move(word));
         }
     }
-    if (const json* letters = read.Array(asset, "letterList", "")) {
+    if (const json* letters = read.List("letterList")) {
         for (std::size_t i = 0; i < letters->size(); ++i) {
             const std::string where = "letterList[" + std::to_string(i) + "].";
             const json& entry = (*letters)[i];
             if (!entry.is_object()) {
-                read.Fail("letterList[" + std::to_string(i) + "] is not an object");
+                read.Fail("letterList[" + std::to_string(i) + "] must be an object");
                 return std::nullopt;
             }
             LetterObject letter;
             std::string text;
-            if (!read.Text(entry, "letter", text, where) || !read.Vector(entry, "position", letter.position, where) ||
-                !read.Bool(entry, "firstLetter", letter.firstLetter, where) ||
-                !read.Int(entry, "wordIndex", letter.wordIndex, where)) {
+            JsonFields::Reader field = read.Nested(entry, where);
+            if (!field.Text("letter", text) || !Vector(field, "position", letter.position) ||
+                !field.Bool("firstLetter", letter.firstLetter) || !field.Int("wordIndex", letter.wordIndex)) {
                 return std::nullopt;
             }
             const std::u16string wide = WordText::ToUtf16(text);

@@ -5,10 +5,9 @@
 #include "level/LevelLayout.h"
 #include "level/WordText.h"
 #include "platform/Files.h"
+#include "platform/JsonFields.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
-
-#include <charconv>
 
 namespace {
 constexpr const char* kLog = "LevelLoader";
@@ -26,18 +25,16 @@ std::string TextOf(const nlohmann::json& entry, const char* key) {
 }
 
 int IntOf(const nlohmann::json& entry, const char* key, int level) {
-    std::string text = TextOf(entry, key);
-    const auto first = text.find_first_not_of(" \t\r\n");
-    const auto last = text.find_last_not_of(" \t\r\n");
-    text = first == std::string::npos ? "" : text.substr(first, last - first + 1);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-        Log::Line(kLog, "level " + std::to_string(level) + ": " + key + " \"" + text +
-                            "\" in the level tables is not a whole number; 0 is used");
-        return 0;
+    if (entry.is_object()) {
+        if (auto it = entry.find(key); it != entry.end()) {
+            if (auto number = JsonFields::IntOrText(*it)) {
+                return *number;
+            }
+        }
     }
-    return value;
+    Log::Line(kLog, "level " + std::to_string(level) + ": " + key + " \"" + TextOf(entry, key) +
+                        "\" in the level tables is not a whole number of 32 bits; 0 is used");
+    return 0;
 }
 
 std::optional<LevelRecord> LoadAsset(const ContentSource& source, const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include "platform/BuildInfo.h"
 #include "platform/Log.h"
+#include "platform/Loop.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -18,6 +19,9 @@ struct DeviceState {
     std::optional<std::string> version;
     std::vector<std::string> opened;
     std::function<void(const std::string&)> opener;
+    // Openers started and not yet reaped.
+    std::vector<pid_t> openers;
+    bool reapScheduled = false;
 };
 
 DeviceState& State() {
@@ -90,8 +94,25 @@ void OpenWithXdgOpen(const std::string& url) {
         Log::Line("Device", "xdg-open is not available to open " + url);
         return;
     }
-    // xdg-open returns at once; reap it so it leaves no zombie.
-    int status = 0;
-    waitpid(child, &status, 0);
+    // The opener may take its time (or never return): the loop never waits
+    // for it, and it is reaped once it has ended, so it leaves no zombie.
+    State().openers.push_back(child);
+    ReapOpeners();
+}
+
+std::size_t ReapOpeners() {
+    auto& openers = State().openers;
+    std::erase_if(openers, [](pid_t child) {
+        int status = 0;
+        return waitpid(child, &status, WNOHANG) != 0;
+    });
+    if (!openers.empty() && Loop::HasCurrent() && !State().reapScheduled) {
+        State().reapScheduled = true;
+        Loop::Current().After(0.5, [] {
+            State().reapScheduled = false;
+            ReapOpeners();
+        });
+    }
+    return openers.size();
 }
 } // namespace Device

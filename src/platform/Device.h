@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@ std::string AppIdentifier();
 void OpenURL(const std::string& url);
 const std::vector<std::string>& OpenedURLs();
 void SetUrlOpener(std::function<void(const std::string& url)> opener);
-// The opener the desktop window uses: xdg-open, started without a shell.
+// The opener the desktop window uses: xdg-open, started without a shell and
+// not waited for.
 void OpenWithXdgOpen(const std::string& url);
+// Reaps the openers that have ended (the loop does it every half second
+// while some run); how many still run.
+std::size_t ReapOpeners();
 } // namespace Device

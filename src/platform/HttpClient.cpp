@@ -7,22 +7,14 @@
 
 #include <vector>
 
-namespace {
-std::size_t Collect(char* data, std::size_t size, std::size_t count, void* target) {
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
-}
-
-// Bodies the game fetches are small (dictionaries at most); stop runaways.
-constexpr curl_off_t kMaxBodyBytes = 64 * 1024 * 1024;
-} // namespace
-
 struct HttpClient::Impl {
     struct Transfer {
         CURL* easy = nullptr;
         std::string body;
         Callback callback;
         std::string url;
+        std::size_t maxBodyBytes = 0;
+        bool tooLarge = false;
         bool refused = false;
     };
     CURLM* multi = nullptr;
@@ -31,6 +23,22 @@ struct HttpClient::Impl {
     bool pollScheduled = false;
     std::optional<bool> reachableOverride;
 };
+
+namespace {
+// The cap holds for every answer: a declared length over it is refused by
+// curl before the body comes, and a chunked or undeclared one is cut off here
+// as soon as it passes the cap.
+std::size_t Collect(char* data, std::size_t size, std::size_t count, void* target) {
+    auto* transfer = static_cast<HttpClient::Impl::Transfer*>(target);
+    const std::size_t bytes = size * count;
+    if (transfer->body.size() + bytes > transfer->maxBodyBytes) {
+        transfer->tooLarge = true;
+        return 0; // aborts the transfer
+    }
+    transfer->body.append(data, bytes);
+    return bytes;
+}
+} // namespace
 
 HttpClient::HttpClient() : impl_(std::make_shared<Impl>()) {
     static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
@@ -53,10 +61,11 @@ HttpClient& HttpClient::Shared() {
     return client;
 }
 
-void HttpClient::Get(const std::string& url, Callback callback, long timeoutSeconds) {
+void HttpClient::Get(const std::string& url, Callback callback, long timeoutSeconds, std::size_t maxBodyBytes) {
     auto transfer = std::make_unique<Impl::Transfer>();
     transfer->callback = std::move(callback);
     transfer->url = url;
+    transfer->maxBodyBytes = maxBodyBytes;
     const bool web = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
     if (!web) {
         transfer->refused = true;
@@ -70,10 +79,10 @@ void HttpClient::Get(const std::string& url, Callback callback, long timeoutSeco
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
         curl_easy_setopt(easy, CURLOPT_TIMEOUT, timeoutSeconds);
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 10L);
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, kMaxBodyBytes);
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes));
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Collect);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->body);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
         curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
         curl_multi_add_handle(impl_->multi, easy);
     }
@@ -95,7 +104,11 @@ void HttpClient::Poll() {
         HttpResponse response;
         curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &response.status);
         const CURLcode code = message->data.result;
-        if (code != CURLE_OK) {
+        if (transfer->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            response.error = "the answer is larger than " + std::to_string(transfer->maxBodyBytes) + " bytes";
+            transfer->body.clear();
+            Log::Line("HttpClient", transfer->url + ": " + response.error + "; it was cut off");
+        } else if (code != CURLE_OK) {
             response.error = curl_easy_strerror(code);
         } else if (response.status < 200 || response.status >= 300) {
             response.error = "HTTP status " + std::to_string(response.status);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -27,8 +28,13 @@ public:
     // The client the game uses; it polls itself on the current loop.
     static HttpClient& Shared();
 
+    // Bodies the game fetches are small (dictionaries at most): larger answers fail.
+    static constexpr std::size_t kMaxBodyBytes = 64 * 1024 * 1024;
+
     // Only http and https URLs are fetched; others fail at once (on the next poll).
-    void Get(const std::string& url, Callback callback, long timeoutSeconds = 20);
+    // An answer whose body passes `maxBodyBytes` is cut off and fails.
+    void Get(const std::string& url, Callback callback, long timeoutSeconds = 20,
+             std::size_t maxBodyBytes = kMaxBodyBytes);
     // Moves transfers on and delivers finished ones; cheap when idle.
     void Poll();
     bool Busy() const;
@@ -37,10 +43,11 @@ public:
     bool IsReachable() const;
     void SetReachableOverride(std::optional<bool> reachable);
 
+    struct Impl;
+
 private:
     // While transfers are open, poll once a frame on the current loop.
     void SchedulePoll();
 
-    struct Impl;
     std::shared_ptr<Impl> impl_;
 };

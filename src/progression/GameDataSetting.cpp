@@ -1,5 +1,7 @@
 #include "progression/GameDataSetting.h"
 
+#include "platform/JsonFields.h"
+
 #include <limits>
 
 using nlohmann::json;
@@ -8,98 +10,6 @@ namespace {
 // The daily-quest slots are one stored array; a bound keeps a bad asset from
 // asking for millions of them.
 constexpr int kMaxDailyQuests = 50;
-
-// Reads members of one JSON object, remembering the first fault.
-class FieldReader {
-public:
-    FieldReader(const json& object, std::string where) : object_(object), where_(std::move(where)) {}
-
-    void Int(const char* name, int& out) {
-        const json* value = Find(name);
-        if (value == nullptr) {
-            return;
-        }
-        if (!FitsInt(*value)) {
-            Fail(std::string(name) + " must be a whole number");
-            return;
-        }
-        out = value->get<int>();
-    }
-
-    void Text(const char* name, std::string& out) {
-        const json* value = Find(name);
-        if (value == nullptr) {
-            return;
-        }
-        if (!value->is_string()) {
-            Fail(std::string(name) + " must be a text");
-            return;
-        }
-        out = value->get<std::string>();
-    }
-
-    void IntList(const char* name, std::vector<int>& out) {
-        const json* value = Find(name);
-        if (value == nullptr) {
-            return;
-        }
-        if (!value->is_array()) {
-            Fail(std::string(name) + " must be a list of whole numbers");
-            return;
-        }
-        std::vector<int> list;
-        for (const json& element : *value) {
-            if (!FitsInt(element)) {
-                Fail(std::string(name) + " must be a list of whole numbers");
-                return;
-            }
-            list.push_back(element.get<int>());
-        }
-        out = std::move(list);
-    }
-
-    // The member `name`, which must be an object or an array of objects.
-    const json* Nested(const char* name, json::value_t kind) {
-        const json* value = Find(name);
-        if (value != nullptr && value->type() != kind) {
-            Fail(std::string(name) + (kind == json::value_t::object ? " must be an object" : " must be a list"));
-            return nullptr;
-        }
-        return value;
-    }
-
-    void Fail(const std::string& message) {
-        if (error_.empty()) {
-            error_ = where_ + message;
-        }
-    }
-    const std::string& Error() const { return error_; }
-
-private:
-    static bool FitsInt(const json& value) {
-        if (value.is_number_unsigned()) {
-            return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
-        }
-        if (value.is_number_integer()) {
-            const auto number = value.get<std::int64_t>();
-            return number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
-        }
-        return false;
-    }
-
-    const json* Find(const char* name) {
-        auto found = object_.find(name);
-        if (found == object_.end()) {
-            Fail(std::string("missing ") + name);
-            return nullptr;
-        }
-        return &*found;
-    }
-
-    const json& object_;
-    std::string where_;
-    std::string error_;
-};
 } // namespace
 
 std::vector<Piggy> GameDataSetting::DefaultPiggyList() {
@@ -118,7 +28,8 @@ std::optional<GameDataSetting> GameDataSetting::FromJson(const json& document, s
     }
     GameDataSetting setting;
     setting.piggyList.clear();
-    FieldReader read(document, "");
+    std::string problem;
+    JsonFields::Reader read(document, "", problem, JsonFields::Reader::Missing::kFails);
     read.Int("TipsPrice", setting.TipsPrice);
     read.Int("ResetPrice", setting.ResetPrice);
     read.Int("CancellationPrice", setting.CancellationPrice);
@@ -142,19 +53,16 @@ std::optional<GameDataSetting> GameDataSetting::FromJson(const json& document, s
     read.Int("SubsDailyCoin", setting.SubsDailyCoin);
     read.Int("SubsTotalTool", setting.SubsTotalTool);
     read.Int("DailyCashLimit", setting.DailyCashLimit);
-    if (const json* strength = read.Nested("strength", json::value_t::object)) {
-        FieldReader energy(*strength, "strength.");
+    if (const json* strength = read.Object("strength")) {
+        JsonFields::Reader energy = read.Nested(*strength, "strength.");
         energy.Int("energy_fill_interval", setting.strength.energy_fill_interval);
         energy.Int("energy_initial", setting.strength.energy_initial);
         energy.Int("energy_capacity", setting.strength.energy_capacity);
         energy.Int("energy_upgrade", setting.strength.energy_upgrade);
         energy.Int("energy_watchAD", setting.strength.energy_watchAD);
-        if (!energy.Error().empty()) {
-            read.Fail(energy.Error());
-        }
     }
     read.Int("TotalLevel", setting.TotalLevel);
-    if (const json* tiers = read.Nested("piggyList", json::value_t::array)) {
+    if (const json* tiers = read.List("piggyList")) {
         for (std::size_t i = 0; i < tiers->size(); ++i) {
             const json& tier = (*tiers)[i];
             const std::string where = "piggyList[" + std::to_string(i) + "].";
@@ -163,27 +71,26 @@ std::optional<GameDataSetting> GameDataSetting::FromJson(const json& document, s
                 break;
             }
             Piggy piggy;
-            FieldReader field(tier, where);
+            JsonFields::Reader field = read.Nested(tier, where);
             field.Text("costDisplay", piggy.costDisplay);
             field.Int("storage", piggy.storage);
             field.Text("iconName", piggy.iconName);
             field.Text("shopID_iOS", piggy.shopID_iOS);
             field.Text("shopID_Android", piggy.shopID_Android);
-            if (!field.Error().empty()) {
-                read.Fail(field.Error());
+            if (!read.Ok()) {
                 break;
             }
             setting.piggyList.push_back(std::move(piggy));
         }
     }
-    if (read.Error().empty() && (setting.DailyQuestNumber < 0 || setting.DailyQuestNumber > kMaxDailyQuests)) {
+    if (read.Ok() && (setting.DailyQuestNumber < 0 || setting.DailyQuestNumber > kMaxDailyQuests)) {
         read.Fail("DailyQuestNumber must lie within 0.." + std::to_string(kMaxDailyQuests));
     }
-    if (read.Error().empty() && setting.piggyList.size() < 5) {
+    if (read.Ok() && setting.piggyList.size() < 5) {
         read.Fail("piggyList needs at least five tiers");
     }
-    if (!read.Error().empty()) {
-        error = read.Error();
+    if (!read.Ok()) {
+        error = problem;
         return std::nullopt;
     }
     return setting;

@@ -1,6 +1,7 @@
 #include "sim/ServicesConfig.h"
 
 #include "platform/Files.h"
+#include "platform/JsonFields.h"
 #include "platform/Log.h"
 #include "platform/Loop.h"
 #include "platform/Resources.h"
@@ -26,12 +27,12 @@ bool ParseBehaviour(const json& node, ServiceBehaviour& behaviour, std::string& 
         behaviour.outcome = *parsed;
     }
     if (auto delay = node.find("delay"); delay != node.end()) {
-        if (!delay->is_number() || !std::isfinite(delay->get<double>()) || delay->get<double>() < 0 ||
-            delay->get<double>() > kMaxDelaySeconds) {
+        const auto seconds = JsonFields::Number(*delay);
+        if (!seconds || *seconds < 0 || *seconds > kMaxDelaySeconds) {
             error = "delay must be a number of seconds from 0 to 3600";
             return false;
         }
-        behaviour.delaySeconds = delay->get<double>();
+        behaviour.delaySeconds = *seconds;
     }
     return true;
 }

@@ -167,14 +167,18 @@ TEST(LevelAssetReader, NamesWhatIsWrong) {
         const char* error;
     } cases[] = {
         {"[1,2]", "not a JSON object"},
-        {"{\"theme\": 5}", "theme is not a text"},
+        {"{\"theme\": 5}", "theme must be a text"},
         {"{\"mapSize\": {\"x\": 5, \"y\": 5}, \"themeWordList\": [{\"word\": 3}]}", "themeWordList[0].word"},
         {"{\"mapSize\": {\"x\": 5, \"y\": 5}, \"themeWordList\": [{\"word\": \"\"}]}", "word is empty"},
         {"{\"themeWordList\": [{\"word\": \"SUN\"}]}", "mapSize 0 x 0"},
         {"{\"mapSize\": {\"x\": 5000, \"y\": 5}, \"themeWordList\": [{\"word\": \"SUN\"}]}", "mapSize 5000"},
         {"{\"letterList\": [{\"letter\": \"AB\"}]}", "letterList[0].letter \"AB\" is not one character"},
-        {"{\"verseIndex\": [1.5]}", "verseIndex[0]"},
-        {"{\"totalLetter\": 99999999999}", "totalLetter is not a whole number"},
+        {"{\"verseIndex\": [1.5]}", "verseIndex must be a list of whole numbers"},
+        {"{\"totalLetter\": 99999999999}", "totalLetter must be a whole number of 32 bits"},
+        // Past the signed range an unsigned number must not wrap to a negative one.
+        {"{\"level\": 18446744073709551615}", "level must be a whole number of 32 bits"},
+        {"{\"mapSize\": {\"x\": 9223372036854775808, \"y\": 5}}", "mapSize.x must be a whole number"},
+        {"{\"verseIndex\": [4294967295]}", "verseIndex must be a list of whole numbers"},
         {"{\"level\": ", "not valid JSON"},
     };
     for (const auto& c : cases) {

@@ -6,6 +6,9 @@
 
 #include <fstream>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 using testing_support::LogCapture;
 using testing_support::TempFolder;
 
@@ -65,7 +68,9 @@ TEST(Files, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
     ASSERT_TRUE(Files::WriteAtomically(file, "first"));
     ASSERT_TRUE(Files::WriteAtomically(file, "second, longer"));
     EXPECT_EQ(Files::ReadText(file), "second, longer");
-    EXPECT_FALSE(std::filesystem::exists(folder / "UnlockSave.json.tmp"));
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        EXPECT_EQ(entry.path().filename(), "UnlockSave.json") << "no temporary is left";
+    }
 
     LogCapture log;
     EXPECT_FALSE(Files::WriteAtomically(folder / "no-such-folder" / "x.json", "data"));
@@ -98,4 +103,53 @@ TEST(Files, ReadTextGivesEveryByteOfAnyKindOfFile) {
     const auto status = Files::ReadText("/proc/self/status");
     ASSERT_TRUE(status);
     EXPECT_NE(status->find("VmRSS"), std::string::npos);
+}
+
+// Two writers of one file, each replacing it whole again and again: a reader
+// only ever sees one writer's whole text, never a mix, and no temporary is left.
+TEST(Files, TwoAtomicWritersNeverShareATemporary) {
+    TempFolder folder;
+    const auto file = folder / "PreGameSave.json";
+    // The name the old writer used, left behind as a folder by something else.
+    std::filesystem::create_directory(folder / "PreGameSave.json.tmp");
+    const std::string first(64 * 1024, 'a');
+    const std::string second(32 * 1024, 'b');
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        for (int i = 0; i < 100; ++i) {
+            if (!Files::WriteAtomically(file, second)) {
+                _exit(1);
+            }
+        }
+        _exit(0);
+    }
+    bool allWritten = true;
+    bool onlyWhole = true;
+    for (int i = 0; i < 100; ++i) {
+        allWritten = Files::WriteAtomically(file, first) && allWritten;
+        const auto text = Files::ReadText(file);
+        onlyWhole = onlyWhole && text && (*text == first || *text == second);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(allWritten);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(onlyWhole);
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 2u) << "the file and the foreign folder, nothing else";
+}
+
+TEST(Files, LeftoversOfKilledWritesAreRemovedAtStart) {
+    TempFolder folder;
+    for (const char* name : {"UnlockSave.json.tmp-x1Y2z3", "settings.db.tmp-Qw3rTy", "UnlockSave.json", "notes.tmp"}) {
+        std::ofstream(folder / name) << "x";
+    }
+    EXPECT_EQ(Files::RemoveLeftoverTemporaries(folder.Path()), 2u);
+    EXPECT_TRUE(std::filesystem::exists(folder / "UnlockSave.json"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "notes.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "UnlockSave.json.tmp-x1Y2z3"));
 }

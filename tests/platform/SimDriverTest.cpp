@@ -66,6 +66,28 @@ TEST_F(SimDriverTest, SetClockMovesTheGameClockAndTimePassesWithFrames) {
     EXPECT_EQ(GameClock::Now().ToIso(), "2026-03-01T09:31:30") << "a device-only jump leaves the game clock";
 }
 
+// A refused request changes nothing, whichever field is wrong.
+TEST_F(SimDriverTest, RefusedSetClockMovesNoClock) {
+    Send(R"({"op":"set-clock","local":"2026-03-01T09:30:00","utcOffsetMinutes":60})");
+    const char* refused[] = {
+        R"({"op":"set-clock","local":"2026-06-01T00:00:00","utcOffsetMinutes":300,"deviceOnly":"yes"})",
+        R"({"op":"set-clock","local":"2026-06-01T00:00:00","utcOffsetMinutes":300,"deviceOnly":1})",
+        R"({"op":"set-clock","local":"2026-06-31T00:00:00","utcOffsetMinutes":300})",
+        R"({"op":"set-clock","local":"2026-06-01T00:00:00","utcOffsetMinutes":"300"})",
+    };
+    for (const char* line : refused) {
+        SCOPED_TRACE(line);
+        const auto utcBefore = GameClock::UtcMillis();
+        const auto deviceBefore = game.clock->DeviceUtcMillis();
+        const int offsetBefore = game.clock->UtcOffsetSeconds(0);
+        EXPECT_FALSE(Send(line)["ok"].get<bool>());
+        EXPECT_EQ(game.clock->UtcOffsetSeconds(0), offsetBefore);
+        EXPECT_EQ(game.clock->DeviceUtcMillis(), deviceBefore);
+        EXPECT_EQ(GameClock::UtcMillis(), utcBefore);
+        EXPECT_EQ(GameClock::Now().ToIso(), "2026-03-01T09:30:00");
+    }
+}
+
 TEST_F(SimDriverTest, BadLinesGetErrorLines) {
     const char* bad[] = {
         "",

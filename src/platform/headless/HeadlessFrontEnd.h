@@ -22,8 +22,6 @@ public:
     HeadlessFrontEnd(const HeadlessFrontEnd&) = delete;
     HeadlessFrontEnd& operator=(const HeadlessFrontEnd&) = delete;
 
-    HeadlessAudio& Audio() { return *audio_; }
-
 private:
     std::shared_ptr<HeadlessAudio> audio_;
     std::shared_ptr<HeadlessTextMetrics> metrics_;

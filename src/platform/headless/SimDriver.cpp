@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <istream>
+#include <optional>
 #include <ostream>
 
 using nlohmann::json;
@@ -86,22 +87,34 @@ json SimDriver::Advance(const json& request) {
 }
 
 json SimDriver::SetClock(const json& request) {
+    // Every field is checked before anything moves: a refused request changes nothing.
     const std::string text = TextField(request, "local");
     auto local = LocalDateTime::ParseIso(text);
     if (!local) {
         throw DriverError("\"local\" must be a date and time like 2026-03-01T09:30:00");
     }
+    std::optional<int> offsetSeconds;
     if (request.contains("utcOffsetMinutes")) {
         const double minutes = NumberField(request, "utcOffsetMinutes");
         if (std::fabs(minutes) > 18 * 60) {
             throw DriverError("\"utcOffsetMinutes\" must lie within 18 hours");
         }
-        clock_->SetUtcOffsetSeconds(static_cast<int>(minutes * 60));
+        offsetSeconds = static_cast<int>(minutes * 60);
+    }
+    // "deviceOnly": the player changed the device clock; the game clock keeps its course.
+    bool deviceOnly = false;
+    if (auto found = request.find("deviceOnly"); found != request.end()) {
+        if (!found->is_boolean()) {
+            throw DriverError("\"deviceOnly\" must be true or false");
+        }
+        deviceOnly = found->get<bool>();
+    }
+
+    if (offsetSeconds) {
+        clock_->SetUtcOffsetSeconds(*offsetSeconds);
     }
     const std::int64_t utcSeconds = local->WallSeconds() - clock_->UtcOffsetSeconds(local->WallSeconds());
     clock_->SetDeviceUtcMillis(utcSeconds * 1000);
-    // "deviceOnly": the player changed the device clock; the game clock keeps its course.
-    const bool deviceOnly = request.value("deviceOnly", false);
     if (!deviceOnly) {
         GameClock::Anchor();
     }

@@ -211,6 +211,13 @@ void SdlPictureDecoder::Start(std::vector<std::string> spritePaths, float scale)
                     SDL_FreeSurface(reduced);
                 }
             }
+            if (picture != nullptr && picture->format->format != SDL_PIXELFORMAT_ARGB8888) {
+                // The renderers' own texture format: the upload on the main thread is then a plain copy.
+                if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0)) {
+                    SDL_FreeSurface(picture);
+                    picture = converted;
+                }
+            }
             decoded_.emplace(path, picture);
         }
     });
