@@ -14,8 +14,8 @@
 #include <vector>
 
 // clang-format off
-EM_JS(void, WordgameFetch, (int id, const char* url, int timeoutSeconds), {
-    WordgameWeb.fetch(id, UTF8ToString(url), timeoutSeconds);
+EM_JS(void, WordgameFetch, (int id, const char* url, int timeoutSeconds, double maxBodyBytes), {
+    WordgameWeb.fetch(id, UTF8ToString(url), timeoutSeconds, maxBodyBytes);
 });
 // clang-format on
 
@@ -85,7 +85,7 @@ HttpClient& HttpClient::Shared() {
     return client;
 }
 
-void HttpClient::Get(const std::string& url, Callback callback, long timeoutSeconds) {
+void HttpClient::Get(const std::string& url, Callback callback, long timeoutSeconds, std::size_t maxBodyBytes) {
     auto transfer = std::make_unique<Transfer>();
     transfer->id = nextId++;
     transfer->callback = std::move(callback);
@@ -99,7 +99,7 @@ void HttpClient::Get(const std::string& url, Callback callback, long timeoutSeco
     };
     OpenTransfers()[transfer->id] = transfer.get();
     if (web) {
-        WordgameFetch(transfer->id, url.c_str(), static_cast<int>(timeoutSeconds));
+        WordgameFetch(transfer->id, url.c_str(), static_cast<int>(timeoutSeconds), static_cast<double>(maxBodyBytes));
     }
     impl_->transfers.push_back(std::move(transfer));
     SchedulePoll();

@@ -606,8 +606,6 @@ const WordgameWeb = (() => {
   }
 
   // ---- HTTP ------------------------------------------------------------------------
-  const MAX_BODY = 64 * 1024 * 1024;
-
   function answer(id, status, body, error, unreachable) {
     const M = page.module;
     const length = body ? body.length : 0;
@@ -621,26 +619,52 @@ const WordgameWeb = (() => {
     M._free(errorPointer);
   }
 
-  function fetchForGame(id, url, timeoutSeconds) {
+  // Reads a body up to `limit` bytes; a larger one (announced or chunked) fails.
+  async function readCapped(response, limit, abort) {
+    if (Number(response.headers.get("content-length") || 0) > limit) throw new Error("the answer is too large");
+    if (!response.body) return new Uint8Array(await response.arrayBuffer());
+    const reader = response.body.getReader();
+    const parts = [];
+    let size = 0;
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      size += value.length;
+      if (size > limit) {
+        abort.abort();
+        throw new Error("the answer is too large");
+      }
+      parts.push(value);
+    }
+    const body = new Uint8Array(size);
+    let at = 0;
+    for (const part of parts) {
+      body.set(part, at);
+      at += part.length;
+    }
+    return body;
+  }
+
+  function fetchForGame(id, url, timeoutSeconds, maxBodyBytes) {
     const abort = new AbortController();
-    const timer = setTimeout(() => abort.abort(), Math.max(1, timeoutSeconds) * 1000);
+    let timedOut = false;
+    const timer = setTimeout(() => {
+      timedOut = true;
+      abort.abort();
+    }, Math.max(1, timeoutSeconds) * 1000);
     let status = 0;
     fetch(url, { signal: abort.signal, redirect: "follow", credentials: "omit" })
       .then((response) => {
         status = response.status;
-        const length = Number(response.headers.get("content-length") || 0);
-        if (length > MAX_BODY) throw new Error("the answer is too large");
-        return response.arrayBuffer();
+        return readCapped(response, maxBodyBytes, abort);
       })
       .then((body) => {
         clearTimeout(timer);
-        if (body.byteLength > MAX_BODY) throw new Error("the answer is too large");
-        answer(id, status, new Uint8Array(body), "", false);
+        answer(id, status, body, "", false);
       })
       .catch((error) => {
         clearTimeout(timer);
-        const timedOut = abort.signal.aborted;
-        answer(id, status, null, timedOut ? "timed out" : String(error && error.message || error), status === 0);
+        answer(id, status, null, timedOut ? "timed out" : String((error && error.message) || error), status === 0);
       });
   }
 
