@@ -39,10 +39,12 @@ sleep 2
 bareShare=$(share "${pids[0]}")
 kill "${pids[0]}"
 
+# A later start (the first one's loading bar has stored the A/B group): Play is up after 1.4 seconds.
+SDL_VIDEODRIVER=offscreen "$game" --data-dir "$data" --screenshot "$data/first.png" --after 9 2>/dev/null
 "$game" --data-dir "$data" 2>/dev/null &
 pids+=($!)
 gamePid=${pids[1]}
-sleep 11 # a first start: the loading bar's 8 seconds, then Play
+sleep 5
 homeShare=$(share "$gamePid")
 # Play sits at (540, 630) of the 1080 x 1920 canvas: (270, 645) in the 540 x 960 window.
 window=$(xdotool search --sync --onlyvisible --pid "$gamePid" | head -1)
@@ -50,11 +52,12 @@ xdotool mousemove --window "$window" 270 645 click 1
 sleep 4 # the word lists load at the first Play
 mapShare=$(share "$gamePid")
 onMap=$(grep -c '"word_play_click"' "$data/events.jsonl" || true)
+level=$(grep -o '"status":"start","level":"[0-9]*"' "$data/events.jsonl" | tail -1 | grep -o '[0-9]*' || true)
 
 echo "bare SDL2 loop (16 ms event wait): $bareShare % of one core over $seconds s"
 echo "home screen: $homeShare % of one core ($(ratio "$homeShare" "$bareShare") x the bare loop)"
 if [ "${onMap:-0}" -ge 1 ]; then
-  echo "after Play: $mapShare % of one core ($(ratio "$mapShare" "$bareShare") x the bare loop)"
+  echo "after Play (${level:+level $level on }the level screen until the map is built): $mapShare % of one core ($(ratio "$mapShare" "$bareShare") x the bare loop)"
 else
   echo "after Play: the click on Play did not arrive; not measured" >&2
   exit 1

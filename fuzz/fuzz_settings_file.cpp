@@ -13,7 +13,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = (Log::SetEnabled(false), true);
     (void)quiet;
-    const auto folder = std::filesystem::temp_directory_path() / ("wordgame-fuzz-" + std::to_string(::getpid()));
+    // Memory-backed when the machine has it: the store syncs every commit, and
+    // a disk's syncs would leave the fuzzer a few runs a second.
+    static const std::filesystem::path base =
+        std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+    const auto folder = base / ("wordgame-fuzz-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const auto file = folder / "settings.db";

@@ -97,6 +97,21 @@ json Upper(const std::vector<std::string>& words) {
 }
 } // namespace
 
+void OpenLevel(GameApp& app, int level) {
+    WordGame& game = app.LevelScreen();
+    CurrentGameData& data = *game.currentGameDataScr;
+    if (level > data.UnlockLevel()) {
+        data.SetUnlockLevel(level);
+    }
+    // A direct way in: the home screen and the map make way for the level screen.
+    for (const char* screen : {"/HomeCanvas", "/MapCanvas"}) {
+        if (Node* node = app.GetLoop().Find(screen)) {
+            node->SetActive(false);
+        }
+    }
+    game.InitGame(level);
+}
+
 void AddLevelOps(SimDriver& driver, GameApp& app) {
     WordGame& game = app.LevelScreen();
     auto notices = std::make_shared<std::vector<std::string>>();
@@ -107,13 +122,8 @@ void AddLevelOps(SimDriver& driver, GameApp& app) {
 
     // {"op":"start-level","level":N}: opens level N of the running edition (unlocking it when it is beyond the
     // unlocked level). The tiles drop in over the next two seconds; "board"."moving" tells when they rest.
-    driver.AddOp("start-level", [&game](const json& request) {
-        const int level = WholeNumber(request, "level", 1, 100000);
-        CurrentGameData& data = *game.currentGameDataScr;
-        if (level > data.UnlockLevel()) {
-            data.SetUnlockLevel(level);
-        }
-        game.InitGame(level);
+    driver.AddOp("start-level", [&app](const json& request) {
+        OpenLevel(app, WholeNumber(request, "level", 1, 100000));
         json words = json::array();
         for (const ThemeWordObject& word : CurrentGameData::gameData.themeWordList) {
             words.push_back(word.word);
@@ -150,6 +160,15 @@ void AddLevelOps(SimDriver& driver, GameApp& app) {
             Clamp(point);
             runtime->QueuePointer(UiRuntime::PointerPhase::Move, 0, point);
             loop.AdvanceFrames(kFramesPerCell);
+        }
+        const auto hold = request.find("hold");
+        if (hold != request.end() && hold->is_boolean() && hold->get<bool>()) {
+            // The finger stays down: what is selected so far.
+            std::string selected;
+            for (const TileCtrl* tile : game.selectedTiles) {
+                selected += tile->letter;
+            }
+            return json{{"text", selected}, {"verdict", "held"}};
         }
         runtime->QueuePointer(UiRuntime::PointerPhase::Up, 0, point);
         loop.AdvanceFrames(1);

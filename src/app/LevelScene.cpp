@@ -68,6 +68,10 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData) {
 
     Node* gamePanel = UiBuild::CreateFill(canvasNode, "GamePanel");
     Node* scoreUI = UiBuild::CreateNode(gamePanel, "ScoreUI", {0.5f, 0.5f}, {0, 650}, {1000, 160});
+    Text* themeText = UiBuild::CreateText(gamePanel, "ThemeText", "", 64, kBubbleText, TextAnchor::MiddleCenter,
+                                          {0.5f, 1.0f}, {0, -150}, {1000, 100});
+    themeText->fontStyle = FontStyle::Bold;
+    themeText->wrap = false;
     Picture(gamePanel, "Floor", "Board/floor", {0.5f, 0.0f}, {0, 313}, {1080, 64});
 
     Node* letterPanel = UiBuild::CreateFill(gamePanel, "LetterPanel");
@@ -104,10 +108,13 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData) {
     game->MovingObject = flights;
     game->thumb = Thumb::Create(letterPanel, game);
 
-    // The word bubble above the board; it shakes while "Type" is 1.
-    Image* bubble = Picture(gamePanel, "CurrentWord", "Board/bubble", {0.5f, 0.5f}, {0, 690}, {560, 132});
-    Text* bubbleText = UiBuild::CreateText(&bubble->GetNode(), "Text", "", 76, kBubbleText, TextAnchor::MiddleCenter,
-                                           {0.5f, 0.5f}, {0, 0}, {520, 120});
+    // The word bubble above the board grows with the word; it shakes (and reddens) while "Type" is 1.
+    Image* bubble =
+        UiBuild::CreateImage(gamePanel, "CurrentWord", Color::White(), {0.5f, 0.5f}, {0, 700}, {220, 132}, 66);
+    bubble->raycastTarget = false;
+    Text* bubbleText = UiBuild::CreateText(&bubble->GetNode(), "Text", "", 80, kBubbleText, TextAnchor::MiddleCenter,
+                                           {0.5f, 0.5f}, {0, 0}, {200, 120});
+    RectLayout::Stretch(bubbleText->GetNode().Rect());
     bubbleText->font = "Lato";
     bubbleText->fontStyle = FontStyle::Bold;
     bubbleText->wrap = false;
@@ -115,6 +122,7 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData) {
     bubbleAnimator->SetController(AnimatorTemplates::ShakeWhile("Type"));
     auto* shaker = bubble->GetNode().AddComponent<ShakeCurrent>();
     shaker->bubble = &bubble->GetNode();
+    shaker->bubbleImage = bubble;
     shaker->animator = bubbleAnimator;
     bubble->GetNode().SetActive(false);
     game->currentWordObject = &bubble->GetNode();
@@ -137,6 +145,10 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData) {
     Image* bonusButton = UiBuild::CreateImage(gamePanel, "ExtraWordsCount_Button", Color::FromBytes(120, 180, 90),
                                               {0.0f, 0.0f}, {110, 150}, {150, 150}, 75);
     bonusButton->raycastTarget = false;
+    Text* bonusLabel = UiBuild::CreateText(&bonusButton->GetNode(), "Text", "BONUS", 34, Color::White(),
+                                           TextAnchor::MiddleCenter, {0.5f, 0.5f}, {0, 0}, {150, 60});
+    bonusLabel->fontStyle = FontStyle::Bold;
+    bonusLabel->wrap = false;
     game->ExtraWordsCount_Button = &bonusButton->GetNode();
     Image* coin = Picture(letterPanel, "MovingMoeny", "Board/gold_coin", {0.5f, 0.5f}, {0, 0}, {64, 64});
     coin->GetNode().AddComponent<MoveMoney>()->des = &bonusButton->GetNode();
@@ -159,6 +171,7 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData) {
     // Later parts of the screen: the interface shell, the tutorial, the piggy bank, the clue display.
     Node* shell = Node::Create("LevelShell", &panels->GetNode());
     game->UIPanelCtrlScr = shell->AddComponent<UIPanelCtrl>();
+    game->UIPanelCtrlScr->themeText = themeText;
     game->newGuideCtrlScr = shell->AddComponent<NewGuideCtrl>();
     game->newGuideCtrlScr->newGuideUIScr = shell->AddComponent<NewGuideUI>();
     game->piggyBankCtrlScr = shell->AddComponent<PiggyBankCtrl>();

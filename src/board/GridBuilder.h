@@ -118,6 +118,7 @@ protected:
 
 private:
     void HorizonalMove();
+    std::vector<TileCtrl*> DetectFrom(TileCtrl* l, const std::vector<std::u16string>& words);
     void ChooseGoldenLetters(std::vector<bool>& golden) const;
     void Reveal(TileCtrl* tile, int& revealed);
     void RevealColumns(int from, int to, int& revealed);

@@ -57,13 +57,18 @@ std::string GridBuilder::getNearbyString(TileCtrl* l, int end, bool verticle, bo
 }
 
 std::vector<TileCtrl*> GridBuilder::detectFourDirection(TileCtrl* l) {
+    return DetectFrom(l, WordGame::RemainedWordLetters());
+}
+
+std::vector<TileCtrl*> GridBuilder::DetectFrom(TileCtrl* l, const std::vector<std::u16string>& words) {
     std::vector<TileCtrl*> line;
     const int x = l->posIndex.x;
     const int y = l->posIndex.y;
     const int columns = static_cast<int>(tileList.size());
-    for (const std::u16string& word : WordGame::RemainedWordLetters()) {
+    for (const std::u16string& word : words) {
         const int length = static_cast<int>(word.size());
-        if (length == 0) {
+        // Every direction starts with the tile itself.
+        if (length == 0 || word.front() != l->letterCode) {
             continue;
         }
         // Down, up, right, left: the end of each line and whether it lies on the board.
@@ -97,13 +102,14 @@ std::vector<TileCtrl*> GridBuilder::detectFourDirection(TileCtrl* l) {
 }
 
 std::vector<TileCtrl*> GridBuilder::FindTipsLetter() {
+    const std::vector<std::u16string>& words = WordGame::RemainedWordLetters();
     for (const bool firstLettersOnly : {true, false}) {
         for (auto& stack : tileList) {
             for (TileCtrl* tile : stack) {
                 if (!Searchable(tile) || (firstLettersOnly && !tile->firstLetter)) {
                     continue;
                 }
-                auto found = detectFourDirection(tile);
+                auto found = DetectFrom(tile, words);
                 if (!found.empty()) {
                     temkk = found;
                     return found;
@@ -310,6 +316,10 @@ void GridBuilder::NewGuid_Swipe(int swipeIndex) {
         if (part != nullptr) {
             part->SetActive(true);
         }
+    }
+    // The hand moves over the word's tiles, which now lie above the dimmer.
+    if (NewHandPanel != nullptr) {
+        NewHandPanel->SetAsLastSibling();
     }
 }
 

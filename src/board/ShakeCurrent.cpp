@@ -1,11 +1,18 @@
 #include "board/ShakeCurrent.h"
 
 #include "platform/Animator.h"
-#include "platform/LayoutGroup.h"
+#include "platform/Graphic.h"
 #include "platform/Loop.h"
 #include "platform/Node.h"
 
+void ShakeCurrent::Tint(bool wrong) {
+    if (bubbleImage != nullptr) {
+        bubbleImage->color = wrong ? Color::FromBytes(255, 205, 205) : Color::White();
+    }
+}
+
 void ShakeCurrent::StartShake() {
+    Tint(true);
     shakeTime = kShakeSeconds;
     starShake = true;
     if (bubble != nullptr) {
@@ -18,6 +25,7 @@ void ShakeCurrent::StartShake() {
 
 void ShakeCurrent::StopShake() {
     starShake = false;
+    Tint(false);
     if (animator != nullptr) {
         animator->SetInteger("Type", 0);
     }
@@ -33,6 +41,7 @@ void ShakeCurrent::LateUpdate() {
     }
     starShake = false;
     shakeTime = kShakeSeconds;
+    Tint(false);
     if (animator != nullptr) {
         animator->SetInteger("Type", 0);
     }

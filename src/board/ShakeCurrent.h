@@ -5,6 +5,7 @@
 #include <string_view>
 
 class Animator;
+class Image;
 
 // Shakes the word bubble for 0.8 seconds when a word is rejected, then hides it.
 class ShakeCurrent : public Component {
@@ -18,10 +19,15 @@ public:
     // The bubble (its animator has the int "Type": 1 shaking, 0 still).
     Node* bubble = nullptr;
     Animator* animator = nullptr;
+    // Reddens while it shakes.
+    Image* bubbleImage = nullptr;
 
     void StartShake();
     void StopShake();
 
 protected:
     void LateUpdate() override;
+
+private:
+    void Tint(bool wrong);
 };

@@ -318,6 +318,10 @@ void TileCtrl::RefreshLook() {
 }
 
 void TileCtrl::FixedUpdate() {
+    MoveStep();
+}
+
+void TileCtrl::MoveStep() {
     if (removed) {
         return;
     }

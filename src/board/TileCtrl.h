@@ -98,6 +98,8 @@ public:
     // Resting place of the tile's column and row on the board.
     float RestX() const;
     float RestY() const;
+    // One fixed step of the tile's motion (falling, then sliding sideways).
+    void MoveStep();
     // The tile is shown and has stopped moving.
     bool AtRest() const { return !updatePos && !updatePosX; }
 

@@ -224,12 +224,17 @@ bool WordData::IsExtraWord(std::string_view word) {
     if (!wordsMap.Contains(word)) {
         return false;
     }
-    WriteFile(word);
+    // A word that could not be recorded (a full disk) is not paid: unrecorded,
+    // it would pay again after the next start.
+    if (!WriteFile(word)) {
+        Log::Line(kTypeName, "the bonus word could not be recorded, so it does not count yet");
+        return false;
+    }
     existExtraWords.emplace_back(word);
     existExtraSet_.emplace(word);
     return true;
 }
 
-void WordData::WriteFile(std::string_view extraWord) {
-    Files::AppendLine(ExtraWordFile(), extraWord);
+bool WordData::WriteFile(std::string_view extraWord) {
+    return Files::AppendLine(ExtraWordFile(), extraWord);
 }

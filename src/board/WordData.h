@@ -58,7 +58,8 @@ public:
     // A new bonus word (lower case): recorded in the file and the list when it is one.
     bool IsExtraWord(std::string_view word);
 
-    void WriteFile(std::string_view extraWord);
+    // Appends the word to the earned-words file; false when it could not be written.
+    bool WriteFile(std::string_view extraWord);
     int returnExistExtraWords() const { return static_cast<int>(existExtraWords.size()); }
 
     static std::filesystem::path ExtraWordFile();

@@ -86,8 +86,13 @@ void WordGame::ShowBubble(bool shown) {
 }
 
 void WordGame::SetBubbleText(const std::string& text) {
-    if (currentWordText != nullptr) {
-        currentWordText->text = text;
+    if (currentWordText == nullptr) {
+        return;
+    }
+    currentWordText->text = text;
+    // The bubble grows with the word under the finger.
+    if (currentWordObject != nullptr) {
+        currentWordObject->Rect().sizeDelta.x = std::max(220.0f, currentWordText->PreferredWidth() + 100.0f);
     }
 }
 

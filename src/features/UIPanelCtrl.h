@@ -8,6 +8,7 @@
 #include <vector>
 
 class Node;
+class Text;
 
 // The level screen's interface shell: found words, the bonus-word button,
 // the verse, the theme caption and the win panel. The board reports to it.
@@ -41,7 +42,9 @@ public:
     void UpdateBonusWordButton() {}
     void UpdateUI() {}
     void FinishVerseOpening() {}
-    void ShowThemeCaption() {}
+    // The level's theme above the board.
+    Text* themeText = nullptr;
+    void ShowThemeCaption();
     void ShowWinPanel(bool newest) {
         (void)newest;
         winPanelShown = true;

@@ -36,12 +36,15 @@ void TimeCtrl::NewDataUpdate() {
     if (today == previous) {
         return;
     }
+    // The day's resets and the day they belong to are committed together.
+    SettingsStore::Batch together(SettingsStore::Shared());
     if (previous < today) {
         DailyResets();
     } else {
         Log::Line(kTypeName, "the clock went back to an earlier day");
     }
     currentGameDataScr->SetPreDay(today);
+    SettingsStore::Shared().Flush();
 }
 
 void TimeCtrl::DailyResets() {

@@ -182,6 +182,30 @@ TEST(WordChoice, ShortWordsFirstLeastUsedFirstAndNeverPastThreeLevels) {
     EXPECT_EQ(chosen, (std::vector<std::string>{"CAT", "DOG"})) << "unused words first";
 }
 
+TEST(WordChoice, TheCaptionsWordsComeFirstAndAreKeptForTheirLevel) {
+    Theme stars{0, "Count the Stars", {"TELL", "STARS", "SEED", "LOOK", "HEAVEN"}, "", "", ""};
+    LevelShape shape;
+    shape.words = 2;
+    shape.maxLength = 4;
+    std::map<std::string, int> uses;
+    Random::InitState(3);
+    const auto chosen = LevelPacks::ChooseWords(stars, shape, uses);
+    EXPECT_NE(std::find(chosen.begin(), chosen.end(), "STARS"), chosen.end()) << "named, though longer than asked";
+
+    // An earlier level leaves STARS to the two later levels that name it...
+    Theme sky{0, "Night Sky", {"STARS", "MOON", "SUN", "DARK"}, "", "", ""};
+    shape.words = 3;
+    shape.maxLength = 5;
+    uses = {{"STARS", 1}};
+    auto plain = LevelPacks::ChooseWords(sky, shape, uses, {{"STARS", 2}});
+    std::sort(plain.begin(), plain.end());
+    EXPECT_EQ(plain, (std::vector<std::string>{"DARK", "MOON", "SUN"}));
+    // ...unless it would be left with fewer than three words.
+    sky.words = {"STARS", "MOON", "SUN"};
+    uses = {{"STARS", 1}};
+    EXPECT_EQ(LevelPacks::ChooseWords(sky, shape, uses, {{"STARS", 2}}).size(), 3u);
+}
+
 TEST(Chapters, TenLevelsEachOrMultiplesWhenNamesRunOut) {
     struct Case {
         int levels;

@@ -133,11 +133,11 @@ EditionSource ReadSource(const Options& options, const std::string& edition) {
 }
 
 // Build outputs: the build makes them again after a crash, so no flush to disk.
-bool WriteJson(const fs::path& file, const nlohmann::json& json) {
+bool WriteJson(const fs::path& file, const nlohmann::json& json, int indent = 1) {
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
     std::ofstream stream(file, std::ios::binary | std::ios::trunc);
-    stream << json.dump(1) << "\n";
+    stream << json.dump(indent) << "\n";
     stream.close();
     if (!stream) {
         std::cerr << "level-maker: cannot write " << file.string() << "\n";
@@ -193,7 +193,9 @@ int BuildEdition(const Options& options, const std::string& edition) {
     const fs::path folder = options.out / edition;
     const fs::path levels = folder / "_LevelData";
     for (const auto& level : pack->levels) {
-        if (!WriteJson(levels / ("level" + std::to_string(level.level) + "_Default.json"), LevelAsset::ToJson(level))) {
+        // Level assets on one line: a third smaller, which the browser build downloads.
+        if (!WriteJson(levels / ("level" + std::to_string(level.level) + "_Default.json"), LevelAsset::ToJson(level),
+                       -1)) {
             return 1;
         }
     }

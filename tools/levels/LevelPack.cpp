@@ -62,25 +62,47 @@ LevelShape ShapeFor(int level) {
     return shape;
 }
 
-std::vector<std::string> ChooseWords(const Theme& theme, const LevelShape& shape, std::map<std::string, int>& uses) {
+std::set<std::string> NamedInCaption(const Theme& theme) {
+    std::set<std::string> named;
+    for (const std::string& token : ThemeSources::VerseTokens(theme.caption)) {
+        const std::string key = WordText::VerseWordKey(token);
+        if (std::find(theme.words.begin(), theme.words.end(), key) != theme.words.end()) {
+            named.insert(key);
+        }
+    }
+    return named;
+}
+
+std::vector<std::string> ChooseWords(const Theme& theme, const LevelShape& shape, std::map<std::string, int>& uses,
+                                     const std::map<std::string, int>& heldBack) {
     struct Candidate {
         std::string word;
         int length;
+        bool named;
         int uses;
         float draw;
     };
-    std::vector<Candidate> fitting, longer;
+    const std::set<std::string> named = NamedInCaption(theme);
+    std::vector<Candidate> fitting, longer, keptForLater;
     for (const std::string& word : theme.words) {
         if (uses[word] >= kMaxLevelsPerWord) {
             continue;
         }
-        Candidate c{word, WordText::Length(word), uses[word], Random::Value()};
-        (c.length <= shape.maxLength ? fitting : longer).push_back(c);
+        Candidate c{word, WordText::Length(word), named.count(word) != 0, uses[word], Random::Value()};
+        const auto held = heldBack.find(word);
+        if (uses[word] + (held == heldBack.end() ? 0 : held->second) >= kMaxLevelsPerWord) {
+            keptForLater.push_back(c);
+        } else {
+            (c.length <= shape.maxLength || c.named ? fitting : longer).push_back(c);
+        }
     }
-    const auto byUseThenDraw = [](const Candidate& a, const Candidate& b) {
+    const auto byNameUseThenDraw = [](const Candidate& a, const Candidate& b) {
+        if (a.named != b.named) {
+            return a.named;
+        }
         return a.uses != b.uses ? a.uses < b.uses : a.draw < b.draw;
     };
-    std::sort(fitting.begin(), fitting.end(), byUseThenDraw);
+    std::sort(fitting.begin(), fitting.end(), byNameUseThenDraw);
     std::sort(longer.begin(), longer.end(), [](const Candidate& a, const Candidate& b) { return a.length < b.length; });
     std::vector<std::string> chosen;
     for (const auto* list : {&fitting, &longer}) {
@@ -88,6 +110,13 @@ std::vector<std::string> ChooseWords(const Theme& theme, const LevelShape& shape
             if (static_cast<int>(chosen.size()) < shape.words) {
                 chosen.push_back(c.word);
             }
+        }
+    }
+    // A word kept for a later level that names it only when this level would
+    // otherwise be too small to play.
+    for (const Candidate& c : keptForLater) {
+        if (static_cast<int>(chosen.size()) < std::min(shape.words, kMinWords)) {
+            chosen.push_back(c.word);
         }
     }
     for (const auto& word : chosen) {
@@ -224,6 +253,16 @@ std::optional<LevelPack> Build(const std::vector<Theme>& themes, const std::vect
         return std::nullopt;
     }
     pack.chapters = Chapters(levelCount, chapterNames, bible);
+    // A word the caption names ("Count the Stars": STARS) is kept for its level:
+    // the first levels naming it hold it back from the levels before them.
+    std::map<std::string, std::vector<int>> namedBy;
+    for (int level = 1; level <= levelCount; ++level) {
+        for (const std::string& word : NamedInCaption(themes[static_cast<std::size_t>(level - 1)])) {
+            if (static_cast<int>(namedBy[word].size()) < kMaxLevelsPerWord) {
+                namedBy[word].push_back(level);
+            }
+        }
+    }
     std::map<std::string, int> uses;
     int chapter = 0;
     int chapterEnd = 0;
@@ -234,7 +273,12 @@ std::optional<LevelPack> Build(const std::vector<Theme>& themes, const std::vect
         const Theme& theme = themes[static_cast<std::size_t>(level - 1)];
         const LevelShape shape = ShapeFor(level);
         Random::InitState(StreamSeed(seed, level, -1));
-        const auto words = ChooseWords(theme, shape, uses);
+        std::map<std::string, int> heldBack;
+        for (const auto& [word, levels] : namedBy) {
+            heldBack[word] =
+                static_cast<int>(std::count_if(levels.begin(), levels.end(), [&](int l) { return l > level; }));
+        }
+        const auto words = ChooseWords(theme, shape, uses, heldBack);
         if (static_cast<int>(words.size()) < kMinWords) {
             // Name every such level at once, so one edit of the list mends them all.
             error += (error.empty() ? "" : "\n") +

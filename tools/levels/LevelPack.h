@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,12 @@ LevelShape ShapeFor(int level);
 // than `shape.maxLength` while the theme has enough, preferring words that
 // earlier levels used least (`uses`, updated) and leaving out those already in
 // kMaxLevelsPerWord levels. Deterministic for the engine's random state.
-std::vector<std::string> ChooseWords(const Theme& theme, const LevelShape& shape, std::map<std::string, int>& uses);
+// Words the caption names come first, and `heldBack` counts the later levels
+// that keep a word for themselves.
+std::vector<std::string> ChooseWords(const Theme& theme, const LevelShape& shape, std::map<std::string, int>& uses,
+                                     const std::map<std::string, int>& heldBack = {});
+// The theme's words that its caption names.
+std::set<std::string> NamedInCaption(const Theme& theme);
 
 // Lays the level's words out with the game's generator on a board of the
 // shape's columns and the fewest rows that hold them, trying other random

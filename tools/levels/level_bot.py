@@ -2,7 +2,7 @@
 """Plays levels through the headless driver the way a player does: looks at the
 board, finds a theme word still to find lying straight along a column or a row
 (forwards or backwards, never through a hidden tile), swipes it from its first
-letter to its last, waits for the tiles to rest, and goes on until the level is
+letter to its last (after pressing Play on the home screen, as a player starts), waits for the tiles to rest, and goes on until the level is
 won or no word can be swiped any more (stuck).
 
     level_bot.py SIM [--edition NAME ...] [--levels 1-20,57] [--sample N] [--seed S]
@@ -25,6 +25,8 @@ EDITIONS = ["English", "German", "French", "Spanish", "Bible"]
 FRAMES_PER_WAIT = 6
 MAX_WAIT_FRAMES = 60 * 30  # a board that has not come to rest in 30 seconds of game time is stuck
 MAX_IDLE_TRIES = 20  # waits for hidden letters to open or a dead board to be laid anew
+PLAY_BUTTON = "HomeCanvas/HomePage/PlayButton"
+PLAY_WAIT_SECONDS = 20  # the first start's loading bar waits up to eight seconds
 
 
 class Driver:
@@ -43,6 +45,18 @@ class Driver:
         if not answer.get("ok"):
             raise RuntimeError(f"{command}: {answer.get('error')}")
         return answer
+
+    def press_play(self):
+        """As a player does first: waits for the home screen's Play button and presses it,
+        so the home screen no longer lies over the level screen."""
+        for _ in range(PLAY_WAIT_SECONDS):
+            self.send({"op": "advance", "seconds": 1})
+            self.process.stdin.write(json.dumps({"op": "tap", "path": PLAY_BUTTON}) + "\n")
+            self.process.stdin.flush()
+            if json.loads(self.process.stdout.readline()).get("ok"):
+                self.send({"op": "advance", "seconds": 1})
+                return
+        raise RuntimeError(f"{PLAY_BUTTON} never shows")
 
     def state(self):
         return self.send({"op": "state"})["state"]
@@ -172,6 +186,7 @@ def main():
         with tempfile.TemporaryDirectory() as data_dir:
             driver = Driver(args.sim, EDITIONS.index(edition), data_dir, args.seed)
             try:
+                driver.press_play()
                 count = level_count(driver)
                 if args.levels:
                     levels = [n for n in parse_levels(args.levels) if n <= count]

@@ -1,17 +1,41 @@
 // wordgame: the game in a desktop window (SDL2); --help lists the options.
 #include "app/GameApp.h"
 #include "app/HomeScene.h"
+#include "app/SimOps.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/UiRuntime.h"
+#include "platform/headless/SimDriver.h"
 #include "platform/sdl/SdlWindow.h"
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
 
 namespace {
+// Plays driver lines (start-level, swipe, advance) in virtual time before the
+// window runs, so a screenshot can show a board mid-level. Answers go to standard error.
+bool RunScript(GameApp& app, const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) {
+        std::cerr << "wordgame: cannot read the script " << file << "\n";
+        return false;
+    }
+    SimDriver driver(app.GetLoop(), std::make_shared<ManualClockSource>());
+    AddLevelOps(driver, app);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line.front() == '#') {
+            continue;
+        }
+        std::cerr << driver.HandleLine(line) << "\n";
+    }
+    return true;
+}
+
 bool ParseSize(const std::string& text, int& width, int& height) {
     const auto cross = text.find('x');
     if (cross == std::string::npos) {
@@ -28,6 +52,8 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 const char* kWindowOptions = "  --size WxH            window size in points (default 540x960)\n"
                              "  --screenshot FILE     save a PNG of the window, then exit...\n"
                              "  --after SECONDS       ...this long after the start (default 1)\n"
+                             "  --level N             open level N at once (unlocked first if need be)\n"
+                             "  --script FILE         play driver lines (start-level, swipe, advance) first\n"
                              "  --no-sound            do not open the sound device\n"
                              "  --quit-after-first-frame  exit once the first frame is shown (start-up benchmark)\n";
 
@@ -58,6 +84,8 @@ int main(int argc, char** argv) {
     }
     SdlWindow::Options window;
     const auto& rest = options->rest;
+    int level = 0;
+    std::filesystem::path script;
     for (std::size_t i = 0; i < rest.size(); ++i) {
         const std::string& option = rest[i];
         const bool hasValue = i + 1 < rest.size();
@@ -80,6 +108,14 @@ int main(int argc, char** argv) {
             if (!std::isfinite(window.screenshotAfter) || window.screenshotAfter < 0 || window.screenshotAfter > 3600) {
                 return Usage("--after must be between 0 and 3600 seconds");
             }
+        } else if (option == "--level" && hasValue) {
+            const std::string& text = rest[++i];
+            const auto parsed = std::from_chars(text.data(), text.data() + text.size(), level);
+            if (parsed.ec != std::errc() || parsed.ptr != text.data() + text.size() || level < 1 || level > 100000) {
+                return Usage("--level must be a level number from 1");
+            }
+        } else if (option == "--script" && hasValue) {
+            script = rest[++i];
         } else {
             return Usage("unknown option " + option);
         }
@@ -95,6 +131,12 @@ int main(int argc, char** argv) {
     SdlWindow sdl(app.GetLoop(), ui, window);
     if (!sdl.Open()) {
         std::cerr << "wordgame: no window could be opened (see the log above)\n";
+        return 1;
+    }
+    if (level > 0) {
+        OpenLevel(app, level);
+    }
+    if (!script.empty() && !RunScript(app, script)) {
         return 1;
     }
     return sdl.Run();

@@ -42,6 +42,7 @@ void SdlRenderer::Draw(const DrawList& list, const RectLayout::ScreenMapping& ma
     const Rect canvas = mapping.CanvasToScreen(RectLayout::CanvasRect());
     canvasClip_ = {static_cast<int>(std::lround(canvas.x)), static_cast<int>(std::lround(canvas.y)),
                    static_cast<int>(std::lround(canvas.width)), static_cast<int>(std::lround(canvas.height))};
+    clipIsCanvas_ = false;
     for (const DrawCommand& command : list.commands) {
         SetClip(command, mapping);
         switch (command.kind) {
@@ -63,6 +64,10 @@ void SdlRenderer::Draw(const DrawList& list, const RectLayout::ScreenMapping& ma
 }
 
 void SdlRenderer::SetClip(const DrawCommand& command, const RectLayout::ScreenMapping& mapping) {
+    // Most commands share the canvas clip; setting it again would break the renderer's batches.
+    if (!command.clipped && clipIsCanvas_) {
+        return;
+    }
     SDL_Rect clip = canvasClip_;
     if (command.clipped) {
         const Rect pixels = mapping.CanvasToScreen(command.clip);
@@ -73,6 +78,7 @@ void SdlRenderer::SetClip(const DrawCommand& command, const RectLayout::ScreenMa
         }
     }
     SDL_RenderSetClipRect(renderer_, &clip);
+    clipIsCanvas_ = !command.clipped;
 }
 
 void SdlRenderer::DrawQuad(const DrawCommand& command, const RectLayout::ScreenMapping& mapping) {
@@ -82,6 +88,13 @@ void SdlRenderer::DrawQuad(const DrawCommand& command, const RectLayout::ScreenM
     }
     const float radius = std::min({command.cornerRadius * mapping.scale, box.width * 0.5f, box.height * 0.5f});
     const SDL_Color solid = ToSdl(command.color);
+    if (radius <= 0.5f) {
+        // A plain rectangle needs no outline of its own.
+        SDL_SetRenderDrawColor(renderer_, solid.r, solid.g, solid.b, solid.a);
+        const SDL_FRect rect{box.x, box.y, box.width, box.height};
+        SDL_RenderFillRectF(renderer_, &rect);
+        return;
+    }
     SDL_Color clear = solid;
     clear.a = 0;
     vertices_.clear();
@@ -89,7 +102,8 @@ void SdlRenderer::DrawQuad(const DrawCommand& command, const RectLayout::ScreenM
     // The outline: four arcs (a plain rectangle when the radius is 0), then a
     // one-pixel fringe fading to clear outside it for smooth edges.
     const int segments = radius <= 0.5f ? 0 : std::clamp(static_cast<int>(radius / 3.0f), 3, 16);
-    std::vector<SDL_FPoint> outline;
+    std::vector<SDL_FPoint>& outline = outline_;
+    outline.clear();
     const SDL_FPoint centres[4] = {{box.x + box.width - radius, box.y + radius},
                                    {box.x + radius, box.y + radius},
                                    {box.x + radius, box.y + box.height - radius},

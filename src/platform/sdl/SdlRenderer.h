@@ -56,6 +56,8 @@ private:
     std::map<std::tuple<std::string, std::string, FontStyle, int>, CachedTexture> texts_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<SDL_FPoint> outline_;
+    bool clipIsCanvas_ = false;
 };
 
 // Decodes pictures on a worker thread: the window starts it with the sprites

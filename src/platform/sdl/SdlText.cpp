@@ -14,16 +14,18 @@ struct Family {
     std::string_view boldItalic;
 };
 constexpr std::string_view kDejaVu = "/usr/share/fonts/truetype/dejavu/";
-constexpr std::array<Family, 3> kFamilies{{
+constexpr std::array<Family, 4> kFamilies{{
     {"Comfortaa", "/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf",
      "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf", "", ""},
+    // Tile letters and numbers: bold is Lato's heaviest cut.
+    {"Lato", "/usr/share/fonts/truetype/lato/Lato-Bold.ttf", "/usr/share/fonts/truetype/lato/Lato-Black.ttf", "", ""},
     {"Quicksand", "/usr/share/fonts/truetype/quicksand/Quicksand-Regular.ttf",
      "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", "", ""},
     {"DejaVuSans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
      "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Oblique.ttf",
      "/usr/share/fonts/truetype/dejavu/DejaVuSans-BoldOblique.ttf"},
 }};
-constexpr std::size_t kFallbackFamily = 2;
+constexpr std::size_t kFallbackFamily = 3;
 
 bool IsBold(FontStyle style) {
     return style == FontStyle::Bold || style == FontStyle::BoldAndItalic;
