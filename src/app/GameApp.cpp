@@ -4,6 +4,9 @@
 #include "app/HomeScene.h"
 #include "app/LevelScene.h"
 #include "app/PlayerDataScene.h"
+#include "features/Sound.h"
+#include "platform/Node.h"
+#include "progression/CurrentGameData.h"
 
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -51,6 +54,8 @@ void GameApp::BuildScene() {
     if (options_.demo) {
         BuildDemoScene(*loop_);
     } else {
+        // The game's sound player lives with the player data; the demo has its own sounds.
+        playerData_->GetNode().AddComponent<Sound>()->currentGameDataScr = playerData_;
         BuildHomeScene(*playerData_, levelScreen_);
     }
 }

@@ -1,5 +1,6 @@
 #include "app/LevelScene.h"
 
+#include "app/LevelShell.h"
 #include "board/ComboCtrl.h"
 #include "board/GridBuilder.h"
 #include "board/InputController.h"
@@ -176,6 +177,7 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData) {
     game->newGuideCtrlScr->newGuideUIScr = shell->AddComponent<NewGuideUI>();
     game->piggyBankCtrlScr = shell->AddComponent<PiggyBankCtrl>();
     game->propHintUIScr = shell->AddComponent<PropHintUI>();
+    BuildLevelShell(*game, playerData, {canvasNode, gamePanel, &panels->GetNode(), shell});
 
     auto* input = gamePanel->AddComponent<InputController>();
     input->game = game;

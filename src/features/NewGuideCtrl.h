@@ -25,6 +25,9 @@ public:
     std::string_view TypeName() const override { return kTypeName; }
 
     NewGuideUI* newGuideUIScr = nullptr;
+    // The map guide waiting for its level to start, -1 when none.
+    static inline int mapNewGuide = -1;
+    bool mapInteractive = true;
     // The swipe step last shown (1 to 3), 0 before any.
     int swipeStepShown = 0;
 
@@ -37,4 +40,5 @@ public:
         }
     }
     void ShowBonusRemind() {}
+    void InteractToggle(bool interactive) { mapInteractive = interactive; }
 };

@@ -3,6 +3,7 @@
 #include "platform/Component.h"
 
 class Node;
+class Text;
 
 // The level map. For now it is built once per launch and shown by the home
 // screen; the chapters, lines and level buttons build on it.
@@ -12,6 +13,7 @@ public:
     std::string_view TypeName() const override { return kTypeName; }
 
     Node* ImageChangeParent = nullptr; // the map screen's root
+    Text* moneyText = nullptr;         // the map's coin counter
     bool initiSuccess = false;
     int builds = 0;
 

@@ -28,6 +28,10 @@ bool CompanySDKInterfacesWindfall::DidInit() {
     return didInit;
 }
 
+bool CompanySDKInterfacesWindfall::IsSDKReady() {
+    return didInit;
+}
+
 void CompanySDKInterfacesWindfall::ResetForTests() {
     didInit = false;
 }

@@ -16,6 +16,8 @@ public:
     };
 
     static bool DidInit();
+    // Whether the library can open its screens; for now, once it was started.
+    static bool IsSDKReady();
     // Forgets Init (tests).
     static void ResetForTests();
 };

@@ -144,7 +144,11 @@ void AddUiOps(SimDriver& driver, Loop& loop) {
     driver.AddStateKey("sounds", [] {
         json sounds = json::array();
         for (const AudioPlay& play : Audio::TakeNewPlays()) {
-            sounds.push_back({{"channel", play.channel}, {"clip", play.clip}});
+            json entry{{"channel", play.channel}, {"clip", play.clip}};
+            if (play.muted) {
+                entry["muted"] = true;
+            }
+            sounds.push_back(std::move(entry));
         }
         return sounds;
     });

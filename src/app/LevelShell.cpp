@@ -1,0 +1,625 @@
+#include "app/LevelShell.h"
+
+#include "board/BoderEffectCtrl.h"
+#include "board/ButtonCtrl.h"
+#include "board/ComboCtrl.h"
+#include "board/ComboWordUI.h"
+#include "board/PropHintUI.h"
+#include "board/SolveWordUI.h"
+#include "board/SolvedWordFlowLayout.h"
+#include "board/ThemeWordUI.h"
+#include "board/VerseLayoutGroup.h"
+#include "board/VerseTileCtrl.h"
+#include "board/WordGame.h"
+#include "features/DownPanelCtrl.h"
+#include "features/NewGuideCtrl.h"
+#include "features/PrivacyUI.h"
+#include "features/SettiingInitialization.h"
+#include "features/Sound.h"
+#include "features/UICustomFit.h"
+#include "features/UIPanelCtrl.h"
+#include "features/UpPanelCtrl.h"
+#include "platform/Animator.h"
+#include "platform/Graphic.h"
+#include "platform/LayoutGroup.h"
+#include "platform/Node.h"
+#include "platform/RectLayout.h"
+#include "platform/ScrollRect.h"
+#include "platform/Text.h"
+#include "platform/UiBuild.h"
+#include "platform/Widgets.h"
+#include "progression/CurrentGameData.h"
+#include "progression/GameManager.h"
+#include "progression/LanguageUISetting.h"
+#include "progression/WinPanelCtrl.h"
+#include "services/CashInMapView.h"
+#include "services/GameDictionaryManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const Color kInk = Color::FromBytes(52, 52, 72);
+const Color kCream = Color::FromBytes(255, 250, 240);
+const Color kChip = Color::FromBytes(38, 52, 94, 215);
+const Color kShade = Color(0.0f, 0.0f, 0.0f, 0.5f);
+const Vector2 kTop{0.5f, 1.0f};
+const Vector2 kBottom{0.5f, 0.0f};
+const Vector2 kMiddle{0.5f, 0.5f};
+
+// Keeps a label inside its box: the font shrinks (to no less than half) until the text fits.
+class FitText : public Component {
+public:
+    int baseSize = 0;
+    std::string_view TypeName() const override { return "FitText"; }
+
+protected:
+    void LateUpdate() override {
+        auto* label = GetNode().GetComponent<Text>();
+        if (label == nullptr) {
+            return;
+        }
+        const Vector2 box = RectLayout::Size(GetNode());
+        if (label->text == fitted_ && box.x == width_ && baseSize == base_) {
+            return;
+        }
+        fitted_ = label->text;
+        width_ = box.x;
+        base_ = baseSize;
+        label->fontSize = baseSize;
+        while (label->fontSize > baseSize / 2 &&
+               (label->PreferredWidth() > box.x || label->PreferredHeight() > box.y)) {
+            label->fontSize -= 2;
+        }
+    }
+
+private:
+    std::string fitted_;
+    float width_ = -1.0f;
+    int base_ = -1;
+};
+
+// Hides its panel when the closing animation calls "Closed".
+class HideWhenClosed : public Component {
+public:
+    HideWhenClosed() {
+        DefineOperation("Closed", [this] { GetNode().SetActive(false); });
+    }
+    std::string_view TypeName() const override { return "HideWhenClosed"; }
+};
+
+Text* Label(Node* parent, const std::string& name, const std::string& text, int size, Color color, Vector2 anchor,
+            Vector2 position, Vector2 box, TextAnchor alignment = TextAnchor::MiddleCenter) {
+    Text* label = UiBuild::CreateText(parent, name, text, size, color, alignment, anchor, position, box);
+    label->fontStyle = FontStyle::Bold;
+    label->raycastTarget = false;
+    label->GetNode().AddComponent<FitText>()->baseSize = size;
+    return label;
+}
+
+Text* TableLabel(Node* parent, const std::string& name, const std::string& key, int size, Color color, Vector2 anchor,
+                 Vector2 position, Vector2 box, TextAnchor alignment = TextAnchor::MiddleCenter) {
+    return Label(parent, name, LanguageUISetting::DisplayWord[key], size, color, anchor, position, box, alignment);
+}
+
+Image* Picture(Node* parent, const std::string& name, const std::string& sprite, Vector2 anchor, Vector2 position,
+               Vector2 size) {
+    Image* image = UiBuild::CreateImage(parent, name, Color::White(), anchor, position, size);
+    image->sprite = sprite;
+    image->raycastTarget = false;
+    return image;
+}
+
+Button* SpriteButton(Node* parent, const std::string& name, const std::string& sprite, Vector2 anchor, Vector2 position,
+                     Vector2 size) {
+    Image* image = UiBuild::CreateImage(parent, name, Color::White(), anchor, position, size);
+    image->sprite = sprite;
+    image->preserveAspect = true;
+    auto* button = image->GetNode().AddComponent<Button>();
+    button->targetGraphic = image;
+    return button;
+}
+
+Button* PillButton(Node* parent, const std::string& name, const std::string& sprite, const std::string& key,
+                   Vector2 anchor, Vector2 position, Vector2 size) {
+    Image* image = UiBuild::CreateImage(parent, name, Color::White(), anchor, position, size);
+    image->sprite = sprite;
+    auto* button = image->GetNode().AddComponent<Button>();
+    button->targetGraphic = image;
+    TableLabel(&image->GetNode(), "Text", key, static_cast<int>(size.y * 0.4f), Color::White(), kMiddle, {0.0f, 4.0f},
+               {size.x - 50.0f, size.y - 30.0f});
+    return button;
+}
+
+// Shakes side to side while the int "Type" is 1 (the hint buttons' nudge).
+std::shared_ptr<const AnimatorController> Nudge() {
+    return AnimatorTemplates::ShakeWhile("Type");
+}
+
+// A bar that slides off the screen by `offset` while bool `parameter` is true.
+std::shared_ptr<const AnimatorController> Bar(const std::string& parameter, Vector2 offset) {
+    auto made = std::make_shared<AnimatorController>();
+    made->AddBool(parameter);
+    made->AddState("Shown", Clips::Still());
+    made->AddState("Away", Clips::SlideOut(offset, 0.35f));
+    using Mode = AnimatorController::Condition::Mode;
+    made->AddTransition({"Shown", "Away", {{parameter, Mode::If, 0.0f}}, false});
+    return made;
+}
+
+// The coin counter's flash while the bool "shine" is true.
+std::shared_ptr<const AnimatorController> Shine() {
+    static const auto controller = [] {
+        auto made = std::make_shared<AnimatorController>();
+        made->AddBool("shine");
+        made->AddState("Still", Clips::Still());
+        made->AddState("Shine", Clips::Pulse(0.12f, 0.3f));
+        using Mode = AnimatorController::Condition::Mode;
+        made->AddTransition({"Still", "Shine", {{"shine", Mode::If, 0.0f}}, false});
+        made->AddTransition({"Shine", "Still", {{"shine", Mode::IfNot, 0.0f}}, false});
+        return made;
+    }();
+    return controller;
+}
+
+// The border glow: one state per "Screen" value 0 to 4, brighter and quicker as the combo grows.
+std::shared_ptr<const AnimatorController> BorderGlow() {
+    static const auto controller = [] {
+        auto made = std::make_shared<AnimatorController>();
+        made->AddInt("Screen");
+        using Mode = AnimatorController::Condition::Mode;
+        for (int level = 0; level <= 4; ++level) {
+            AnimationClip clip;
+            clip.name = "Glow" + std::to_string(level);
+            clip.duration = 1.2f - 0.15f * static_cast<float>(level);
+            clip.loop = true;
+            clip.channels = AnimationClip::Alpha;
+            const float strength = 0.22f * static_cast<float>(level);
+            clip.pose = [strength](Node& node, float t, const AnimationRest&) {
+                if (auto* group = node.GetComponent<CanvasGroup>()) {
+                    group->alpha = strength * (0.75f + 0.25f * std::sin(t * 6.2831853f));
+                }
+            };
+            made->AddState(clip.name, clip);
+            made->AddTransition({"", clip.name, {{"Screen", Mode::Equals, static_cast<float>(level)}}, false});
+        }
+        return made;
+    }();
+    return controller;
+}
+
+// A combo picture: it pops in, holds and fades, then hides itself.
+std::shared_ptr<const AnimatorController> ComboPop() {
+    static const auto controller = [] {
+        auto made = std::make_shared<AnimatorController>();
+        AnimationClip clip;
+        clip.name = "Pop";
+        clip.duration = 1.1f;
+        clip.channels = AnimationClip::Scale | AnimationClip::Alpha;
+        clip.pose = [](Node& node, float t, const AnimationRest& rest) {
+            const float grow = std::min(1.0f, t / 0.25f);
+            const float overshoot = 1.0f + 0.25f * std::sin(grow * 3.14159265f);
+            const float scale = (0.4f + 0.6f * grow) * overshoot;
+            node.Rect().localScale = {rest.scale.x * scale, rest.scale.y * scale};
+            if (auto* group = node.GetComponent<CanvasGroup>()) {
+                group->alpha = t < 0.75f ? 1.0f : std::max(0.0f, 1.0f - (t - 0.75f) / 0.25f);
+            }
+        };
+        clip.OnEnd("ComboWordAnimaEnd");
+        made->AddState("Pop", clip);
+        return made;
+    }();
+    return controller;
+}
+
+// One found word: a dark chip that fits its word; a tap looks the word up.
+Node* FoundWordItem(Node* parent, UIPanelCtrl* shell) {
+    Image* chip = UiBuild::CreateImage(parent, "SolvedWord", kChip, {0.0f, 1.0f}, {}, {120.0f, 64.0f}, 32.0f);
+    auto* row = chip->GetNode().AddComponent<HorizontalLayoutGroup>();
+    row->padding = {26.0f, 26.0f, 6.0f, 6.0f};
+    row->childAlignment = TextAnchor::MiddleCenter;
+    auto* fitter = chip->GetNode().AddComponent<ContentSizeFitter>();
+    fitter->fitWidth = true;
+    fitter->fitHeight = true;
+    Text* word = UiBuild::CreateText(&chip->GetNode(), "Word", "", 42, Color::White(), TextAnchor::MiddleCenter,
+                                     {0.0f, 1.0f}, {}, {100.0f, 52.0f});
+    word->font = "Lato";
+    word->fontStyle = FontStyle::Bold;
+    word->wrap = false;
+    auto* wordFitter = word->GetNode().AddComponent<ContentSizeFitter>();
+    wordFitter->fitWidth = true;
+    wordFitter->fitHeight = false;
+    auto* ui = chip->GetNode().AddComponent<SolveWordUI>();
+    ui->Word = word;
+    ui->uiPanelCtrlScr = shell;
+    auto* button = chip->GetNode().AddComponent<Button>();
+    button->onClick.Subscribe([ui] { ui->SendWord(); });
+    return &chip->GetNode();
+}
+
+// One verse token: its text, and the blank box that stands for a word still to find.
+Node* VerseToken(Node* parent) {
+    Node* token = Node::Create("VerseWord", parent);
+    RectLayout::Anchor(token->Rect(), {0.0f, 1.0f}, {0.5f, 0.5f}, {}, {40.0f, 62.0f});
+    auto* text = token->AddComponent<Text>();
+    text->fontSize = 45;
+    text->fontStyle = FontStyle::Bold;
+    text->wrap = false;
+    text->alignment = TextAnchor::MiddleCenter;
+    text->color = Color::White();
+    auto* fitter = token->AddComponent<ContentSizeFitter>();
+    fitter->fitWidth = true;
+    fitter->fitHeight = false;
+    Image* box =
+        UiBuild::CreateImage(token, "Blank", Color::FromBytes(255, 250, 240, 235), {0.5f, 0.5f}, {}, {0, 0}, 10.0f);
+    RectLayout::Stretch(box->GetNode().Rect());
+    box->GetNode().Rect().sizeDelta = {-14.0f, -12.0f};
+    box->GetNode().Rect().anchoredPosition = {3.0f, 0.0f};
+    box->raycastTarget = false;
+    box->SetEnabled(false);
+    auto* ui = token->AddComponent<SolveWordUI>();
+    ui->Word = text;
+    ui->m_Image = box;
+    return token;
+}
+
+ButtonCtrl* HintButton(Node* bar, const std::string& name, const std::string& sprite, float x, CurrentGameData& data,
+                       PropHintUI* propHint) {
+    Button* button = SpriteButton(bar, name, sprite, {1.0f, 0.5f}, {x, 10.0f}, {180.0f, 180.0f});
+    Node* node = &button->GetNode();
+    node->AddComponent<Animator>()->SetController(Nudge());
+    auto* ctrl = node->AddComponent<ButtonCtrl>();
+    ctrl->currentGameDataScrip = &data;
+    ctrl->propHintUIScr = propHint;
+    ctrl->Picture = node->GetComponent<Image>();
+    Image* count = Picture(node, "CountImage", "UI/badge_count", {1.0f, 1.0f}, {-22.0f, -22.0f}, {70.0f, 70.0f});
+    ctrl->Countext = Label(&count->GetNode(), "Count", "0", 36, Color::White(), kMiddle, {0.0f, 2.0f}, {60.0f, 50.0f});
+    ctrl->Countext->font = "Lato";
+    ctrl->CountImage = &count->GetNode();
+    Image* price = Picture(node, "FixPriceImage", "UI/badge_price", kBottom, {0.0f, 8.0f}, {150.0f, 64.0f});
+    ctrl->PriceText =
+        Label(&price->GetNode(), "Price", "0", 34, Color::White(), kMiddle, {22.0f, 2.0f}, {90.0f, 50.0f});
+    ctrl->PriceText->font = "Lato";
+    ctrl->FixPriceImage = &price->GetNode();
+    Image* free = Picture(node, "FreeImage", "UI/badge_free", kBottom, {0.0f, 8.0f}, {110.0f, 64.0f});
+    ctrl->FreeText = Label(&free->GetNode(), "Free", "5/5", 32, kInk, kMiddle, {0.0f, 2.0f}, {90.0f, 50.0f});
+    ctrl->FreeText->font = "Lato";
+    ctrl->FreeImage = &free->GetNode();
+    Image* effect = UiBuild::CreateImage(node, "ButtonEffect", Color::FromBytes(255, 240, 150, 110), kMiddle, {},
+                                         {200.0f, 200.0f}, 100.0f);
+    effect->raycastTarget = false;
+    effect->GetNode().SetActive(false);
+    ctrl->ButtonEffect = &effect->GetNode();
+    free->GetNode().SetActive(false);
+    return ctrl;
+}
+
+// A settings row: its icon, its name and the on/off indicator pair.
+void SettingRow(Node* sheet, const std::string& name, const std::string& icon, const std::string& key, float y,
+                Node*& on, Node*& off, std::function<void()> toggle) {
+    Node* row = UiBuild::CreateNode(sheet, name, kTop, {0.0f, y}, {680.0f, 110.0f});
+    Picture(row, "Icon", icon, {0.0f, 0.5f}, {50.0f, 0.0f}, {90.0f, 90.0f});
+    TableLabel(row, "Name", key, 48, kInk, {0.0f, 0.5f}, {270.0f, 0.0f}, {320.0f, 90.0f}, TextAnchor::MiddleLeft);
+    Button* onButton = SpriteButton(row, "On", "UI/toggle_on", {1.0f, 0.5f}, {-90.0f, 0.0f}, {180.0f, 90.0f});
+    Button* offButton = SpriteButton(row, "Off", "UI/toggle_off", {1.0f, 0.5f}, {-90.0f, 0.0f}, {180.0f, 90.0f});
+    onButton->onClick.Subscribe(toggle);
+    offButton->onClick.Subscribe(toggle);
+    on = &onButton->GetNode();
+    off = &offButton->GetNode();
+}
+
+SettiingInitialization* BuildSettings(Node* panelLayer, CurrentGameData& data, Node* inGameCanvas) {
+    Node* holder = UiBuild::CreateFill(panelLayer, "SettingPanelCtrl");
+    holder->SetActive(false);
+    auto* settings = holder->AddComponent<SettiingInitialization>();
+    settings->currentGameDataScr = &data;
+    settings->InGameCanvas = inGameCanvas;
+
+    Node* panel = UiBuild::CreateFill(holder, "SettingPanel");
+    panel->AddComponent<Image>()->color = kShade;
+    auto* animator = panel->AddComponent<Animator>();
+    panel->AddComponent<CanvasGroup>();
+    panel->AddComponent<HideWhenClosed>();
+    settings->panel = panel;
+    Image* sheet = UiBuild::CreateImage(panel, "Sheet", Color::White(), kMiddle, {0.0f, 0.0f}, {860.0f, 1060.0f});
+    sheet->sprite = "UI/panel";
+    Node* sheetNode = &sheet->GetNode();
+    Picture(sheetNode, "Ribbon", "UI/ribbon", kTop, {0.0f, -10.0f}, {760.0f, 170.0f});
+    TableLabel(sheetNode, "Title", LanguageUISetting::setup_title, 60, Color::White(), kTop, {0.0f, -2.0f},
+               {540.0f, 100.0f});
+    Button* close =
+        SpriteButton(sheetNode, "CloseButton", "UI/btn_close", {1.0f, 1.0f}, {-40.0f, -40.0f}, {110.0f, 110.0f});
+    close->onClick.Subscribe([settings] { settings->exitSetting(); });
+    SettingRow(sheetNode, "Music", "UI/icon_music", LanguageUISetting::setup_music, -250.0f, settings->MusciOn,
+               settings->MusciOff, [settings] { settings->MusicToggle(); });
+    SettingRow(sheetNode, "Sound", "UI/icon_sound", LanguageUISetting::setup_sound, -380.0f, settings->SoundOn,
+               settings->SoundOff, [settings] { settings->SoundToggle(); });
+    SettingRow(sheetNode, "Notif", "UI/icon_notif", LanguageUISetting::setup_notify, -510.0f, settings->NotifOn,
+               settings->NotifOff, [settings] { settings->NotifToggle(); });
+    Button* home = PillButton(sheetNode, "HomeButton", "UI/btn_blue", LanguageUISetting::setup_home, kBottom,
+                              {-175.0f, 250.0f}, {330.0f, 120.0f});
+    home->onClick.Subscribe([settings] { settings->BackToHome(); });
+    Button* shop = PillButton(sheetNode, "ShopButton", "UI/btn_orange", LanguageUISetting::setup_shop, kBottom,
+                              {175.0f, 250.0f}, {330.0f, 120.0f});
+    settings->ShopButton = shop;
+    Button* restore = PillButton(sheetNode, "RestoreButton", "UI/btn_green", LanguageUISetting::setup_restore, kBottom,
+                                 {0.0f, 100.0f}, {680.0f, 120.0f});
+    restore->onClick.Subscribe([settings] { settings->RestoreInfo(); });
+    // The panel hides itself once its closing animation has run.
+    animator->SetController(AnimatorTemplates::Panel("Closed"));
+    panel->SetActive(false);
+    holder->SetActive(true);
+    return settings;
+}
+} // namespace
+
+namespace {
+void BuildTopBar(UIPanelCtrl& shell, Node* canvas, SettiingInitialization& settings) {
+    Image* barImage = Picture(canvas, "UpPanel", "UI/top_bar", kTop, {0.0f, -100.0f}, {1080.0f, 200.0f});
+    Node* bar = &barImage->GetNode();
+    bar->AddComponent<UICustomFit>()->upPanel = true;
+    auto* animator = bar->AddComponent<Animator>();
+    animator->SetController(Bar("up", {0.0f, 260.0f}));
+    auto* up = bar->AddComponent<UpPanelCtrl>();
+    up->upper = bar;
+
+    Button* settingsButton =
+        SpriteButton(bar, "SettingButton", "UI/btn_settings", {0.0f, 0.5f}, {95.0f, 0.0f}, {130.0f, 130.0f});
+    settingsButton->onClick.Subscribe([&settings] { settings.showSetting(1); });
+    shell.LevelText = Label(bar, "LevelText", "", 66, Color::White(), kMiddle, {-40.0f, 0.0f}, {420.0f, 110.0f});
+
+    Image* counter = Picture(bar, "MoneyObject", "UI/coin_counter", {1.0f, 0.5f}, {-185.0f, 0.0f}, {300.0f, 90.0f});
+    Node* counterNode = &counter->GetNode();
+    counter->raycastTarget = true;
+    counterNode->AddComponent<Animator>()->SetController(Shine());
+    auto* buy = counterNode->AddComponent<Button>();
+    buy->targetGraphic = counter;
+    shell.MoneyObject = counterNode;
+    shell.MoneyText = Label(counterNode, "MoneyText", "0", 44, Color::White(), kMiddle, {-5.0f, 0.0f}, {170.0f, 70.0f});
+    shell.MoneyText->font = "Lato";
+    Node* plus = UiBuild::CreateNode(counterNode, "BuyButtonPlus", {1.0f, 0.5f}, {-24.0f, 0.0f}, {50.0f, 50.0f});
+    up->BuyButton = buy;
+    up->BuyButtonPlus = plus;
+}
+
+void BuildBottomBar(UIPanelCtrl& shell, WordGame& game, CurrentGameData& data, Node* gamePanel, PropHintUI* propHint) {
+    Image* barImage = Picture(gamePanel, "DownPanel", "UI/bottom_bar", kBottom, {0.0f, 130.0f}, {1080.0f, 260.0f});
+    Node* bar = &barImage->GetNode();
+    bar->SetSiblingIndex(0);
+    bar->AddComponent<Animator>()->SetController(Bar("down", {0.0f, -300.0f}));
+    bar->AddComponent<DownPanelCtrl>()->downer = bar;
+
+    // Right-aligned in a row, so the prop hint's button, hidden until its tutorial, leaves no gap.
+    Node* row = UiBuild::CreateNode(bar, "HintButtons", {1.0f, 0.5f}, {-30.0f, 10.0f}, {640.0f, 200.0f});
+    row->Rect().pivot = {1.0f, 0.5f};
+    auto* layout = row->AddComponent<HorizontalLayoutGroup>();
+    layout->spacing = 20.0f;
+    layout->childAlignment = TextAnchor::MiddleRight;
+    const char* names[] = {"TipsButton", "ShuffleButton", "PropHintButton"};
+    const char* sprites[] = {"ExtraUI/icon_cp03", "ExtraUI/icon_shuffle", "ExtraUI/icon_cp13"};
+    for (int i = 0; i < 3; ++i) {
+        ButtonCtrl* button = HintButton(row, names[i], sprites[i], 0.0f, data, propHint);
+        shell.ButtonList.push_back(button);
+        UIPanelCtrl* shellPtr = &shell;
+        button->GetNode().GetComponent<Button>()->onClick.Subscribe([shellPtr, i] {
+            Sound::Instance().playMusic(2, 1.0f, false);
+            shellPtr->DisplayButtonEffect(i);
+        });
+    }
+
+    // The bonus-word button the bonus words fly to; its badge opens the bonus-word panel once a reward is due.
+    if (Node* bonus = game.ExtraWordsCount_Button) {
+        if (auto* image = bonus->GetComponent<Image>()) {
+            image->sprite = "ExtraUI/icon_bonus";
+            image->color = Color::White();
+            image->cornerRadius = 0.0f;
+        }
+        bonus->Rect().sizeDelta = {170.0f, 170.0f};
+        bonus->Rect().anchoredPosition = {120.0f, 140.0f};
+        Button* ready =
+            SpriteButton(bonus, "BonusWordButton", "UI/badge_count", {1.0f, 1.0f}, {-20.0f, -20.0f}, {70.0f, 70.0f});
+        Label(&ready->GetNode(), "Mark", "!", 40, Color::White(), kMiddle, {0.0f, 2.0f}, {50.0f, 50.0f});
+        UIPanelCtrl* shellPtr = &shell;
+        ready->onClick.Subscribe([shellPtr] { shellPtr->UpdateBonusWordPanel(); });
+        ready->GetNode().SetActive(false);
+        shell.BonusWordButton = &ready->GetNode();
+    }
+}
+
+void BuildFoundWords(UIPanelCtrl& shell, WordGame& game, Node* gamePanel) {
+    // Above the board, under the top bar; the word bubble is drawn over it.
+    Node* list = UiBuild::CreateNode(gamePanel, "SolvedWordList", kTop, {0.0f, -215.0f}, {1000.0f, 170.0f});
+    list->Rect().pivot = {0.5f, 1.0f};
+    auto* flow = list->AddComponent<SolvedWordFlowLayout>();
+    flow->SpacingX = 14.0f;
+    flow->SpacingY = 12.0f;
+    flow->childAlignment = TextAnchor::UpperCenter;
+    UIPanelCtrl* shellPtr = &shell;
+    flow->SolvedWordPre = [shellPtr](Node* parent) { return FoundWordItem(parent, shellPtr); };
+    shell.SolvedWord = flow;
+
+    Image* verseImage = UiBuild::CreateImage(gamePanel, "VersedWord", Color::FromBytes(38, 52, 94, 200), kTop,
+                                             VerseLayoutGroup::kParkedPosition, {980.0f, 100.0f}, 26.0f);
+    Node* verse = &verseImage->GetNode();
+    verseImage->raycastTarget = false;
+    verse->Rect().pivot = {0.5f, 1.0f};
+    auto* line = verse->AddComponent<VerseLayoutGroup>();
+    line->padding = {22.0f, 22.0f, 14.0f, 14.0f};
+    line->SpacingX = 0.0f;
+    line->SpacingY = 2.0f;
+    line->childAlignment = TextAnchor::UpperCenter;
+    line->VerseWordPre = [](Node* parent) { return VerseToken(parent); };
+    verse->AddComponent<Animator>()->SetController(AnimatorTemplates::PulseOnTrigger());
+    verse->SetActive(false);
+    shell.VersedWord = line;
+
+    // The copy of a found verse word that flies to its token.
+    Text* flying = UiBuild::CreateText(gamePanel, "VerseFly", "", 45, SolveWordUI::kFoundColor,
+                                       TextAnchor::MiddleCenter, kMiddle, {}, {400.0f, 70.0f});
+    flying->fontStyle = FontStyle::Bold;
+    flying->wrap = false;
+    flying->GetNode().AddComponent<VerseTileCtrl>();
+    flying->GetNode().SetActive(false);
+    game.VerseFly = &flying->GetNode();
+
+    if (game.currentWordObject != nullptr) {
+        game.currentWordObject->SetAsLastSibling();
+    }
+}
+
+void BuildBannersAndNotice(UIPanelCtrl& shell, WordGame& game, CurrentGameData& data, Node* gamePanel) {
+    // The theme banner rests at the right edge and slides in from beyond it.
+    Node* holder = UiBuild::CreateNode(gamePanel, "ThemeHint", {1.0f, 1.0f}, {0.0f, -440.0f}, {700.0f, 110.0f});
+    holder->Rect().pivot = {1.0f, 0.5f};
+    Image* banner =
+        Picture(holder, "ThemeHintImage", "UI/theme_banner", {1.0f, 0.5f}, {700.0f, 0.0f}, {700.0f, 110.0f});
+    banner->GetNode().Rect().pivot = {1.0f, 0.5f};
+    Label(&banner->GetNode(), "Theme", "", 48, Color::White(), kMiddle, {30.0f, 0.0f}, {560.0f, 90.0f});
+    shell.ThemeHintImage = banner;
+
+    // The theme caption shown at a level start.
+    Image* caption = Picture(gamePanel, "ThemeWordShow", "UI/ribbon", kMiddle, {0.0f, 180.0f}, {900.0f, 200.0f});
+    Node* captionNode = &caption->GetNode();
+    Text* topic = TableLabel(captionNode, "Topic", LanguageUISetting::game_topic, 40, Color::FromBytes(255, 236, 170),
+                             kTop, {0.0f, -10.0f}, {560.0f, 60.0f});
+    (void)topic;
+    Text* theme = Label(captionNode, "ThemeText", "", 64, Color::White(), kMiddle, {0.0f, -12.0f}, {640.0f, 90.0f});
+    auto* themeUI = captionNode->AddComponent<ThemeWordUI>();
+    themeUI->ThemeText = theme;
+    themeUI->ThemWordText = theme;
+    themeUI->currentGameDataScr = &data;
+    captionNode->AddComponent<Animator>()->SetController(AnimatorTemplates::Panel());
+    captionNode->SetActive(false);
+    shell.themeWordUIScr = themeUI;
+    game.ThemeWordShow = themeUI;
+
+    Image* bubble = Picture(gamePanel, "NotifObject", "UI/notif_bubble", kMiddle, {0.0f, 460.0f}, {620.0f, 130.0f});
+    shell.NotifText =
+        Label(&bubble->GetNode(), "NotifText", "", 44, Color::White(), kMiddle, {0.0f, 4.0f}, {560.0f, 100.0f});
+    shell.NotifObject = &bubble->GetNode();
+    bubble->GetNode().SetActive(false);
+}
+
+void BuildComboAndBorder(UIPanelCtrl& shell, WordGame& game, Node* gamePanel) {
+    Node* border = UiBuild::CreateFill(gamePanel, "BoderEffect");
+    border->AddComponent<CanvasGroup>()->alpha = 0.0f;
+    const Color glow = Color::FromBytes(255, 196, 60);
+    UiBuild::CreateImage(border, "Top", glow, kTop, {0.0f, -12.0f}, {1080.0f, 24.0f})->raycastTarget = false;
+    UiBuild::CreateImage(border, "Bottom", glow, kBottom, {0.0f, 12.0f}, {1080.0f, 24.0f})->raycastTarget = false;
+    UiBuild::CreateImage(border, "Left", glow, {0.0f, 0.5f}, {12.0f, 0.0f}, {24.0f, 1920.0f})->raycastTarget = false;
+    UiBuild::CreateImage(border, "Right", glow, {1.0f, 0.5f}, {-12.0f, 0.0f}, {24.0f, 1920.0f})->raycastTarget = false;
+    auto* glowCtrl = border->AddComponent<BoderEffectCtrl>();
+    glowCtrl->animator = border->AddComponent<Animator>();
+    glowCtrl->animator->SetController(BorderGlow());
+    shell.boderEffectCtrlScr = glowCtrl;
+
+    if (ComboCtrl* combo = game.comboCtrlScr) {
+        combo->boderEffectCtrlScr = glowCtrl;
+        combo->GetNode().Rect().anchoredPosition = {0.0f, 300.0f};
+        for (Node* child : combo->comboChildren) {
+            child->AddComponent<CanvasGroup>();
+            child->AddComponent<ComboWordUI>();
+            if (auto* animator = child->GetComponent<Animator>()) {
+                animator->SetController(ComboPop());
+            }
+        }
+        combo->GetNode().SetAsLastSibling();
+    }
+}
+
+void BuildBackgrounds(UIPanelCtrl& shell, Node* inGameCanvas) {
+    Node* holder = UiBuild::CreateFill(inGameCanvas, "Background");
+    holder->SetSiblingIndex(1);
+    shell.backgroundParent = holder;
+    for (int chapter = 1; chapter <= 5; ++chapter) {
+        shell.backgroundList.push_back([chapter](Node* parent) {
+            Node* made = UiBuild::CreateFill(parent, "Chapter" + std::to_string(chapter));
+            auto* image = made->AddComponent<Image>();
+            image->sprite = "BackGround/" + std::to_string(chapter);
+            image->raycastTarget = false;
+            return made;
+        });
+    }
+    // The generic background: its first child draws the chapter's own picture.
+    shell.backgroundList.push_back([](Node* parent) {
+        Node* made = UiBuild::CreateFill(parent, "ChapterPicture");
+        auto* image = UiBuild::CreateFill(made, "Picture")->AddComponent<Image>();
+        image->raycastTarget = false;
+        return made;
+    });
+}
+
+PrivacyUI* BuildPrivacy(Node* panelLayer) {
+    Node* page = UiBuild::CreateFill(panelLayer, "PrivacyUI");
+    page->SetActive(false);
+    page->AddComponent<Image>()->color = kShade;
+    Image* sheet = UiBuild::CreateImage(page, "Sheet", Color::White(), kMiddle, {}, {900.0f, 1500.0f});
+    sheet->sprite = "UI/panel";
+    auto* privacy = page->AddComponent<PrivacyUI>();
+    privacy->Title = TableLabel(&sheet->GetNode(), "Title", LanguageUISetting::privacy_title, 58, kInk, kTop,
+                                {0.0f, -90.0f}, {660.0f, 100.0f});
+    Button* close = SpriteButton(&sheet->GetNode(), "CloseButton", "UI/btn_close", {1.0f, 1.0f}, {-60.0f, -60.0f},
+                                 {110.0f, 110.0f});
+    close->onClick.Subscribe([privacy] { privacy->ExitPrivacyUI(); });
+    Node* view = UiBuild::CreateNode(&sheet->GetNode(), "ScrollView", kMiddle, {0.0f, -60.0f}, {780.0f, 1220.0f});
+    view->AddComponent<Image>()->color = Color::Clear();
+    view->AddComponent<RectMask2D>();
+    auto* scroll = view->AddComponent<ScrollRect>();
+    scroll->horizontal = false;
+    privacy->ScrollView = scroll;
+    for (int language = 0; language < 4; ++language) {
+        Text* content = UiBuild::CreateText(view, "Content" + std::to_string(language), PrivacyUI::PolicyText(language),
+                                            34, kInk, TextAnchor::UpperLeft, kTop, {}, {760.0f, 1000.0f});
+        content->GetNode().Rect().pivot = {0.5f, 1.0f};
+        content->raycastTarget = true;
+        content->GetNode().SetActive(false);
+        privacy->Content_List.push_back(content);
+    }
+    return privacy;
+}
+} // namespace
+
+void BuildLevelShell(WordGame& game, CurrentGameData& data, const LevelShellParts& parts) {
+    auto* shell = parts.shell->GetComponent<UIPanelCtrl>();
+    shell->currentGameDataScrip = &data;
+    shell->gameDictionaryManager = parts.shell->AddComponent<GameDictionaryManager>();
+    shell->WinPanelCtrlScr = parts.shell->AddComponent<WinPanelCtrl>();
+    shell->cashInMapViewScr = parts.shell->AddComponent<CashInMapView>();
+    shell->newGuideCtrlScr = game.newGuideCtrlScr;
+    shell->newGuideUIScr = game.newGuideCtrlScr != nullptr ? game.newGuideCtrlScr->newGuideUIScr : nullptr;
+
+    // The theme shows in the banner and the caption; the board's plain label would sit under the top bar.
+    if (shell->themeText != nullptr) {
+        shell->themeText->GetNode().SetActive(false);
+    }
+    SettiingInitialization* settings = BuildSettings(parts.panelLayer, data, parts.inGameCanvas);
+    BuildPrivacy(parts.panelLayer);
+    BuildBackgrounds(*shell, parts.inGameCanvas);
+    BuildBottomBar(*shell, game, data, parts.gamePanel, game.propHintUIScr);
+    BuildFoundWords(*shell, game, parts.gamePanel);
+    BuildBannersAndNotice(*shell, game, data, parts.gamePanel);
+    BuildComboAndBorder(*shell, game, parts.gamePanel);
+    BuildTopBar(*shell, parts.inGameCanvas, *settings);
+
+    // The coins are short: the reminder with its way to the shop.
+    Node* remind = UiBuild::CreateFill(parts.panelLayer, "RemindBuyCoinPanel");
+    remind->AddComponent<Image>()->color = kShade;
+    Image* sheet = UiBuild::CreateImage(remind, "Sheet", Color::White(), kMiddle, {}, {800.0f, 600.0f});
+    sheet->sprite = "UI/panel_small";
+    TableLabel(&sheet->GetNode(), "Text", LanguageUISetting::nogold_text, 50, kInk, kMiddle, {0.0f, 90.0f},
+               {680.0f, 200.0f});
+    Button* no = PillButton(&sheet->GetNode(), "NoButton", "UI/btn_grey", LanguageUISetting::nogold_btn_no, kBottom,
+                            {-175.0f, 110.0f}, {320.0f, 120.0f});
+    Button* yes = PillButton(&sheet->GetNode(), "YesButton", "UI/btn_orange", LanguageUISetting::nogold_btn_yes,
+                             kBottom, {175.0f, 110.0f}, {320.0f, 120.0f});
+    no->onClick.Subscribe([shell] {
+        Sound::Instance().playMusic(2, 1.0f, false);
+        shell->DisplayRemindBuyCoinPanel(false);
+    });
+    yes->onClick.Subscribe([shell] {
+        Sound::Instance().playMusic(2, 1.0f, false);
+        shell->DisplayRemindBuyCoinPanel(false);
+    });
+    remind->SetActive(false);
+    shell->RemindBuyCoinPanel = remind;
+}

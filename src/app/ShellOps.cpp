@@ -1,0 +1,141 @@
+// The level screen's shell in the driver's snapshot: what a player sees
+// around the board.
+#include "app/GameApp.h"
+#include "app/SimOps.h"
+#include "board/BoderEffectCtrl.h"
+#include "board/ButtonCtrl.h"
+#include "board/ComboCtrl.h"
+#include "board/SolveWordUI.h"
+#include "board/SolvedWordFlowLayout.h"
+#include "board/ThemeWordUI.h"
+#include "board/VerseLayoutGroup.h"
+#include "board/WordGame.h"
+#include "features/SettiingInitialization.h"
+#include "features/UIPanelCtrl.h"
+#include "platform/Graphic.h"
+#include "platform/Node.h"
+#include "platform/Text.h"
+#include "platform/headless/SimDriver.h"
+
+using nlohmann::json;
+
+namespace {
+bool Shown(const Node* node) {
+    return node != nullptr && node->ActiveInHierarchy();
+}
+
+json TextOrNull(const Text* text) {
+    if (text == nullptr || !Shown(&text->GetNode())) {
+        return nullptr;
+    }
+    return text->text;
+}
+
+json HintButton(const ButtonCtrl* button) {
+    if (button == nullptr) {
+        return nullptr;
+    }
+    json badge = nullptr;
+    if (Shown(button->CountImage)) {
+        badge = json{{"count", button->Countext != nullptr ? button->Countext->text : ""}};
+    } else if (Shown(button->FixPriceImage)) {
+        badge = json{{"price", button->PriceText != nullptr ? button->PriceText->text : ""}};
+    } else if (Shown(button->FreeImage)) {
+        badge = json{{"free", button->FreeText != nullptr ? button->FreeText->text : ""}};
+    }
+    return json{{"shown", Shown(&button->GetNode())},
+                {"picture", button->Picture != nullptr ? button->Picture->sprite : ""},
+                {"badge", badge}};
+}
+
+// A verse token's look: "found" (green), "blank" (a box, the word hidden) or "plain".
+std::string Look(const SolveWordUI& token) {
+    if (token.m_Image != nullptr && token.m_Image->Enabled()) {
+        return "blank";
+    }
+    if (token.Word != nullptr && token.Word->color == SolveWordUI::kFoundColor) {
+        return "found";
+    }
+    return "plain";
+}
+
+json Verse(const VerseLayoutGroup* line) {
+    json tokens = json::array();
+    if (line == nullptr || !Shown(&line->GetNode())) {
+        return tokens;
+    }
+    for (const Node* token : line->VerseWordList) {
+        if (!token->ActiveSelf()) {
+            continue;
+        }
+        const auto* word = token->GetComponent<SolveWordUI>();
+        tokens.push_back({{"text", word != nullptr && word->Word != nullptr ? word->Word->text : ""},
+                          {"look", word != nullptr ? Look(*word) : "plain"}});
+    }
+    return tokens;
+}
+
+json Shell(WordGame& game) {
+    UIPanelCtrl* shell = game.UIPanelCtrlScr;
+    if (shell == nullptr || game.InGameCanvas == nullptr || !game.InGameCanvas->ActiveInHierarchy()) {
+        return nullptr;
+    }
+    json buttons = json::array();
+    for (const ButtonCtrl* button : shell->ButtonList) {
+        buttons.push_back(HintButton(button));
+    }
+    json found = json::array();
+    if (shell->SolvedWord != nullptr) {
+        for (const Node* item : shell->SolvedWord->SolvedWordList) {
+            if (Shown(item)) {
+                const auto* text = item->GetComponentInChildren<Text>(true);
+                found.push_back(text != nullptr ? text->text : "");
+            }
+        }
+    }
+    json combo = nullptr;
+    if (game.comboCtrlScr != nullptr) {
+        const auto& children = game.comboCtrlScr->comboChildren;
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            if (Shown(children[i])) {
+                combo = static_cast<int>(i) + 2;
+            }
+        }
+    }
+    json panels = json::array();
+    auto* settings = game.GetNode().GetComponentInParent<SettiingInitialization>();
+    if (settings == nullptr) {
+        settings = Loop::Current().Root().GetComponentInChildren<SettiingInitialization>(true);
+    }
+    if (settings != nullptr && Shown(settings->panel)) {
+        panels.push_back("settings");
+    }
+    if (Shown(shell->RemindBuyCoinPanel)) {
+        panels.push_back("remindBuyCoin");
+    }
+    json background = nullptr;
+    if (shell->background != nullptr) {
+        const auto* image = shell->background->GetComponentInChildren<Image>(true);
+        background = image != nullptr ? image->sprite : "";
+    }
+    const auto* theme = shell->themeWordUIScr;
+    return json{
+        {"caption", TextOrNull(shell->LevelText)},
+        {"coins", TextOrNull(shell->MoneyText)},
+        {"hintButtons", std::move(buttons)},
+        {"bonusReady", Shown(shell->BonusWordButton)},
+        {"foundWords", std::move(found)},
+        {"verse", Verse(shell->VersedWord)},
+        {"notice", Shown(shell->NotifObject) ? TextOrNull(shell->NotifText) : json(nullptr)},
+        {"themeCaption", theme != nullptr && Shown(&theme->GetNode()) ? TextOrNull(theme->ThemeText) : json(nullptr)},
+        {"combo", combo},
+        {"border", shell->boderEffectCtrlScr != nullptr ? shell->boderEffectCtrlScr->Screen() : 0},
+        {"background", background},
+        {"panels", std::move(panels)}};
+}
+} // namespace
+
+void AddShellOps(SimDriver& driver, GameApp& app) {
+    WordGame& game = app.LevelScreen();
+    driver.AddStateKey("shell", [&game] { return Shell(game); });
+}

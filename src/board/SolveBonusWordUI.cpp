@@ -1,0 +1,23 @@
+#include "board/SolveBonusWordUI.h"
+
+#include "features/UIPanelCtrl.h"
+#include "platform/Loop.h"
+#include "platform/Node.h"
+#include "platform/Text.h"
+#include "progression/GameManager.h"
+
+SolveBonusWordUI::SolveBonusWordUI() {
+    DefineOperation("SendWord", [this] { SendWord(); });
+}
+
+void SolveBonusWordUI::SendWord() {
+    if (GameManager::Instance().getLanguageType() != 0) {
+        return;
+    }
+    const Text* text = GetNode().GetComponent<Text>();
+    UIPanelCtrl* shell =
+        uiPanelCtrlScr != nullptr ? uiPanelCtrlScr : Loop::Current().Root().GetComponentInChildren<UIPanelCtrl>(true);
+    if (text != nullptr && shell != nullptr) {
+        shell->DisplayBonusDictionary(text->text);
+    }
+}

@@ -1,0 +1,163 @@
+#include "board/VerseLayoutGroup.h"
+
+#include "board/GridBuilder.h"
+#include "board/SolveWordUI.h"
+#include "board/WordGame.h"
+#include "level/WordText.h"
+#include "platform/Animator.h"
+#include "platform/Node.h"
+#include "platform/RectLayout.h"
+#include "platform/Text.h"
+#include "progression/CurrentGameData.h"
+#include "progression/GameManager.h"
+
+#include <algorithm>
+
+namespace {
+bool Contains(const std::vector<std::string>& words, const std::string& word) {
+    return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+} // namespace
+
+std::string VerseLayoutGroup::TokenWord(std::string_view token) {
+    return WordText::VerseWordKey(token);
+}
+
+int VerseLayoutGroup::FontSizeFor(int tokens) {
+    if (tokens <= 35) {
+        return 45;
+    }
+    if (tokens <= 45) {
+        return 40;
+    }
+    return 38;
+}
+
+void VerseLayoutGroup::InitVerse() {
+    InitVerse(WordGame::SolvedWord, WordGame::RemainedWord);
+}
+
+void VerseLayoutGroup::ResetVerseWord() {
+    for (Node* item : SolvedWordList) {
+        item->Destroy();
+    }
+    SolvedWordList.clear();
+    SolvedWordListString.clear();
+    for (Node* token : VerseWordList) {
+        if (auto* word = token->GetComponent<SolveWordUI>()) {
+            word->Init();
+        }
+        token->SetActive(false);
+    }
+}
+
+void VerseLayoutGroup::AddVerseWord() {
+    Node* token = VerseWordPre(&GetNode());
+    token->SetParent(&GetNode());
+    token->Rect().localScale = {1.0f, 1.0f};
+    VerseWordList.push_back(token);
+}
+
+void VerseLayoutGroup::InitVerse(const std::vector<std::string>& solvedWords,
+                                 const std::vector<std::string>& remainedWords) {
+    Node& line = GetNode();
+    line.SetActive(false);
+    line.Rect().anchoredPosition = kParkedPosition;
+    ResetVerseWord();
+    const LevelRecord& record = CurrentGameData::gameData;
+    const int count = static_cast<int>(record.verse.size());
+    for (int i = 0; i < count; ++i) {
+        if (static_cast<std::size_t>(i) >= VerseWordList.size()) {
+            if (!VerseWordPre) {
+                break;
+            }
+            AddVerseWord();
+        }
+        Node* token = VerseWordList[static_cast<std::size_t>(i)];
+        auto* word = token->GetComponent<SolveWordUI>();
+        Text* text = word != nullptr && word->Word != nullptr ? word->Word : token->GetComponentInChildren<Text>(true);
+        if (text != nullptr) {
+            text->text = record.verse[static_cast<std::size_t>(i)];
+        }
+        const bool themed = std::find(record.verseIndex.begin(), record.verseIndex.end(), i) != record.verseIndex.end();
+        const std::string asWord = TokenWord(record.verse[static_cast<std::size_t>(i)]);
+        if (themed && Contains(solvedWords, asWord)) {
+            if (text != nullptr) {
+                text->color = SolveWordUI::kFoundColor;
+            }
+        } else if (themed && Contains(remainedWords, asWord)) {
+            if (text != nullptr) {
+                text->color = Color::Clear();
+            }
+            if (word != nullptr && word->m_Image != nullptr) {
+                word->m_Image->SetEnabled(true);
+            }
+        }
+        token->SetActive(true);
+    }
+    shownTokens_ = std::min(count, static_cast<int>(VerseWordList.size()));
+    ScaleFont(count);
+    line.SetActive(true);
+    StartCoroutine(RemoveSpace());
+}
+
+void VerseLayoutGroup::ScaleFont(int count) {
+    const int size = FontSizeFor(count);
+    for (Node* token : VerseWordList) {
+        if (auto* word = token->GetComponent<SolveWordUI>()) {
+            word->ScaleFont(size);
+        }
+    }
+}
+
+Routine VerseLayoutGroup::RemoveSpace() {
+    co_await EndOfFrame();
+    LayoutRebuilder::ForceRebuildLayoutImmediate(GetNode());
+    if (VerseWordList.empty()) {
+        co_return;
+    }
+    float rowY = VerseWordList.front()->Rect().anchoredPosition.y;
+    for (int i = 0; i < shownTokens_; ++i) {
+        Node* token = VerseWordList[static_cast<std::size_t>(i)];
+        const float y = token->Rect().anchoredPosition.y;
+        if (y < rowY - 0.5f) {
+            rowY = y;
+            auto* word = token->GetComponent<SolveWordUI>();
+            Text* text =
+                word != nullptr && word->Word != nullptr ? word->Word : token->GetComponentInChildren<Text>(true);
+            if (text != nullptr) {
+                const std::size_t first = text->text.find_first_not_of(' ');
+                text->text.erase(0, first == std::string::npos ? text->text.size() : first);
+            }
+        }
+    }
+}
+
+Node* VerseLayoutGroup::ReviewSolvedWord(const std::string& word) const {
+    for (Node* token : VerseWordList) {
+        const Text* text = token->GetComponentInChildren<Text>(true);
+        if (text != nullptr && token->ActiveSelf() && TokenWord(text->text) == word) {
+            return token;
+        }
+    }
+    return nullptr;
+}
+
+void VerseLayoutGroup::FinishBeginAnim() {
+    if (GameManager::Instance().getLanguageType() != 4) {
+        return;
+    }
+    GetNode().Rect().anchoredPosition = kOpenPosition;
+    if (auto* animator = GetNode().GetComponent<Animator>()) {
+        animator->SetTrigger("Play");
+    }
+}
+
+void VerseLayoutGroup::SetLayout() {
+    // The line is as wide as the board less a margin, and as tall as its rows.
+    RectTransform& rect = GetNode().Rect();
+    rect.sizeDelta.x = GridBuilder::ScreenWidth - 100.0f;
+    FlowLayoutGroup::SetLayout();
+    rect.sizeDelta.y = PreferredSize().y;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Vector2.h"
+
+#include <string_view>
+
+class Node;
+
+// The flying copy of a found verse word: it flies from the word bubble to
+// its token in the verse line and reveals the token on arrival.
+class VerseTileCtrl : public Component {
+public:
+    static constexpr const char* kTypeName = "VerseTileCtrl";
+    std::string_view TypeName() const override { return kTypeName; }
+    static constexpr float kFlightSeconds = 0.4f;
+
+    Node* CurVers = nullptr;
+
+    // (x, y) is the start in canvas points; z is kept for the engine's three-axis calls.
+    void MoveVerse(float x, float y, float z, Node* verse);
+
+private:
+    void Arrive();
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/Component.h"
+
+#include <string_view>
+
+// Lifts its node above the home indicator of notched phones.
+class UICustomerForMask : public Component {
+public:
+    static constexpr const char* kTypeName = "UICustomerForMask";
+    std::string_view TypeName() const override { return kTypeName; }
+    static constexpr float kRise = 100.0f;
+
+protected:
+    void Awake() override;
+};

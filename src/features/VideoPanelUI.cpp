@@ -1,0 +1,60 @@
+#include "features/VideoPanelUI.h"
+
+#include "platform/Graphic.h"
+#include "platform/Node.h"
+#include "platform/Text.h"
+#include "progression/CurrentGameData.h"
+#include "store/AdsManager.h"
+
+#include <string>
+
+namespace {
+void Show(Node* node, bool shown) {
+    if (node != nullptr) {
+        node->SetActive(shown);
+    }
+}
+} // namespace
+
+VideoPanelUI::VideoPanelUI() {
+    DefineOperation("DelayShow", [this] { DelayShow(); });
+}
+
+void VideoPanelUI::ShowVideoPanel() {
+    GetNode().SetActive(true);
+    if (auto* background = GetNode().GetComponent<Image>()) {
+        background->raycastTarget = false;
+    }
+    const bool ready = AdsManager::isRewardedVideoValid(AdsID::RewardedVideo);
+    Show(VideoAvaiClaim, ready);
+    if (currentGameDataScr != nullptr) {
+        if (NoRewardMoney != nullptr) {
+            NoRewardMoney->text = "+ " + std::to_string(currentGameDataScr->GameSettingData.ChapterUnlockReward);
+        }
+        if (RewardMoney != nullptr) {
+            RewardMoney->text = "+ " + std::to_string(currentGameDataScr->GameSettingData.WatchVideoReward);
+        }
+    }
+    if (ready) {
+        Invoke("DelayShow", 1.0);
+    } else {
+        Show(VideoUnAvailableUI, true);
+    }
+}
+
+void VideoPanelUI::DelayShow() {
+    if (VideoAvaiClaim != nullptr && VideoAvaiClaim->ActiveSelf()) {
+        Show(VideoAvaiDecline, true);
+    }
+}
+
+void VideoPanelUI::OnEnable() {
+    VideoPanelShowed = true;
+}
+
+void VideoPanelUI::OnDisable() {
+    Show(VideoAvaiClaim, false);
+    Show(VideoAvaiDecline, false);
+    Show(VideoUnAvailableUI, false);
+    VideoPanelShowed = false;
+}

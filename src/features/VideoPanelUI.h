@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Component.h"
+
+#include <string_view>
+
+class CurrentGameData;
+class Node;
+class Text;
+
+// The win screen's offer at a chapter's end: the chapter reward, or a
+// larger one for watching a rewarded video.
+class VideoPanelUI : public Component {
+public:
+    static constexpr const char* kTypeName = "VideoPanelUI";
+    std::string_view TypeName() const override { return kTypeName; }
+
+    Node* VideoAvaiClaim = nullptr;
+    Node* VideoAvaiDecline = nullptr;
+    Node* VideoUnAvailableUI = nullptr;
+    Text* RewardMoney = nullptr;
+    Text* NoRewardMoney = nullptr;
+    CurrentGameData* currentGameDataScr = nullptr;
+
+    // True exactly while the offer is on screen.
+    static inline bool VideoPanelShowed = false;
+    // From the payment of the video reward until the next level starts.
+    static inline bool FinishedVideo = false;
+
+    VideoPanelUI();
+    void ShowVideoPanel();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void DelayShow();
+};

@@ -1,0 +1,164 @@
+// The found words above the board and the Bible edition's verse line.
+#include "progression/PlayerDataFixture.h"
+
+#include "board/GridBuilder.h"
+#include "board/SolveWordUI.h"
+#include "board/SolvedWordFlowLayout.h"
+#include "board/VerseLayoutGroup.h"
+#include "features/UIPanelCtrl.h"
+#include "platform/Graphic.h"
+#include "platform/LayoutGroup.h"
+#include "platform/Text.h"
+#include "platform/headless/HeadlessFrontEnd.h"
+#include "services/GameDictionaryManager.h"
+
+namespace {
+Node* MakeToken(Node* parent, const std::string& name) {
+    Node* token = Node::Create(name, parent);
+    token->Rect().sizeDelta = {10.0f, 60.0f};
+    auto* text = token->AddComponent<Text>();
+    text->wrap = false;
+    auto* fitter = token->AddComponent<ContentSizeFitter>();
+    fitter->fitWidth = true;
+    fitter->fitHeight = false;
+    auto* word = token->AddComponent<SolveWordUI>();
+    word->Word = text;
+    Node* box = Node::Create("Box", token);
+    word->m_Image = box->AddComponent<Image>();
+    word->m_Image->SetEnabled(false);
+    return token;
+}
+
+class FoundWordDisplayTest : public PlayerDataTest {
+protected:
+    void TearDown() override {
+        CurrentGameData::gameData = LevelRecord{};
+        GameManager::Instance().languageType = 0;
+        PlayerDataTest::TearDown();
+    }
+
+    VerseLayoutGroup& MakeVerseLine() {
+        Node* node = Node::Create("VerseLine");
+        node->Rect().anchorMin = node->Rect().anchorMax = {0.5f, 1.0f};
+        node->Rect().pivot = {0.5f, 1.0f};
+        auto* line = node->AddComponent<VerseLayoutGroup>();
+        line->SpacingX = 0.0f;
+        line->SpacingY = 10.0f;
+        line->VerseWordPre = [](Node* parent) {
+            return MakeToken(parent, "Token" + std::to_string(parent->ChildCount()));
+        };
+        return *line;
+    }
+
+    HeadlessFrontEnd frontEnd;
+};
+
+TEST_F(FoundWordDisplayTest, AWordFoundTwiceShowsOnce) {
+    for (int edition : {0, 4}) {
+        SCOPED_TRACE("edition " + std::to_string(edition));
+        GameManager::Instance().languageType = edition;
+        Node* node = Node::Create("FoundWords");
+        auto* list = node->AddComponent<SolvedWordFlowLayout>();
+        list->SolvedWordPre = [](Node* parent) { return MakeToken(parent, "Item"); };
+        list->AddSolvedWord("CAT");
+        list->AddSolvedWord("DOG");
+        list->AddSolvedWord("CAT");
+        EXPECT_EQ(list->SolvedWordListString, (std::vector<std::string>{"CAT", "DOG"}));
+        ASSERT_EQ(list->SolvedWordList.size(), 2u);
+        EXPECT_EQ(list->SolvedWordList[0]->GetComponent<Text>()->text, "CAT");
+        // The Bible edition shows its found words in the verse line instead.
+        EXPECT_EQ(list->SolvedWordList[1]->ActiveSelf(), edition != 4);
+        list->ResetSolvedWord();
+        EXPECT_TRUE(list->SolvedWordList.empty());
+        EXPECT_TRUE(list->SolvedWordListString.empty());
+    }
+}
+
+TEST_F(FoundWordDisplayTest, VerseFontShrinksWithLongVerses) {
+    GameManager::Instance().languageType = 4;
+    VerseLayoutGroup& line = MakeVerseLine();
+    const std::pair<int, int> sizes[] = {{35, 45}, {36, 40}, {45, 40}, {46, 38}, {20, 45}};
+    for (const auto& [tokens, size] : sizes) {
+        CurrentGameData::gameData.verse.assign(static_cast<std::size_t>(tokens), " word");
+        line.InitVerse({}, {});
+        int shown = 0;
+        for (Node* token : line.VerseWordList) {
+            EXPECT_EQ(token->GetComponent<Text>()->fontSize, size) << tokens << " tokens";
+            shown += token->ActiveSelf() ? 1 : 0;
+        }
+        // Tokens are reused: a shorter verse hides the rest.
+        EXPECT_EQ(shown, tokens);
+    }
+}
+
+TEST_F(FoundWordDisplayTest, VerseWordsAreBlankUntilFoundAndFoundOnesShowOnResume) {
+    GameManager::Instance().languageType = 4;
+    VerseLayoutGroup& line = MakeVerseLine();
+    LevelRecord& record = CurrentGameData::gameData;
+    record.verse = {"And", " God", " called", " the", " light", " Day,"};
+    record.verseIndex = {4, 5};
+    line.InitVerse({"DAY"}, {"LIGHT"});
+    const Text* light = line.VerseWordList[4]->GetComponent<Text>();
+    const Text* day = line.VerseWordList[5]->GetComponent<Text>();
+    EXPECT_EQ(light->color, Color::Clear());
+    EXPECT_TRUE(line.VerseWordList[4]->GetComponent<SolveWordUI>()->m_Image->Enabled());
+    EXPECT_EQ(day->color, SolveWordUI::kFoundColor);
+    EXPECT_FALSE(line.VerseWordList[5]->GetComponent<SolveWordUI>()->m_Image->Enabled());
+    // A theme word that is not at a theme position stays plain.
+    EXPECT_EQ(line.VerseWordList[1]->GetComponent<Text>()->color, Color::White());
+    // Punctuation and spaces around a token do not keep it from its word.
+    EXPECT_EQ(line.ReviewSolvedWord("DAY"), line.VerseWordList[5]);
+    EXPECT_EQ(line.ReviewSolvedWord("NIGHT"), nullptr);
+    line.VerseWordList[4]->GetComponent<SolveWordUI>()->ReviewSolvedWord();
+    EXPECT_EQ(light->color, SolveWordUI::kFoundColor);
+}
+
+TEST_F(FoundWordDisplayTest, ATokenStartingARowLosesItsLeadingSpace) {
+    GameManager::Instance().languageType = 4;
+    GridBuilder::ScreenWidth = 1080.0f;
+    VerseLayoutGroup& line = MakeVerseLine();
+    LevelRecord& record = CurrentGameData::gameData;
+    record.verse = {"In",       " the",   " beginning", " God",  " created", " the",   " heaven",
+                    " and",     " the",   " earth",     ". And", " the",     " earth", " was",
+                    " without", " form,", "Selah",      " and",  " void;",   " and",   " darkness"};
+    const std::vector<std::string> original = record.verse;
+    line.InitVerse({}, {});
+    game.Frames(2);
+    int rows = 1;
+    float rowY = line.VerseWordList[0]->Rect().anchoredPosition.y;
+    for (std::size_t i = 0; i < original.size(); ++i) {
+        Node* token = line.VerseWordList[i];
+        const std::string& text = token->GetComponent<Text>()->text;
+        const float y = token->Rect().anchoredPosition.y;
+        if (i > 0 && y < rowY - 0.5f) {
+            rowY = y;
+            ++rows;
+            EXPECT_NE(text.front(), ' ') << "token " << i << " starts a row";
+            EXPECT_EQ(text, original[i].substr(original[i].find_first_not_of(' ')));
+        } else {
+            EXPECT_EQ(text, original[i]) << "token " << i;
+        }
+    }
+    EXPECT_GE(rows, 2);
+    // The line is as wide as the board less its margin.
+    EXPECT_FLOAT_EQ(line.GetNode().Rect().sizeDelta.x, 980.0f);
+}
+
+TEST_F(FoundWordDisplayTest, TappingAFoundWordLooksItUpInTheEnglishEditionOnly) {
+    Start();
+    Node* shellNode = Node::Create("Shell");
+    auto* shell = shellNode->AddComponent<UIPanelCtrl>();
+    shell->gameDictionaryManager = shellNode->AddComponent<GameDictionaryManager>();
+    Node* item = MakeToken(nullptr, "Item");
+    auto* word = item->GetComponent<SolveWordUI>();
+    word->uiPanelCtrlScr = shell;
+    word->Word->text = "CAT";
+    for (int edition : {0, 1, 2, 3, 4}) {
+        GameManager::Instance().languageType = edition;
+        const int before = shell->gameDictionaryManager->lookups;
+        word->SendWord();
+        EXPECT_EQ(shell->gameDictionaryManager->lookups - before, edition == 0 ? 1 : 0) << "edition " << edition;
+    }
+    EXPECT_EQ(shell->gameDictionaryManager->CurrentWord, "cat");
+}
+} // namespace
