@@ -46,10 +46,13 @@ const Vector2 kTop{0.5f, 1.0f};
 const Vector2 kBottom{0.5f, 0.0f};
 const Vector2 kMiddle{0.5f, 0.5f};
 
-// Keeps a label inside its box: the font shrinks (to no less than half) until the text fits.
+// Keeps a label inside its box: the font shrinks (to no less than half) until
+// the text fits. A label with a text key shows that key's text once the
+// edition's texts are loaded (the screen is built before they are).
 class FitText : public Component {
 public:
     int baseSize = 0;
+    std::string key;
     std::string_view TypeName() const override { return "FitText"; }
 
 protected:
@@ -57,6 +60,9 @@ protected:
         auto* label = GetNode().GetComponent<Text>();
         if (label == nullptr) {
             return;
+        }
+        if (!key.empty() && LanguageUISetting::DisplayWord.Has(key)) {
+            label->text = LanguageUISetting::DisplayWord[key];
         }
         const Vector2 box = RectLayout::Size(GetNode());
         if (label->text == fitted_ && box.x == width_ && baseSize == base_) {
@@ -98,7 +104,9 @@ Text* Label(Node* parent, const std::string& name, const std::string& text, int 
 
 Text* TableLabel(Node* parent, const std::string& name, const std::string& key, int size, Color color, Vector2 anchor,
                  Vector2 position, Vector2 box, TextAnchor alignment = TextAnchor::MiddleCenter) {
-    return Label(parent, name, LanguageUISetting::DisplayWord[key], size, color, anchor, position, box, alignment);
+    Text* label = Label(parent, name, "", size, color, anchor, position, box, alignment);
+    label->GetNode().GetComponent<FitText>()->key = key;
+    return label;
 }
 
 Image* Picture(Node* parent, const std::string& name, const std::string& sprite, Vector2 anchor, Vector2 position,
@@ -336,10 +344,10 @@ SettiingInitialization* BuildSettings(Node* panelLayer, CurrentGameData& data, N
     SettingRow(sheetNode, "Notif", "UI/icon_notif", LanguageUISetting::setup_notify, -510.0f, settings->NotifOn,
                settings->NotifOff, [settings] { settings->NotifToggle(); });
     Button* home = PillButton(sheetNode, "HomeButton", "UI/btn_blue", LanguageUISetting::setup_home, kBottom,
-                              {-175.0f, 250.0f}, {330.0f, 120.0f});
+                              {-175.0f, 300.0f}, {330.0f, 120.0f});
     home->onClick.Subscribe([settings] { settings->BackToHome(); });
     Button* shop = PillButton(sheetNode, "ShopButton", "UI/btn_orange", LanguageUISetting::setup_shop, kBottom,
-                              {175.0f, 250.0f}, {330.0f, 120.0f});
+                              {175.0f, 300.0f}, {330.0f, 120.0f});
     settings->ShopButton = shop;
     Button* restore = PillButton(sheetNode, "RestoreButton", "UI/btn_green", LanguageUISetting::setup_restore, kBottom,
                                  {0.0f, 100.0f}, {680.0f, 120.0f});
@@ -412,6 +420,10 @@ void BuildBottomBar(UIPanelCtrl& shell, WordGame& game, CurrentGameData& data, N
             image->sprite = "ExtraUI/icon_bonus";
             image->color = Color::White();
             image->cornerRadius = 0.0f;
+        }
+        // The icon says it all; the board's plain label would sit across it.
+        if (Node* label = bonus->FindChild("Text")) {
+            label->SetActive(false);
         }
         bonus->Rect().sizeDelta = {170.0f, 170.0f};
         bonus->Rect().anchoredPosition = {120.0f, 140.0f};

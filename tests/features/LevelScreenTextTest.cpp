@@ -8,6 +8,7 @@
 #include "platform/Text.h"
 #include "platform/headless/HeadlessFrontEnd.h"
 #include "platform/headless/SimDriver.h"
+#include "progression/LanguageUISetting.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,10 @@ void Overflows(Node& node, std::vector<std::string>& found) {
         const Vector2 box = RectLayout::Size(node);
         const bool wide = !text->wrap && text->PreferredWidth() > box.x + 1.0f;
         const bool tall = text->PreferredHeight() > box.y + 1.0f;
+        // A text key on screen is a text the edition lacks or a label filled too early.
+        if (LanguageUISetting::DisplayWord.Has(text->text)) {
+            found.push_back(node.Path() + " shows the key \"" + text->text + "\"");
+        }
         if (wide || tall) {
             found.push_back(node.Path() + " \"" + text->text + "\" " + std::to_string(text->PreferredWidth()) + "x" +
                             std::to_string(text->PreferredHeight()) + " in " + std::to_string(box.x) + "x" +

@@ -6,6 +6,7 @@
 #include "platform/Log.h"
 #include "platform/UiRuntime.h"
 #include "platform/headless/SimDriver.h"
+#include "platform/headless/UiOps.h"
 #include "platform/sdl/SdlWindow.h"
 
 #include <charconv>
@@ -26,6 +27,7 @@ bool RunScript(GameApp& app, const std::filesystem::path& file) {
     }
     SimDriver driver(app.GetLoop(), std::make_shared<ManualClockSource>());
     AddLevelOps(driver, app);
+    AddUiOps(driver, app.GetLoop()); // "tap", to open a panel for a screenshot
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty() || line.front() == '#') {
