@@ -4,9 +4,12 @@
 #include "board/WordGame.h"
 #include "features/AchievementCtrl.h"
 #include "features/DailyGiftInit.h"
+#include "features/PrivacyUI.h"
+#include "features/SettiingInitialization.h"
 #include "features/StrengthController.h"
 #include "platform/Animator.h"
 #include "platform/Graphic.h"
+#include "platform/Loop.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
 #include "platform/UiBuild.h"
@@ -172,7 +175,14 @@ void BuildBottomButtons(Node* page, Node* popupLayer) {
     Button* close = SpriteButton(&sheet->GetNode(), "CloseButton", "UI/btn_close", {1.0f, 1.0f}, {-70.0f, -70.0f},
                                  {110.0f, 110.0f});
     close->onClick.Subscribe([privacy] { privacy->SetActive(false); });
-    buttons->PrivacyButton->onClick.Subscribe([privacy] { privacy->SetActive(true); });
+    // The full policy page of the game's screens when there is one, else this page with its title.
+    buttons->PrivacyButton->onClick.Subscribe([privacy] {
+        if (auto* page = Loop::Current().Root().GetComponentInChildren<PrivacyUI>(true)) {
+            page->SetUpPrivacyUI();
+        } else {
+            privacy->SetActive(true);
+        }
+    });
     buttons->PrivacyUIRT = privacy;
     privacy->SetActive(false);
 }
@@ -267,6 +277,11 @@ Login& BuildHomeScene(CurrentGameData& data, WordGame* levelScreen) {
     Button* settings =
         SpriteButton(page, "SettingButton", "UI/btn_settings", {1.0f, 1.0f}, {-100.0f, -100.0f}, {130.0f, 130.0f});
     settings->GetNode().SetActive(false);
+    settings->onClick.Subscribe([] {
+        if (auto* panel = Loop::Current().Root().GetComponentInChildren<SettiingInitialization>(true)) {
+            panel->showSetting(0);
+        }
+    });
     login->SettingButton = &settings->GetNode();
 
     BuildLoadingBar(page, *loading);

@@ -374,6 +374,10 @@ void BuildTopBar(UIPanelCtrl& shell, Node* canvas, SettiingInitialization& setti
         SpriteButton(bar, "SettingButton", "UI/btn_settings", {0.0f, 0.5f}, {95.0f, 0.0f}, {130.0f, 130.0f});
     settingsButton->onClick.Subscribe([&settings] { settings.showSetting(1); });
     shell.LevelText = Label(bar, "LevelText", "", 66, Color::White(), kMiddle, {-40.0f, 0.0f}, {420.0f, 110.0f});
+    // A tap on the caption slides the theme banner in.
+    shell.LevelText->raycastTarget = true;
+    UIPanelCtrl* shellPtr = &shell;
+    shell.LevelText->GetNode().AddComponent<Button>()->onClick.Subscribe([shellPtr] { shellPtr->ShowHintCall(); });
 
     Image* counter = Picture(bar, "MoneyObject", "UI/coin_counter", {1.0f, 0.5f}, {-185.0f, 0.0f}, {300.0f, 90.0f});
     Node* counterNode = &counter->GetNode();
