@@ -48,6 +48,9 @@ TEST_P(ShippedLevels, LoadFitAndCountAsTheChaptersSay) {
     const int total = TotalLevel(source);
     const int minimum = edition == "English" ? 500 : 200;
     ASSERT_GE(total, minimum);
+    // The committed tuning says what the build makes, so the source does not mislead.
+    EXPECT_EQ(TotalLevel({GetParam(), {BuildInfo::SourceContentFolder()}}), total)
+        << "content/" << edition << "/GameDataSetting.json";
 
     std::string error;
     const auto chapters = source.LoadJson(edition + "/Chapter", error);
