@@ -4,6 +4,7 @@
 #include "app/HomeScene.h"
 #include "app/LevelScene.h"
 #include "app/PlayerDataScene.h"
+#include "board/WordGame.h"
 #include "features/Sound.h"
 #include "platform/Node.h"
 #include "progression/CurrentGameData.h"
@@ -47,6 +48,8 @@ GameApp::GameApp(const AppOptions& options) : options_(options) {
     // ---- end of the player data store ----
     // ---- Level screen ----
     levelScreen_ = &BuildLevelScreen(*loop_, *playerData_);
+    // The level controller's start-up: the player data, the maker's SDK, the subscriptions.
+    levelScreen_->StartUp();
     // ---- end of the level screen ----
 }
 

@@ -15,6 +15,8 @@
 #include "platform/headless/SimDriver.h"
 #include "progression/CurrentGameData.h"
 #include "progression/GameManager.h"
+#include "progression/ImageChange.h"
+#include "progression/Login.h"
 
 #include <algorithm>
 #include <cmath>
@@ -120,10 +122,26 @@ void AddLevelOps(SimDriver& driver, GameApp& app) {
     CurrentGameData::AchievementReported.Subscribe(
         [achievements](const std::string& id) { achievements->push_back(id); });
 
-    // {"op":"start-level","level":N}: opens level N of the running edition (unlocking it when it is beyond the
-    // unlocked level). The tiles drop in over the next two seconds; "board"."moving" tells when they rest.
-    driver.AddOp("start-level", [&app](const json& request) {
-        OpenLevel(app, WholeNumber(request, "level", 1, 100000));
+    // {"op":"start-level","level":N}: enters level N as the map does, through its level-selection event. A
+    // level beyond the unlocked one is unlocked first, so it plays as the newest; with "unlock":false it is
+    // not, and the unlocked level starts instead. The tiles drop in over the next two seconds; "board"."moving"
+    // tells when they rest.
+    driver.AddOp("start-level", [&game, &app](const json& request) {
+        const int level = WholeNumber(request, "level", 1, 100000);
+        CurrentGameData& data = *game.currentGameDataScr;
+        if (request.value("unlock", true) && level > data.UnlockLevel()) {
+            data.SetUnlockLevel(level);
+        }
+        GameManager::Instance().currentLevel = level;
+        // From the home screen the player passes through Play to the map, which raises the selection.
+        if (Node* home = app.GetLoop().Find("/HomeCanvas")) {
+            home->SetActive(false);
+        }
+        if (auto* map = app.GetLoop().Root().GetComponentInChildren<ImageChange>(true)) {
+            map->EnterGame(level);
+        } else {
+            ImageChange::SelectLevelEvent.Raise(level);
+        }
         json words = json::array();
         for (const ThemeWordObject& word : CurrentGameData::gameData.themeWordList) {
             words.push_back(word.word);

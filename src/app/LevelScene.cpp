@@ -5,6 +5,7 @@
 #include "board/GridBuilder.h"
 #include "board/InputController.h"
 #include "board/PropHintUI.h"
+#include "board/SaveCurrentLevelData.h"
 #include "board/ShakeCurrent.h"
 #include "board/Thumb.h"
 #include "board/WordGame.h"
@@ -20,7 +21,11 @@
 #include "platform/RectLayout.h"
 #include "platform/Text.h"
 #include "platform/UiBuild.h"
+#include "platform/Widgets.h"
 #include "progression/CurrentGameData.h"
+#include "store/AdmobInGameScene.h"
+#include "store/OneTimeOfferPanel.h"
+#include "store/ShopInitialization.h"
 
 namespace {
 constexpr Color kBackdrop = Color::FromBytes(250, 236, 214);
@@ -86,6 +91,10 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData) {
     auto* game = gamePanel->AddComponent<WordGame>();
     game->grid = grid;
     game->currentGameDataScr = &playerData;
+    if (playerData.saveCurrentLevelDataScr != nullptr) {
+        playerData.saveCurrentLevelDataScr->gridBuilderScr = grid;
+    }
+    game->saveCurrentLevelDataScr = playerData.saveCurrentLevelDataScr;
     game->InGameCanvas = canvasNode;
     grid->wordGameScr = game;
 
@@ -178,6 +187,27 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData) {
     game->piggyBankCtrlScr = shell->AddComponent<PiggyBankCtrl>();
     game->propHintUIScr = shell->AddComponent<PropHintUI>();
     BuildLevelShell(*game, playerData, {canvasNode, gamePanel, &panels->GetNode(), shell});
+
+    // The way back to the map, on the top bar between the settings button and the level caption.
+    Node* topBar = canvasNode->Find("UpPanel");
+    Image* back = UiBuild::CreateImage(topBar != nullptr ? topBar : canvasNode, "BackToMap", Color::White(),
+                                       {0.0f, 0.5f}, {225, 0}, {110, 110});
+    back->sprite = "UI/btn_back";
+    back->preserveAspect = true;
+    game->BackToMapButton = back->GetNode().AddComponent<Button>();
+    game->BackToMapButton->onClick.Subscribe([game] { game->LeaveGame(); });
+
+    // The level's ads, the shop's pending offers and the in-level offer panel.
+    Node* store = Node::Create("LevelStore", &panels->GetNode());
+    game->AdmobInGameSceneScr = store->AddComponent<AdmobInGameScene>();
+    game->ShopScr = store->AddComponent<ShopInitialization>();
+    game->ShopScr->currentGameDataScr = &playerData;
+    Node* offer = UiBuild::CreateFill(&panels->GetNode(), "OneTimeOfferPanel");
+    offer->AddComponent<Image>()->color = Color(0.0f, 0.0f, 0.0f, 0.5f);
+    game->oneTimeOfferPanelScr = offer->AddComponent<OneTimeOfferPanel>();
+    game->oneTimeOfferPanelScr->currentGameDataScr = &playerData;
+    offer->SetActive(false);
+    game->OneTimeOfferPanelObject = offer;
 
     auto* input = gamePanel->AddComponent<InputController>();
     input->game = game;

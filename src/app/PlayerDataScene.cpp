@@ -34,9 +34,8 @@ CurrentGameData& AssemblePlayerData(int languageType) {
     node->AddComponent<LanguageUISetting>();
     manager.CurrentGameDataScr = store;
 
-    store->PreSetupData();
-    store->InitialGameData();
-    manager.unlockLevel = store->UnlockLevel();
+    store->saveCurrentLevelDataScr = node->GetComponent<SaveCurrentLevelData>();
+    // PreSetupData and InitialGameData run in the level controller's start-up (WordGame::StartUp).
     // The word lists load once, at start, while the first screen shows.
     words->InitData();
     return *store;

@@ -23,6 +23,7 @@ void AddGameOps(SimDriver& driver, GameApp& app) {
     AddPlayerDataOps(driver);
     AddBoardOps(driver, app);
     AddLevelOps(driver, app);
+    AddLifecycleOps(driver, app);
     AddShellOps(driver, app);
     AddStartUpOps(driver, app.GetLoop());
     // Interface: touch, tap, and the "ui" and "sounds" keys of the snapshot.

@@ -22,6 +22,7 @@
 #include "platform/Text.h"
 #include "progression/CurrentGameData.h"
 #include "progression/GameManager.h"
+#include "progression/ImageChange.h"
 #include "progression/LanguageUISetting.h"
 #include "services/CompanySDKInterfaces.h"
 
@@ -41,6 +42,9 @@ WordGame::WordGame() {
 WordGame::~WordGame() {
     if (collapseSubscription_ != 0) {
         TileCtrl::FinishCollapsedEvent.Unsubscribe(collapseSubscription_);
+    }
+    if (selectLevelSubscription_ != 0) {
+        ImageChange::SelectLevelEvent.Unsubscribe(selectLevelSubscription_);
     }
 }
 

@@ -9,8 +9,17 @@
 #include <string_view>
 #include <vector>
 
+class AdmobInGameScene;
+class Button;
 class ComboCtrl;
 class CurrentGameData;
+class DailyGiftInit;
+class ImageChange;
+class LevelButtonCtrl;
+class OneTimeOfferPanel;
+class SaveCurrentLevelData;
+class ShopInitialization;
+class StrengthController;
 class GridBuilder;
 class Image;
 class MoneyMove;
@@ -29,7 +38,10 @@ class UIPanelCtrl;
 // The level controller of the game screen. Here: the selection the thumb
 // makes on the board, judging it when the finger lifts, removing a found
 // word, the combo, and what follows each collapse (a dead board is rebuilt
-// for free). Level start is InitGame.
+// for free). Its life of a level (WordGameLevel.cpp): start-up of the
+// controller, level start with the restore of an unfinished level, the won
+// level, going on, leaving to the map, saving when the app is paused, the
+// one-time offer and the test switches of non-release builds.
 class WordGame : public Component {
 public:
     static constexpr const char* kTypeName = "WordGame";
@@ -83,6 +95,24 @@ public:
     NewGuideCtrl* newGuideCtrlScr = nullptr;
     PropHintUI* propHintUIScr = nullptr;
     ThemeWordUI* ThemeWordShow = nullptr;
+    // Found in the scene when not set (the map and the features are built after the level screen).
+    SaveCurrentLevelData* saveCurrentLevelDataScr = nullptr;
+    ImageChange* imageChangeScr = nullptr;
+    LevelButtonCtrl* levelButtonCtrlScr = nullptr;
+    DailyGiftInit* dailyGiftInitScr = nullptr;
+    StrengthController* strengthControllerScr = nullptr;
+    ShopInitialization* ShopScr = nullptr;
+    OneTimeOfferPanel* oneTimeOfferPanelScr = nullptr;
+    AdmobInGameScene* AdmobInGameSceneScr = nullptr;
+    Node* HomePageCanvas = nullptr;
+    // The back-to-map button of the level screen (it calls LeaveGame), and how often it was pressed.
+    Button* BackToMapButton = nullptr;
+    int leaveCount = 0;
+    Node* OneTimeOfferPanelObject = nullptr;
+    Node* testCanvas = nullptr;
+    Node* testCanvasButton = nullptr;
+    std::vector<TileCtrl*> seleteTem;
+    std::vector<Vector2> oriPos;
 
     // What the last touch-up decided, for the driver and tests.
     enum class Verdict { None, ThemeWord, RepeatedThemeWord, BonusWord, RepeatedBonusWord, Invalid, TooShort };
@@ -105,20 +135,50 @@ public:
     void FlyVerseWord(Node* verse);
     bool DetectEndGame() const;
 
-    // ---- Level start and end (the parts the board needs) ----
+    // ---- Life of a level ----
+    // The controller's start-up, once, when the game screen has been assembled:
+    // the player data, the maker's SDK, the subscriptions, the test switches.
+    void StartUp();
+    // Starts level `level` (never above the unlocked level); the map's level selection calls it.
     void InitGame(int level);
+    // Restores an unfinished save of the level being started.
+    void SetUpGameTryBefore();
+    bool PlayNewLevelBefore();
     Routine cloudProcess();
+    Routine cloudProcessExit();
     void SetEndGameData();
     Routine EndGameLogic();
     Routine BlcokPanelEndGame(float delatTime);
+    // The win panel's button to go on, and the start of the next level.
+    void NextGameLogic();
+    void NextLevel();
+    // The back-to-map button: saves the level and returns to the map.
+    void LeaveGame();
+    Routine LeaveGameIE();
+    void UpdateChapterList();
+    // The one-time offer, considered once after the level-start drop.
     void oneTimeOfferStart();
+    bool DetectOneTimeOffer(int index);
+    // Test switches of non-release builds.
+    void InitTestLogic();
+    void ShowDebug();
+    void switchTestButton();
+    void SolveWord();
+    // Saves the running level to its slot; false (logged) when it cannot.
+    bool SaveLevel();
+    // A level is on the screen and not yet won.
+    bool LevelInPlay() const;
     // Lays the remaining words out anew; the new tiles grow in place.
     // Reached by name ("CallAutoBuild"), half a second after a shuffle starts.
     void CallAutoBuild();
     // The level has been won and its end steps have started.
     bool LevelEnded() const { return levelEnded_; }
 
+protected:
+    void OnApplicationPause(bool paused) override;
+
 private:
+    void FindSceneParts();
     void SetThumbPosition(Vector2 screenPosition);
     void ShowBubble(bool shown);
     void SetBubbleText(const std::string& text);
@@ -130,5 +190,10 @@ private:
     void Notify(const std::string& key);
 
     Event<>::Subscription collapseSubscription_ = 0;
+    Event<int>::Subscription selectLevelSubscription_ = 0;
+    // The leave cover runs on the interface shell, which stays on the screen.
+    RoutineId exitCoverRoutine_ = 0;
+    // The level's tiles are on the board (from the start cover's build until the board is cleared).
+    bool boardBuilt_ = false;
     bool levelEnded_ = false;
 };

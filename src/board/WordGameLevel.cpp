@@ -1,29 +1,138 @@
-// Level start and end, as far as the board needs them: loading the level,
-// the start cover and the drop, and unlocking the next level when it is won.
+// The life of a level: the controller's start-up, level start with the
+// restore of an unfinished level, the start and leave covers, the won level,
+// going on, leaving to the map, saving when the app is paused, the one-time
+// offer and the test switches of non-release builds.
 #include "board/ComboCtrl.h"
 #include "board/GridBuilder.h"
 #include "board/PropHintUI.h"
+#include "board/SaveCurrentLevelData.h"
+#include "board/TileCtrl.h"
 #include "board/WordData.h"
 #include "board/WordGame.h"
+#include "features/DailyGiftInit.h"
 #include "features/NewGuideCtrl.h"
 #include "features/PiggyBankCtrl.h"
 #include "features/Sound.h"
+#include "features/StrengthController.h"
 #include "features/UIPanelCtrl.h"
+#include "features/VideoPanelUI.h"
 #include "platform/AnalyticsSdk.h"
 #include "platform/Log.h"
+#include "platform/Loop.h"
 #include "platform/Node.h"
 #include "platform/SettingsStore.h"
 #include "platform/Text.h"
 #include "progression/CurrentGameData.h"
 #include "progression/GameManager.h"
+#include "progression/ImageChange.h"
+#include "progression/LevelButtonCtrl.h"
+#include "progression/TimeCtrl.h"
+#include "services/CompanySDK.h"
+#include "services/CompanySDKCode.h"
 #include "services/CompanySDKInterfaces.h"
+#include "services/CompanySDKInterfacesWindfall.h"
+#include "store/AdmobInGameScene.h"
+#include "store/GameIAPManager.h"
+#include "store/OneTimeOfferInitialization.h"
+#include "store/OneTimeOfferPanel.h"
+#include "store/ShopInitialization.h"
+#include "store/SubsManager.h"
+
+#include <algorithm>
+
+namespace {
+void Play(int clip) {
+    Sound::Instance().playMusic(clip, 1.0f, false);
+}
+
+template <typename T> T* FindInScene() {
+    return Loop::Current().Root().GetComponentInChildren<T>(true);
+}
+
+void Upload103(const std::string& operation, const std::string& object, const std::string& entrance,
+               const std::string& tab) {
+    CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103, operation, object, entrance, tab);
+}
+} // namespace
+
+// ---- Start-up ----
+
+void WordGame::StartUp() {
+    GameManager& manager = GameManager::Instance();
+    currentGameDataScr->PreSetupData();
+    Loop::Current().SetTargetFrameRate(60);
+    CompanySDKInterfaces::Statistics::Init("");
+    CompanySDKInterfaces::Statistics::SetProtocal105IdForiOS(CompanySDKCode::IDForProtocol105());
+    CompanySDK::Instance().Init(false);
+    SubsManager::Instance().Init(
+        "", {{"price1", GameIAPManager::IAPID::SubsIDMonth()}, {"price2", GameIAPManager::IAPID::SubsIDYear()}});
+    SubsManager::Instance().QueryAllSubsPurchases();
+    InitTestLogic();
+    currentGameDataScr->InitialGameData();
+    manager.unlockLevel = currentGameDataScr->UnlockLevel();
+    AnalyticsSdk::Shared().Initialize();
+    if (selectLevelSubscription_ == 0) {
+        selectLevelSubscription_ = ImageChange::SelectLevelEvent.Subscribe([this](int level) { InitGame(level); });
+    }
+    FindSceneParts();
+    if (ShopScr != nullptr) {
+        ShopScr->productInitlization();
+    }
+    // The collapse-finished notification is subscribed when the controller is made.
+    Upload103("word_enters", "", "", "");
+    CompanySDKInterfaces::Statistics::Upload103Statistics(1889, "open_app", "",
+                                                          std::to_string(CompanySDKCode::IDForProtocol105()), "");
+}
+
+void WordGame::FindSceneParts() {
+    if (saveCurrentLevelDataScr == nullptr && currentGameDataScr != nullptr) {
+        saveCurrentLevelDataScr = currentGameDataScr->saveCurrentLevelDataScr;
+    }
+    if (saveCurrentLevelDataScr == nullptr) {
+        saveCurrentLevelDataScr = FindInScene<SaveCurrentLevelData>();
+    }
+    if (saveCurrentLevelDataScr != nullptr && saveCurrentLevelDataScr->gridBuilderScr == nullptr) {
+        saveCurrentLevelDataScr->gridBuilderScr = grid;
+    }
+    if (imageChangeScr == nullptr) {
+        imageChangeScr = FindInScene<ImageChange>();
+    }
+    if (levelButtonCtrlScr == nullptr) {
+        levelButtonCtrlScr = FindInScene<LevelButtonCtrl>();
+    }
+    if (dailyGiftInitScr == nullptr) {
+        dailyGiftInitScr = FindInScene<DailyGiftInit>();
+    }
+    if (strengthControllerScr == nullptr) {
+        strengthControllerScr = FindInScene<StrengthController>();
+    }
+    if (ShopScr == nullptr) {
+        ShopScr = FindInScene<ShopInitialization>();
+    }
+    if (oneTimeOfferPanelScr == nullptr) {
+        oneTimeOfferPanelScr = FindInScene<OneTimeOfferPanel>();
+    }
+    if (AdmobInGameSceneScr == nullptr) {
+        AdmobInGameSceneScr = FindInScene<AdmobInGameScene>();
+    }
+}
+
+// ---- Level start ----
 
 void WordGame::InitGame(int level) {
+    FindSceneParts();
     if (BlockPanel != nullptr) {
         BlockPanel->SetActive(true);
     }
     if (InGameCanvas != nullptr) {
         InGameCanvas->SetActive(true);
+    }
+    if (UIPanelCtrlScr != nullptr) {
+        UIPanelCtrlScr->HideWinPanel();
+        if (exitCoverRoutine_ != 0) {
+            UIPanelCtrlScr->StopCoroutine(exitCoverRoutine_);
+            exitCoverRoutine_ = 0;
+        }
     }
     if (comboCtrlScr != nullptr) {
         comboCtrlScr->ResetEffect();
@@ -39,6 +148,7 @@ void WordGame::InitGame(int level) {
     StopAllCoroutines();
     CancelInvoke();
     levelEnded_ = false;
+    boardBuilt_ = false;
     currentGameDataScr->ReadEditLevel(level);
 
     selectedTiles.clear();
@@ -52,6 +162,9 @@ void WordGame::InitGame(int level) {
     }
     if (currentWordObject != nullptr) {
         currentWordObject->SetActive(false);
+        if (manager.languageType == 4) {
+            currentWordObject->Rect().anchoredPosition = {0.0f, -650.0f};
+        }
     }
     comboCount = 0;
     grid->ClearPreBuild();
@@ -63,13 +176,20 @@ void WordGame::InitGame(int level) {
     SolvedWord.clear();
     RemainedWord.clear();
     SolvedBonusWord.clear();
+    SetUpGameTryBefore();
     for (const ThemeWordObject& word : CurrentGameData::themeWordListRemain) {
         RemainedWord.push_back(word.word);
+    }
+    if (UIPanelCtrlScr != nullptr) {
+        UIPanelCtrlScr->InitiVerse();
     }
     if (currentGameDataScr->wordData != nullptr) {
         currentGameDataScr->wordData->UpdateThemeWordData();
     }
     newLevel = manager.currentLevel == currentGameDataScr->UnlockLevel();
+    if (strengthControllerScr != nullptr) {
+        strengthControllerScr->HideStrengthBar(false);
+    }
     const LevelRecord& record = CurrentGameData::gameData;
     if (newLevel && CurrentGameData::themeWordListRemain.size() == record.themeWordList.size()) {
         if (piggyBankCtrlScr != nullptr) {
@@ -80,9 +200,55 @@ void WordGame::InitGame(int level) {
     GridBuilder::buildOrShuffle = true;
     HandleTouchUp({});
     selectedTile = nullptr;
+    if (UIPanelCtrlScr != nullptr) {
+        UIPanelCtrlScr->changeBackground(record.chapterIndex);
+    }
+    TimeCtrl::levelTime = 0;
     firstTouchTile = true;
     FirstCollapsed = true;
+    if (piggyBankCtrlScr != nullptr) {
+        piggyBankCtrlScr->InitPiggy();
+    }
     StartCoroutine(cloudProcess());
+    AdmobInGameScene::ShowBanner = true;
+}
+
+bool WordGame::PlayNewLevelBefore() {
+    return saveCurrentLevelDataScr != nullptr &&
+           saveCurrentLevelDataScr->GetSavedLevel() == GameManager::Instance().currentLevel;
+}
+
+void WordGame::SetUpGameTryBefore() {
+    if (saveCurrentLevelDataScr == nullptr) {
+        return;
+    }
+    const bool matched = PlayNewLevelBefore();
+    saveCurrentLevelDataScr->GetSavedLevel();
+    if (!matched || !saveCurrentLevelDataScr->HasSavedLetter()) {
+        return;
+    }
+    LevelRecord& record = CurrentGameData::gameData;
+    std::vector<LetterObject> tiles = saveCurrentLevelDataScr->GetCurrentAsset();
+    if (!tiles.empty()) {
+        record.letterList = std::move(tiles);
+    }
+    saveCurrentLevelDataScr->setSolvedWord();
+    saveCurrentLevelDataScr->setSolvedBonusWord();
+    if (UIPanelCtrlScr != nullptr) {
+        for (const std::string& word : SolvedWord) {
+            UIPanelCtrlScr->UpdateUIAfterSolvedWord(word);
+        }
+        for (const std::string& word : SolvedBonusWord) {
+            UIPanelCtrlScr->UpdateUIAfterSolvedBonusWord(word);
+        }
+    }
+    std::vector<ThemeWordObject> remain;
+    for (const ThemeWordObject& word : record.themeWordList) {
+        if (std::find(SolvedWord.begin(), SolvedWord.end(), word.word) == SolvedWord.end()) {
+            remain.push_back(word);
+        }
+    }
+    CurrentGameData::themeWordListRemain = std::move(remain);
 }
 
 Routine WordGame::cloudProcess() {
@@ -95,11 +261,15 @@ Routine WordGame::cloudProcess() {
     }
     co_await WaitSeconds(1.0);
     AnalyticsSdk::Progression(AnalyticsProgressionStatus::Start, std::to_string(GameManager::Instance().currentLevel));
+    if (AdmobInGameSceneScr != nullptr) {
+        AdmobInGameSceneScr->OnGameBegin();
+    }
     if (newGuideCtrlScr != nullptr) {
         newGuideCtrlScr->ShowBonusRemind();
     }
     grid->cloudFinish = true;
     grid->BuidlGrid();
+    boardBuilt_ = true;
     if (UIPanelCtrlScr != nullptr) {
         UIPanelCtrlScr->ShowThemeCaption();
     }
@@ -111,6 +281,27 @@ Routine WordGame::cloudProcess() {
         MovingMoeny->SetAsLastSibling();
     }
 }
+
+Routine WordGame::cloudProcessExit() {
+    if (CloudProcess != nullptr) {
+        CloudProcess->SetActive(true);
+    }
+    grid->cloudFinish = false;
+    if (newGuideCtrlScr != nullptr) {
+        newGuideCtrlScr->PreSetUpUI(currentGameDataScr->UnlockLevel());
+    }
+    co_await WaitSeconds(1.0);
+    if (newGuideCtrlScr != nullptr) {
+        newGuideCtrlScr->ShowBonusRemind();
+    }
+    grid->cloudFinish = true;
+    co_await WaitSeconds(1.0);
+    if (CloudProcess != nullptr) {
+        CloudProcess->SetActive(false);
+    }
+}
+
+// ---- The won level ----
 
 Routine WordGame::BlcokPanelEndGame(float delatTime) {
     if (EndGameBlockPanel != nullptr) {
@@ -126,7 +317,7 @@ Routine WordGame::BlcokPanelEndGame(float delatTime) {
 }
 
 void WordGame::SetEndGameData() {
-    Sound::Instance().playMusic(23, 1.0f, false);
+    Play(23);
     GameManager& manager = GameManager::Instance();
     const std::string level = std::to_string(manager.currentLevel);
     AnalyticsSdk::Progression(AnalyticsProgressionStatus::Complete, level);
@@ -139,11 +330,23 @@ void WordGame::SetEndGameData() {
         currentGameDataScr->SetUnlockScore(0);
         currentGameDataScr->SetClueToolBuy(0);
     }
-    CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103, "word_game_win", "", "", level);
+    // A won level must not come back half played: its slot now holds no tiles.
+    if (saveCurrentLevelDataScr != nullptr) {
+        saveCurrentLevelDataScr->ClearSlot(CurrentGameData::gameData);
+    }
+    Upload103("word_game_time", std::to_string(TimeCtrl::levelTime), "", level);
+    Upload103("word_game_win", "", "", level);
 }
 
 Routine WordGame::EndGameLogic() {
-    co_await NextFrame();
+    if (piggyBankCtrlScr != nullptr) {
+        co_await piggyBankCtrlScr->HidePiggyButtonIE();
+    } else {
+        co_await NextFrame();
+    }
+    if (newLevel) {
+        AdmobInGameScene::ShowBanner = false;
+    }
     if (UIPanelCtrlScr != nullptr) {
         UIPanelCtrlScr->ShowWinPanel(newLevel);
     }
@@ -153,6 +356,234 @@ Routine WordGame::EndGameLogic() {
     }
 }
 
+// ---- Going on ----
+
+void WordGame::NextGameLogic() {
+    Play(2);
+    CurrentGameData& data = *currentGameDataScr;
+    GameManager& manager = GameManager::Instance();
+    if (data.AdLevelgapLocal >= 0) {
+        data.AdLevelgapLocal -= 1;
+    }
+    data.SetOneTimeCount(data.OneTimeCount() + 1);
+    const int unlocked = data.UnlockLevel();
+    if (unlocked >= manager.totalLevel && manager.currentLevel == manager.totalLevel) {
+        StartCoroutine(LeaveGameIE());
+        return;
+    }
+    if (unlocked == 11 && data.NewGuidStep() == 4) {
+        data.SetNewGuidStep(5);
+    }
+    const int questOpen = data.GameSettingData.QuestOpen;
+    if (!newLevel || (unlocked != 11 && unlocked != questOpen)) {
+        if (!VideoPanelUI::FinishedVideo) {
+            if (UIPanelCtrlScr != nullptr && UIPanelCtrlScr->ShouldDisplayWindfallInWin(newLevel) &&
+                SettingsStore::Shared().HasKey(CurrentGameData::windfallUser) && data.WindfallUser() == "1" &&
+                CompanySDKInterfacesWindfall::IsSDKReady()) {
+                manager.CallBackEndFromSelf = true;
+                Upload103("Word_windfall_show", "", "2", "");
+                CompanySDKInterfacesWindfall::ShowSlot(1);
+            } else if (data.AdLevelgapLocal < 0 && AdmobInGameSceneScr != nullptr &&
+                       AdmobInGameSceneScr->HandleAdInWinDialog()) {
+                data.AdLevelgapLocal = data.GameSettingData.AdLevelgap;
+                return;
+            }
+        }
+        NextLevel();
+        return;
+    }
+    for (TileCtrl* tile : selectedTiles) {
+        tile->Select(false);
+    }
+    if (unlocked == questOpen && newGuideCtrlScr != nullptr) {
+        newGuideCtrlScr->ShowDispalyQuestGuide();
+    }
+    StartCoroutine(LeaveGameIE());
+}
+
+void WordGame::NextLevel() {
+    VideoPanelUI::FinishedVideo = false;
+    GameManager& manager = GameManager::Instance();
+    manager.currentLevel += 1;
+    const std::string level = std::to_string(manager.currentLevel);
+    Upload103("word_game_open", "", "2", level);
+    Upload103("word_coin_before", std::to_string(currentGameDataScr->Money()), "", level);
+    Play(18);
+    InitGame(manager.currentLevel);
+}
+
+// ---- Leaving ----
+
+void WordGame::LeaveGame() {
+    ++leaveCount;
+    Play(2);
+    SaveLevel();
+    StartCoroutine(LeaveGameIE());
+}
+
+Routine WordGame::LeaveGameIE() {
+    // The leave cover outlives the level screen, which hides under it.
+    exitCoverRoutine_ = UIPanelCtrlScr != nullptr ? UIPanelCtrlScr->StartCoroutine(cloudProcessExit())
+                                                  : StartCoroutine(cloudProcessExit());
+    co_await WaitSeconds(1.0);
+    UpdateChapterList();
+    if (levelButtonCtrlScr != nullptr) {
+        levelButtonCtrlScr->DisplayLevelButtonToggle(true);
+    }
+    if (dailyGiftInitScr != nullptr) {
+        dailyGiftInitScr->DailyGiftDefault();
+    }
+}
+
+void WordGame::UpdateChapterList() {
+    if (imageChangeScr != nullptr) {
+        imageChangeScr->updateLevel(currentGameDataScr->UnlockLevel());
+    }
+    grid->ClearPreBuild();
+    grid->GridInit();
+    boardBuilt_ = false;
+    if (comboCtrlScr != nullptr) {
+        comboCtrlScr->ResetEffect();
+    }
+    if (InGameCanvas != nullptr) {
+        InGameCanvas->SetActive(false);
+    }
+}
+
+// ---- Saving ----
+
+bool WordGame::LevelInPlay() const {
+    return InGameCanvas != nullptr && InGameCanvas->ActiveInHierarchy() && !levelEnded_;
+}
+
+bool WordGame::SaveLevel() {
+    if (saveCurrentLevelDataScr == nullptr) {
+        Log::Line(kTypeName, "SaveLevel: no progress save");
+        return false;
+    }
+    // Before the board is built its tiles are not on the screen yet; the save
+    // on disk still holds them, so writing now would lose them.
+    if (!boardBuilt_) {
+        return false;
+    }
+    return saveCurrentLevelDataScr->SaveLevelData(CurrentGameData::gameData);
+}
+
+void WordGame::OnApplicationPause(bool paused) {
+    if (!paused || !LevelInPlay()) {
+        return;
+    }
+    HandleTouchUp({});
+    try {
+        if (!SaveLevel()) {
+            Log::Line(kTypeName, "OnApplicationPause: the level was not saved");
+        }
+    } catch (const std::exception& error) {
+        Log::Line(kTypeName, std::string("OnApplicationPause: saving failed: ") + error.what());
+    }
+}
+
+// ---- The one-time offer ----
+
 void WordGame::oneTimeOfferStart() {
     oneTimeOfferShow = false;
+    const auto& pending = OneTimeOfferInitialization::product1ContentsList;
+    if (pending.size() == 1 && pending.front().isAdsItem) {
+        return;
+    }
+    const int index = !pending.empty() && pending.front().isAdsItem ? 1 : 0;
+    if (!DetectOneTimeOffer(index)) {
+        return;
+    }
+    Log::Line(kTypeName, "One time offer in");
+    const Product1Content& offer = pending[static_cast<std::size_t>(index)];
+    const int slot = offer.oneTimeID - 1;
+    const std::vector<int> shown = currentGameDataScr->getOneTimeOffertimes();
+    if (slot < 0 || static_cast<std::size_t>(slot) >= shown.size()) {
+        Log::Line(kTypeName, "one-time offer " + std::to_string(offer.oneTimeID) + " has no daily count");
+        return;
+    }
+    if (shown[static_cast<std::size_t>(slot)] >= offer.sale_limit) {
+        return;
+    }
+    currentGameDataScr->setOneTimeOffertimes(slot, shown[static_cast<std::size_t>(slot)] + 1);
+    Upload103("word_offer_show", "1", std::to_string(slot), std::to_string(currentGameDataScr->UnlockLevel()));
+    if (oneTimeOfferPanelScr != nullptr) {
+        oneTimeOfferPanelScr->UpdateOneTimeOfferPanel(index);
+    }
+    if (OneTimeOfferPanelObject != nullptr) {
+        OneTimeOfferPanelObject->SetActive(true);
+    }
+    if (offer.oneTimeID >= 1 && offer.oneTimeID <= 4) {
+        AnalyticsSdk::Design("popupGift100" + std::to_string(offer.oneTimeID + 1));
+    }
+    oneTimeOfferShow = true;
+}
+
+bool WordGame::DetectOneTimeOffer(int index) {
+    const auto& pending = OneTimeOfferInitialization::product1ContentsList;
+    if (pending.empty() || index < 0 || static_cast<std::size_t>(index) >= pending.size()) {
+        return false;
+    }
+    const Product1Content& offer = pending[static_cast<std::size_t>(index)];
+    return currentGameDataScr->OneTimeCount() >= offer.sale_interval &&
+           currentGameDataScr->Money() < offer.getCoins / 2;
+}
+
+// ---- Test switches ----
+
+void WordGame::InitTestLogic() {
+    const bool release = GameManager::Instance().Release;
+    for (Node* part : {testCanvas, testCanvasButton}) {
+        if (part != nullptr) {
+            part->SetActive(!release);
+        }
+    }
+    Log::SetEnabled(!release);
+    if (!release) {
+        ShowDebug();
+    }
+}
+
+void WordGame::ShowDebug() {
+    try {
+        CompanySDKInterfaces::BuySDK::SetDebugMode();
+        CompanySDKInterfaces::BuySDK::SetAFDebugLog(true);
+        CompanySDKInterfaces::ABTest::EnableLog(true);
+        CompanySDKInterfaces::Statistics::EnableLog(true);
+        CompanySDKInterfaces::Subscription::EnableLog(true);
+    } catch (const std::exception& error) {
+        Log::Line(kTypeName, std::string("ShowDebug: ") + error.what());
+    }
+}
+
+void WordGame::switchTestButton() {
+    if (testCanvas != nullptr) {
+        testCanvas->SetActive(!testCanvas->ActiveSelf());
+    }
+}
+
+void WordGame::SolveWord() {
+    selectedTiles.clear();
+    std::vector<TileCtrl*> word = grid->FindTipsLetter();
+    if (word.empty()) {
+        return;
+    }
+    std::string letters;
+    for (TileCtrl* tile : word) {
+        tile->Select(true);
+        tile->GetNode().SetActive(false);
+        selectedTiles.push_back(tile);
+        letters += tile->letter;
+    }
+    std::erase(RemainedWord, letters);
+    auto& remain = CurrentGameData::themeWordListRemain;
+    remain.erase(std::remove_if(remain.begin(), remain.end(),
+                                [&letters](const ThemeWordObject& theme) { return theme.word == letters; }),
+                 remain.end());
+    if (UIPanelCtrlScr != nullptr) {
+        UIPanelCtrlScr->UpdateUIAfterSolvedWord(letters);
+    }
+    StartCoroutine(CollapsedRoutine(letters));
+    selectedTiles.clear();
 }

@@ -40,5 +40,8 @@ public:
         }
     }
     void ShowBonusRemind() {}
+    // Going on from the newest level when it opened the quests.
+    int questGuidesShown = 0;
+    void ShowDispalyQuestGuide() { ++questGuidesShown; }
     void InteractToggle(bool interactive) { mapInteractive = interactive; }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/Routine.h"
 
 #include <string_view>
 
@@ -16,4 +17,9 @@ public:
 
     void AddGoldLetter(int count) { goldLettersAdded += count; }
     void UpdateLetterCoin(int wordCount) { levelWordCount = wordCount; }
+    // Level start: the bank's button shows the bank's state. Counted for now.
+    int levelStarts = 0;
+    void InitPiggy() { ++levelStarts; }
+    // Level end: the bank's button leaves before the win panel opens (one frame for now).
+    Routine HidePiggyButtonIE() { co_await NextFrame(); }
 };

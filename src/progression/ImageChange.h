@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/Event.h"
 
 class Node;
 class Text;
@@ -19,4 +20,12 @@ public:
 
     // Builds the map; a later call does nothing.
     void InitLevelMap();
+
+    // Raised with the level number when the player enters a level from the map.
+    static inline Event<int> SelectLevelEvent;
+    // Enters level `level`: hides the map and raises SelectLevelEvent.
+    void EnterGame(int level);
+    // Refreshes the map when the player comes back from a level; the level shown.
+    int shownLevel = 0;
+    void updateLevel(int level);
 };

@@ -5,3 +5,7 @@
 void LevelButtonCtrl::DisplayOrHidePanel(bool toggle) {
     GetNode().SetActive(toggle);
 }
+
+void LevelButtonCtrl::DisplayLevelButtonToggle(bool toggle) {
+    GetNode().SetActive(toggle);
+}

@@ -10,4 +10,6 @@ public:
 
     // Shows or hides the bar.
     void DisplayOrHidePanel(bool toggle);
+    // The same without preparing the quests (coming back from a level).
+    void DisplayLevelButtonToggle(bool toggle);
 };

@@ -120,3 +120,19 @@ int CompanySDKInterfaces::BuySDK::GetUserType() {
     }
     return 0;
 }
+
+void CompanySDKInterfaces::BuySDK::SetDebugMode() {
+    MakerNativeSdk::Shared().CallStatic(kNativeClass, "SetDebugMode", {});
+}
+
+void CompanySDKInterfaces::BuySDK::SetAFDebugLog(bool enable) {
+    MakerNativeSdk::Shared().CallStatic(kNativeClass, "setAFDebugLog", {{"enable", enable}});
+}
+
+void CompanySDKInterfaces::ABTest::EnableLog(bool enable) {
+    MakerNativeSdk::Shared().CallStatic(kNativeClass, "enableLog", {{"enable", enable}});
+}
+
+void CompanySDKInterfaces::Subscription::EnableLog(bool enable) {
+    MakerNativeSdk::Shared().CallStatic(kNativeClass, "setShowLog", {{"enable", enable}});
+}

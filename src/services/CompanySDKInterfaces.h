@@ -53,5 +53,22 @@ public:
         static std::string GetChannel();
         // The player's user type; 0 when the SDK does not answer.
         static int GetUserType();
+        // Debug switches of non-release builds.
+        static void SetDebugMode();
+        static void SetAFDebugLog(bool enable);
+    };
+
+    // The A/B test service's log switch (non-release builds).
+    class ABTest {
+    public:
+        static constexpr const char* kNativeClass = "com.zorb.companysdk.abtest.ZorbABTestManager";
+        static void EnableLog(bool enable);
+    };
+
+    // The subscription library's log switch (non-release builds).
+    class Subscription {
+    public:
+        static constexpr const char* kNativeClass = "com.zorb.companysdk.subs.ZorbSubsManager";
+        static void EnableLog(bool enable);
     };
 };

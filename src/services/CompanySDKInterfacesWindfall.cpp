@@ -35,3 +35,7 @@ bool CompanySDKInterfacesWindfall::IsSDKReady() {
 void CompanySDKInterfacesWindfall::ResetForTests() {
     didInit = false;
 }
+
+void CompanySDKInterfacesWindfall::ShowSlot(int sceneID) {
+    MakerNativeSdk::Shared().CallStatic(kNativeClass, "showSlot", {{"sceneID", sceneID}});
+}

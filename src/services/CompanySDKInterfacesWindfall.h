@@ -18,6 +18,8 @@ public:
     static bool DidInit();
     // Whether the library can open its screens; for now, once it was started.
     static bool IsSDKReady();
+    // Opens the library's slot screen for scene `sceneID`.
+    static void ShowSlot(int sceneID);
     // Forgets Init (tests).
     static void ResetForTests();
 };

@@ -1,17 +1,27 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "store/OneTimeOfferInitialization.h"
 
 #include <string_view>
+#include <vector>
 
+class CurrentGameData;
 class Text;
 
 // The shop. For now it holds its coin counter, which the level screen keeps
-// up to date; the shop's cards and purchases build on it.
+// up to date, and the pending one-time offers; the shop's cards and purchases
+// build on it.
 class ShopInitialization : public Component {
 public:
     static constexpr const char* kTypeName = "ShopInitialization";
     std::string_view TypeName() const override { return kTypeName; }
 
     Text* Money = nullptr;
+    CurrentGameData* currentGameDataScr = nullptr;
+    // The edition's one-time offers, one per slot of the offer state array.
+    std::vector<Product1Content> OneTimeOfferList;
+
+    // The pending one-time offers: each offer whose slot is not bought yet (once, at start-up).
+    void productInitlization();
 };

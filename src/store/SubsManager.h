@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 // The bridge to the maker's subscription library, which keeps the
@@ -12,4 +13,11 @@ public:
 
     // True when the library holds a valid subscription for this store id.
     bool DidSubValid(const std::string& productId) const;
+
+    // Start-up: keeps the products ("price1" monthly, "price2" yearly) and starts the library.
+    void Init(const std::string& configuration, std::map<std::string, std::string> subsIDsDic);
+    // Asks the library for the player's subscriptions.
+    void QueryAllSubsPurchases();
+    std::map<std::string, std::string> SubsIDsDic;
+    bool started = false;
 };

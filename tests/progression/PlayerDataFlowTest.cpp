@@ -55,7 +55,7 @@ protected:
     testing_support::TempFolder folder;
 };
 
-TEST_F(PlayerDataFlow, FreshStartLeavesTheFirstStartStoreAndNoEvents) {
+TEST_F(PlayerDataFlow, FreshStartLeavesTheFirstStartStoreAndOnlyTheStartEvents) {
     SimRun run(folder.Path());
     json store = run.Store();
     EXPECT_EQ(store["unlockLevel"], 1);
@@ -67,8 +67,12 @@ TEST_F(PlayerDataFlow, FreshStartLeavesTheFirstStartStoreAndNoEvents) {
     EXPECT_EQ(store["preDay"], 2018200);
     EXPECT_EQ(store["curDay"], 2026001); // the driver's clock starts on 1 January 2026
     EXPECT_EQ(store["FirstLogFlag"], "True");
-    EXPECT_EQ(run.Events(), json::array());
-    EXPECT_FALSE(std::filesystem::exists(folder / "events.jsonl"));
+    // The level controller's start-up reports the new player and the app's opening, nothing else.
+    std::vector<std::string> started;
+    for (const json& event : run.Events()) {
+        started.push_back(event.value("operationCode", event.value("protocol", "")));
+    }
+    EXPECT_EQ(started, (std::vector<std::string>{"upload19Statistics", "word_enters", "open_app"}));
 
     // The cash-reward decision lands 20 seconds in, and is not an event.
     run.Send({{"op", "advance"}, {"seconds", 21}});

@@ -1,0 +1,155 @@
+// The life of a level through the headless driver, where the flow needs more
+// than swipes: a level far on, a last level, a pending one-time offer. Words
+// are found with the test switch SolveWord.
+#include "app/GameApp.h"
+#include "app/SimOps.h"
+#include "board/WordGame.h"
+#include "platform/headless/SimDriver.h"
+#include "progression/CurrentGameData.h"
+#include "progression/GameManager.h"
+#include "store/OneTimeOfferInitialization.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using nlohmann::json;
+
+namespace {
+
+class LevelLifecycle : public ::testing::Test {
+protected:
+    void SetUp() override {
+        OneTimeOfferInitialization::product1ContentsList.clear();
+
+        GameClock::SetSource(clock_);
+        GameClock::Anchor();
+        AppOptions options;
+        options.dataDir = data_.Path();
+        options.seedGiven = true;
+        app_ = std::make_unique<GameApp>(options);
+        driver_ = std::make_unique<SimDriver>(app_->GetLoop(), clock_);
+        AddGameOps(*driver_, *app_);
+        app_->BuildScene();
+    }
+    void TearDown() override {
+        driver_.reset();
+        app_.reset();
+        GameClock::SetSource(nullptr);
+        OneTimeOfferInitialization::product1ContentsList.clear();
+    }
+
+    json Send(const json& request) {
+        json answer = json::parse(driver_->HandleLine(request.dump()));
+        EXPECT_TRUE(answer.value("ok", false)) << request.dump() << " -> " << answer.dump();
+        return answer;
+    }
+    json State() { return Send({{"op", "state"}})["state"]; }
+    void Advance(double seconds) { Send({{"op", "advance"}, {"seconds", seconds}}); }
+    WordGame& Game() { return app_->LevelScreen(); }
+    CurrentGameData& Data() { return app_->PlayerData(); }
+
+    void Start(int level) {
+        Send({{"op", "start-level"}, {"level", level}});
+        Advance(3);
+    }
+    // Finds `count` words with the test switch, letting the board settle after each.
+    void Solve(int count) {
+        for (int i = 0; i < count; ++i) {
+            Game().SolveWord();
+            Advance(3);
+        }
+    }
+    void SolveAll() {
+        for (int i = 0; i < 30 && !WordGame::RemainedWord.empty(); ++i) {
+            Solve(1);
+        }
+    }
+
+    testing_support::TempFolder data_;
+    std::shared_ptr<ManualClockSource> clock_ = std::make_shared<ManualClockSource>();
+    std::unique_ptr<GameApp> app_;
+    std::unique_ptr<SimDriver> driver_;
+};
+
+TEST_F(LevelLifecycle, GoingOnAfterAWinDependsOnTheLevelWon) {
+    struct Case {
+        const char* name;
+        int unlockLevel;
+        int totalLevel;
+        int level;
+        int unlockAfter;
+        std::string screenAfterNext;
+        int levelAfterNext;
+    };
+    const Case cases[] = {
+        {"the newest level 10 opens a tutorial on the map", 10, 300, 10, 11, "map", 10},
+        {"a replayed level goes straight on", 12, 300, 10, 12, "level", 11},
+        {"the last level with every level unlocked goes back to the map", 12, 12, 12, 13, "map", 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (Data().UnlockLevel() < c.unlockLevel) {
+            Data().SetUnlockLevel(c.unlockLevel);
+        }
+        GameManager::Instance().totalLevel = c.totalLevel;
+        Start(c.level);
+        SolveAll();
+        json state = State();
+        EXPECT_EQ(state["screen"], "win");
+        EXPECT_EQ(state["unlockLevel"], c.unlockAfter);
+        EXPECT_EQ(Send({{"op", "store"}})["store"]["NowLevel"], c.level + 1);
+        Send({{"op", "next"}});
+        Advance(3);
+        state = State();
+        EXPECT_EQ(state["screen"], c.screenAfterNext);
+        EXPECT_EQ(state["level"], c.levelAfterNext);
+        EXPECT_EQ(state["covers"]["cloud"], false);
+    }
+}
+
+TEST_F(LevelLifecycle, ResumingANewestLevelKeepsItsQuestionMarkStep) {
+    Data().SetUnlockLevel(10);
+    Start(10);
+    const int initialStep = CurrentGameData::gameData.initialStep;
+    EXPECT_EQ(Data().QuestionMarkStep(), initialStep != 0 ? initialStep + 1 : 0)
+        << "a fresh start of the newest level sets the step";
+    const std::size_t words = CurrentGameData::gameData.themeWordList.size();
+    ASSERT_GE(words, 3u);
+    Solve(2);
+    // Where the level's question marks stand now (not what the fresh-start rule would set).
+    const int step = initialStep + 7;
+    Data().SetQuestionMarkStep(step);
+    EXPECT_TRUE(Send({{"op", "leave"}})["left"]);
+    Advance(3);
+    Start(10);
+    const json state = State();
+    EXPECT_EQ(state["foundWords"].size(), 2u);
+    EXPECT_EQ(state["remainingWords"].size(), words - 2);
+    EXPECT_EQ(Data().QuestionMarkStep(), step) << "a resumed level keeps its step";
+}
+
+TEST_F(LevelLifecycle, TheOneTimeOfferShowsAtMostItsDailyLimit) {
+    Product1Content offer;
+    offer.oneTimeID = 2;
+    offer.getCoins = 1000; // the player's 200 coins are below half of it
+    offer.sale_limit = 2;
+    offer.sale_interval = 0;
+    OneTimeOfferInitialization::product1ContentsList = {offer};
+    std::vector<bool> shown;
+    for (int start = 0; start < 3; ++start) {
+        Start(1);
+        shown.push_back(WordGame::oneTimeOfferShow);
+        Game().OneTimeOfferPanelObject->SetActive(false);
+    }
+    EXPECT_EQ(shown, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(Data().getOneTimeOffertimes().at(1), 2);
+
+    // An ads-removal offer alone is never popped up.
+    offer.isAdsItem = true;
+    OneTimeOfferInitialization::product1ContentsList = {offer};
+    Data().setOneTimeOffertimes(1, 0);
+    Start(1);
+    EXPECT_FALSE(WordGame::oneTimeOfferShow);
+}
+
+} // namespace
