@@ -40,7 +40,6 @@
 
 namespace {
 const Color kInk = Color::FromBytes(52, 52, 72);
-const Color kCream = Color::FromBytes(255, 250, 240);
 const Color kChip = Color::FromBytes(38, 52, 94, 215);
 const Color kShade = Color(0.0f, 0.0f, 0.0f, 0.5f);
 const Vector2 kTop{0.5f, 1.0f};

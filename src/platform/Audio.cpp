@@ -61,14 +61,17 @@ double ClipLength(int clip) {
         return found->second;
     }
     double seconds = 0.0;
-    if (auto file = ClipFile(clip)) {
-        if (auto bytes = Files::ReadText(*file)) {
-            std::string error;
-            if (auto format = MediaInfo::WavFormat(*bytes, error)) {
-                seconds = format->seconds;
-            } else {
-                Log::Once("Audio", "unreadable clip " + std::to_string(clip) + ": " + error);
-            }
+    auto file = ClipFile(clip);
+    if (!file) {
+        // Not remembered: a front end may bring the clips after start (the browser does).
+        return seconds;
+    }
+    if (auto bytes = Files::ReadText(*file)) {
+        std::string error;
+        if (auto format = MediaInfo::WavFormat(*bytes, error)) {
+            seconds = format->seconds;
+        } else {
+            Log::Once("Audio", "unreadable clip " + std::to_string(clip) + ": " + error);
         }
     }
     lengths[clip] = seconds;

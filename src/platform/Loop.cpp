@@ -331,7 +331,7 @@ void Loop::ResumeRoutines(bool endOfFrame) {
 }
 
 void Loop::ResumeOne(RunningRoutine& running) {
-    std::coroutine_handle<> handle = running.wait.waiting;
+    coro::coroutine_handle<> handle = running.wait.waiting;
     running.wait.kind = RoutineWait::Kind::None;
     running.wait.waiting = {};
     running.wait.predicate = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <coroutine>
+#include "platform/Coroutine.h"
+
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -27,7 +28,7 @@ struct RoutineWait {
     std::int64_t suspendFrame = 0;
     bool suspendedAtEndOfFrame = false;
     std::function<bool()> predicate;
-    std::coroutine_handle<> waiting;
+    coro::coroutine_handle<> waiting;
     bool done = false;
 };
 
@@ -35,15 +36,15 @@ class Routine {
 public:
     struct promise_type {
         RoutineWait* wait = nullptr;
-        std::coroutine_handle<> continuation;
+        coro::coroutine_handle<> continuation;
         std::exception_ptr exception;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
 
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> handle) noexcept {
+            coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> handle) noexcept {
                 promise_type& promise = handle.promise();
                 if (promise.continuation) {
                     return promise.continuation;
@@ -51,7 +52,7 @@ public:
                 if (promise.wait != nullptr) {
                     promise.wait->done = true;
                 }
-                return std::noop_coroutine();
+                return coro::noop_coroutine();
             }
             void await_resume() noexcept {}
         };
@@ -59,7 +60,7 @@ public:
         void return_void() noexcept {}
         void unhandled_exception() noexcept { exception = std::current_exception(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle handle) : handle_(handle) {}
@@ -84,7 +85,7 @@ public:
         struct Awaiter {
             Handle child;
             bool await_ready() const noexcept { return !child || child.done(); }
-            std::coroutine_handle<> await_suspend(Handle parent) noexcept {
+            coro::coroutine_handle<> await_suspend(Handle parent) noexcept {
                 child.promise().wait = parent.promise().wait;
                 child.promise().continuation = parent;
                 return child;

@@ -191,6 +191,10 @@ void SettingsStore::SetRenameForTesting(RenameFunction rename) {
     RenameOverride() = std::move(rename);
 }
 
+bool SettingsStore::Writable() const {
+    return db_ != nullptr;
+}
+
 SettingsStore::Batch::Batch(SettingsStore& store) : store_(store) {
     ++store_.batchDepth_;
 }

@@ -66,7 +66,7 @@ public:
     // Where a corrupt file was moved when this store opened, if it was.
     const std::optional<std::filesystem::path>& MovedAside() const { return movedAside_; }
     // Whether writes reach the file now (false while it is locked, unreadable or full).
-    bool Writable() const { return db_ != nullptr; }
+    bool Writable() const;
     // A copy of every entry (for the debug view and tests).
     using Value = std::variant<int, float, std::string>;
     std::map<std::string, Value> Snapshot() const { return values_; }

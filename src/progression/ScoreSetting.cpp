@@ -6,7 +6,9 @@
 #include "progression/DataAssetLoad.h"
 
 #include <array>
-#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -16,12 +18,21 @@ std::string RowError(std::size_t index, const std::string& what) {
 
 // The double a float's shortest decimal form reads as, so 5.9f is stored as 5.9
 // and not as 5.900000095367432.
+// (Found by precision rather than with std::to_chars, whose floating-point
+// forms the browser build's standard library lacks.)
 double ShortestDecimal(float value) {
-    std::array<char, 32> text{};
-    const auto written = std::to_chars(text.data(), text.data() + text.size(), value);
-    double shortest = value;
-    std::from_chars(text.data(), written.ptr, shortest);
-    return shortest;
+    if (!std::isfinite(value)) {
+        return value;
+    }
+    std::array<char, 48> text{};
+    for (int digits = 1; digits <= std::numeric_limits<float>::max_digits10; ++digits) {
+        std::snprintf(text.data(), text.size(), "%.*g", digits, static_cast<double>(value));
+        const double shortest = std::strtod(text.data(), nullptr);
+        if (static_cast<float>(shortest) == value) {
+            return shortest;
+        }
+    }
+    return value;
 }
 } // namespace
 

@@ -1,0 +1,59 @@
+// wordgame in a browser (WebAssembly). The page passes the common options
+// (edition, private and content folders) as arguments, plus --no-sound.
+#include "app/GameApp.h"
+#include "app/HomeScene.h"
+#include "board/WordGame.h"
+#include "platform/UiRuntime.h"
+#include "platform/web/WebFrontEnd.h"
+#include "progression/CurrentGameData.h"
+
+#include <emscripten.h>
+
+#include <iostream>
+
+namespace {
+GameApp* running = nullptr;
+} // namespace
+
+// Opens level N of the running edition, as the driver's "start-level" does
+// (unlocking it when it lies beyond the unlocked level): the browser tests and
+// the budgets benchmark reach the board with it. Returns the level opened, or 0.
+extern "C" EMSCRIPTEN_KEEPALIVE int WordgameStartLevel(int level) {
+    if (running == nullptr || level < 1 || level > 100000) {
+        return 0;
+    }
+    WordGame& game = running->LevelScreen();
+    if (game.currentGameDataScr != nullptr && level > game.currentGameDataScr->UnlockLevel()) {
+        game.currentGameDataScr->SetUnlockLevel(level);
+    }
+    game.InitGame(level);
+    return level;
+}
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = AppOptions::Parse(argc, argv, error);
+    if (!options) {
+        std::cerr << "wordgame: " << error << "\n";
+        return 2;
+    }
+    bool sound = true;
+    for (const std::string& option : options->rest) {
+        if (option == "--no-sound") {
+            sound = false;
+        } else {
+            std::cerr << "wordgame: unknown option " << option << "\n";
+            return 2;
+        }
+    }
+    // They live as long as the page: Run never returns.
+    static GameApp app(*options);
+    static UiRuntime ui(app.GetLoop());
+    app.BuildScene();
+    running = &app;
+
+    static WebFrontEnd web(app.GetLoop(), ui);
+    web.Open(sound, options->demo ? "Quillery: interface demo" : EditionTitle(options->languageType));
+    web.Run();
+    return 0;
+}

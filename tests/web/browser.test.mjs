@@ -1,0 +1,284 @@
+// The game in a real browser: Debian's Chromium, headless, as a phone
+// (390 x 844 points, pixel ratio 3, touch). Needs the site built by
+// `scripts/web --build-only` (scripts/test does it); screenshots are kept in
+// build/web/artefacts.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { mkdirSync, mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+import { serve } from "./serve.mjs";
+
+const here = dirname(fileURLToPath(import.meta.url));
+const SITE = process.env.WORDGAME_WEB_SITE || resolve(here, "../../build/web/site");
+const ARTEFACTS = process.env.WORDGAME_WEB_ARTEFACTS || resolve(SITE, "../artefacts");
+const CHROMIUM = process.env.CHROMIUM || "/usr/bin/chromium";
+const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+let site;
+const profiles = [];
+
+before(async () => {
+  mkdirSync(ARTEFACTS, { recursive: true });
+  site = await serve(SITE);
+});
+
+after(async () => {
+  await site.close();
+  for (const profile of profiles) rmSync(profile, { recursive: true, force: true });
+});
+
+function newProfile() {
+  const profile = mkdtempSync(join(tmpdir(), "wordgame-chromium-"));
+  profiles.push(profile);
+  return profile;
+}
+
+// A browser with its own profile folder, so a restart can reopen it.
+function launch(profile) {
+  return chromium.launchPersistentContext(profile, {
+    executablePath: CHROMIUM,
+    headless: true,
+    args: ["--no-sandbox", "--autoplay-policy=no-user-gesture-required"],
+    ...PHONE,
+  });
+}
+
+// Opens the game and waits for its first frame; page errors fail the test.
+async function open(context, query = "") {
+  const page = context.pages()[0] || (await context.newPage());
+  page.problems = [];
+  page.on("pageerror", (error) => page.problems.push(error.message));
+  await page.goto(site.url + "index.html" + (query ? "?" + query : ""));
+  await firstFrame(page);
+  return page;
+}
+
+async function firstFrame(page) {
+  await page.waitForFunction(() => document.documentElement.dataset.firstFrame, null, { timeout: 60000 });
+  await settle(page);
+}
+
+// Lets the game run a few frames (it steps once per animation frame).
+async function settle(page, frames = 20) {
+  const start = (await screen(page)).frame;
+  await page.waitForFunction((until) => {
+    const M = WordgameWeb.page.module;
+    return JSON.parse(M.UTF8ToString(M._WordgameInspect())).frame >= until;
+  }, start + frames, { timeout: 30000 });
+}
+
+// The active nodes with their rectangles in CSS pixels and their texts.
+function screen(page) {
+  return page.evaluate(() => {
+    const M = WordgameWeb.page.module;
+    return JSON.parse(M.UTF8ToString(M._WordgameInspect()));
+  });
+}
+
+function node(state, test) {
+  return state.nodes.find((entry) => (typeof test === "string" ? entry.path === test : test(entry)));
+}
+
+function centre(entry) {
+  return { x: entry.x + entry.width / 2, y: entry.y + entry.height / 2 };
+}
+
+// Real touch events (the page sees pointer events of type "touch").
+async function touch(page, points, stepMs = 16) {
+  const cdp = await page.context().newCDPSession(page);
+  const at = (point) => [{ x: point.x, y: point.y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: at(points[0]) });
+  for (const point of points.slice(1)) {
+    await page.waitForTimeout(stepMs);
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: at(point) });
+  }
+  await page.waitForTimeout(stepMs);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  await cdp.detach();
+}
+
+function line(from, to, steps) {
+  return Array.from({ length: steps + 1 }, (_, i) => ({
+    x: from.x + ((to.x - from.x) * i) / steps,
+    y: from.y + ((to.y - from.y) * i) / steps,
+  }));
+}
+
+// How many different colours a grid of samples of the canvas holds: a blank
+// or failed page has one or two.
+function colours(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById("game");
+    const ctx = canvas.getContext("2d");
+    const seen = new Set();
+    for (let i = 1; i < 24; i++) {
+      for (let j = 1; j < 24; j++) {
+        const pixel = ctx.getImageData(Math.floor((canvas.width * i) / 24), Math.floor((canvas.height * j) / 24), 1, 1).data;
+        seen.add(pixel.join(","));
+      }
+    }
+    return seen.size;
+  });
+}
+
+function filesLoadedAtStart(page) {
+  return page.evaluate(() => Number(document.documentElement.dataset.privateFiles || 0));
+}
+
+const PLAY = "HomeCanvas/HomePage/PlayButton";
+const LOADING_BAR = "HomeCanvas/HomePage/LoadingBar";
+
+// The letter tiles on the board, by letter (each letter of level 1 is on one tile).
+async function tiles(page) {
+  return Object.fromEntries((await screen(page)).nodes
+    .filter((entry) => entry.path.includes("/LetterPanel/") && /^[A-Z]$/.test(entry.text || ""))
+    .map((entry) => [entry.text, entry]));
+}
+
+// Waits until the level's tiles have dropped in and rest.
+async function level(page) {
+  await page.waitForFunction(() => {
+    const M = WordgameWeb.page.module;
+    return JSON.parse(M.UTF8ToString(M._WordgameInspect())).nodes.filter(
+      (entry) => entry.path.includes("/LetterPanel/") && /^[A-Z]$/.test(entry.text || "")).length >= 10;
+  }, null, { timeout: 10000 });
+  await page.waitForTimeout(2500);
+  return tiles(page);
+}
+
+// Waits until a node is on the screen (a button: until it can be pressed); its entry.
+async function shows(page, path, timeout = 20000) {
+  await page.waitForFunction((wanted) => {
+    const M = WordgameWeb.page.module;
+    return JSON.parse(M.UTF8ToString(M._WordgameInspect())).nodes.some(
+      (entry) => entry.path === wanted && entry.interactable !== false);
+  }, path, { timeout });
+  return node(await screen(page), path);
+}
+
+describe("the game in a phone's browser", () => {
+  test("the home screen appears at phone size, and Play leads on to the level with a sound", async () => {
+    const context = await launch(newProfile());
+    try {
+      const page = await open(context);
+      const size = await page.evaluate(() => [document.getElementById("game").width, document.getElementById("game").height]);
+      assert.deepEqual(size, [390 * 3, 844 * 3], "the canvas has the device's pixels");
+      assert.ok(node(await screen(page), LOADING_BAR), "a first start shows the loading bar");
+      const play = await shows(page, PLAY);
+      await settle(page, 30);
+      assert.ok((await colours(page)) >= 8, "the canvas shows the home screen's pictures");
+      await page.screenshot({ path: join(ARTEFACTS, "home.png") });
+
+      const clips = await page.evaluate(() => WordgameWeb.audio.started());
+      await touch(page, [centre(play)]);
+      await level(page);
+      assert.equal(node(await screen(page), PLAY), undefined, "the home screen has gone");
+      assert.ok((await page.evaluate(() => WordgameWeb.audio.started())) > clips, "Play sounded its clip");
+      await page.screenshot({ path: join(ARTEFACTS, "level.png") });
+      assert.deepEqual(page.problems, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  // Level 1 of the English edition: BIRD lies along the bottom row (columns 0 to 3).
+  test("a level's word is swiped with touch and accepted", async () => {
+    const context = await launch(newProfile());
+    try {
+      const page = await open(context, "sound=0");
+      await touch(page, [centre(await shows(page, PLAY))]);
+      const before = await level(page);
+      for (const letter of "BIRDCAT") assert.ok(before[letter], `tile ${letter} is on the board`);
+
+      await touch(page, line(centre(before.B), centre(before.D), 12));
+      await page.waitForTimeout(2000);
+      const after = await tiles(page);
+      assert.deepEqual([..."BIRD"].filter((letter) => after[letter]), [], "the word's tiles are cleared");
+      assert.ok(after.C && after.A && after.T, "the other words' tiles stay");
+      assert.ok(after.C.y > before.C.y, "the tiles above fell");
+      await page.screenshot({ path: join(ARTEFACTS, "level-after-bird.png") });
+      assert.deepEqual(page.problems, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test("a touch taps a button, and a swipe keeps going after it leaves where it began", async () => {
+    const context = await launch(newProfile());
+    try {
+      const page = await open(context, "sound=0&demo=1");
+      let state = await screen(page);
+      const button = node(state, "DemoCanvas/DemoPanel/TapButton");
+      assert.ok(button, "the interface demo has its button");
+      await touch(page, [centre(button)]);
+      await settle(page);
+      state = await screen(page);
+      assert.equal(node(state, "DemoCanvas/DemoPanel/Counter").text, "Taps: 1");
+
+      // Drag the list of levels up by a row and a half, ending above the list.
+      const row = node(state, (entry) => entry.text && entry.text.startsWith("Level 3"));
+      const list = node(state, (entry) => entry.path.endsWith("/ScrollArea"));
+      const start = centre(row);
+      await touch(page, line(start, { x: start.x, y: list.y - 40 }, 12));
+      await settle(page, 10);
+      const moved = node(await screen(page), row.path);
+      assert.ok(moved.y < row.y - 40, `the list scrolled (row from ${row.y} to ${moved.y})`);
+      assert.deepEqual(page.problems, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  // A first start waits 8 seconds on its loading bar for the player's test
+  // group, which it stores; a later start knows the group and shows Play at once.
+  test("progress survives a reload and a restart of the browser", async () => {
+    const profile = newProfile();
+    let context = await launch(profile);
+    try {
+      const page = await open(context, "sound=0");
+      assert.equal(await filesLoadedAtStart(page), 0, "a first visit starts on an empty private folder");
+      await shows(page, PLAY);
+
+      // A reload hides the page (a pause, which flushes) and starts again from the browser's database.
+      await page.reload();
+      await firstFrame(page);
+      assert.ok((await filesLoadedAtStart(page)) >= 1, "the reload found the private folder");
+      assert.equal(node(await screen(page), LOADING_BAR), undefined, "a known player sees no loading bar");
+      await shows(page, PLAY, 4000);
+      await page.evaluate(() => WordgameWeb.persisted());
+    } finally {
+      await context.close();
+    }
+    context = await launch(profile);
+    try {
+      const page = await open(context, "sound=0");
+      assert.ok((await filesLoadedAtStart(page)) >= 1, "a restarted browser still has the private folder");
+      assert.equal(node(await screen(page), LOADING_BAR), undefined);
+      await shows(page, PLAY, 4000);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test("after the first visit the game plays offline", async () => {
+    const context = await launch(newProfile());
+    try {
+      const page = await open(context, "sound=0&edition=German");
+      await page.waitForFunction(() => document.documentElement.dataset.offlineReady === "1", null, { timeout: 60000 });
+      await context.setOffline(true);
+      await page.reload();
+      await firstFrame(page);
+      assert.equal(await page.evaluate(() => WordgameWeb.page.edition), "German");
+      const play = await shows(page, PLAY);
+      await touch(page, [centre(play)]);
+      await level(page);
+      await page.screenshot({ path: join(ARTEFACTS, "offline-level.png") });
+      assert.deepEqual(page.problems, []);
+    } finally {
+      await context.close();
+    }
+  });
+});
