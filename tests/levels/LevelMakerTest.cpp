@@ -134,7 +134,8 @@ TEST(VerseWords, PunctuationStaysInTheTokenButNotInItsWord) {
         record.themeWordList.push_back({word, false, false, static_cast<int>(record.themeWordList.size())});
     }
     LevelPacks::SetVerse(record, "And God called the light Day, and the darkness he called Night.");
-    EXPECT_EQ(record.verse[5], "Day,") << "the verse line shows the text as written";
+    EXPECT_EQ(record.verse[0], "And") << "the first token has no space before it";
+    EXPECT_EQ(record.verse[5], " Day,") << "the verse line shows the text as written, spaces included";
     EXPECT_EQ(record.verseIndex, (std::vector<int>{2, 5, 11})) << "the first token of each word";
 }
 

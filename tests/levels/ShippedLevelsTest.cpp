@@ -192,7 +192,7 @@ TEST(ShippedVerses, EveryThemeWordIsRevealedInItsVerse) {
         const LevelRecord record = loader.Load(level).record;
         std::string joined;
         for (const auto& token : record.verse) {
-            joined += (joined.empty() ? "" : " ") + token;
+            joined += token;
         }
         EXPECT_EQ(joined, entry["verse"].get<std::string>()) << "the verse line shows the verse as written";
         ASSERT_EQ(record.verseIndex.size(), record.themeWordList.size());

@@ -256,10 +256,12 @@ std::map<std::string, std::string> ParseVerseTexts(std::string_view text, std::v
 }
 
 std::vector<std::string> VerseTokens(std::string_view verse) {
+    // Every token after the first carries the space before it, so the verse line
+    // reads with its spaces; the line drops the space of a token that starts a row.
     std::vector<std::string> tokens;
     for (std::string_view part : Split(verse, ' ')) {
         if (!part.empty()) {
-            tokens.emplace_back(part);
+            tokens.push_back(tokens.empty() ? std::string(part) : " " + std::string(part));
         }
     }
     return tokens;

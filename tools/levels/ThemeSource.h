@@ -63,7 +63,8 @@ std::vector<std::string> ParseChapterNames(std::string_view text, int captionMax
 
 // Verse texts as the fetch script writes them: "Reference|text" a line.
 std::map<std::string, std::string> ParseVerseTexts(std::string_view text, std::vector<SourceProblem>& problems);
-// Splits a verse into the tokens the verse line shows: words with their punctuation.
+// Splits a verse into the tokens the verse line shows: words with their punctuation,
+// each after the first led by its space.
 std::vector<std::string> VerseTokens(std::string_view verse);
 
 // Theme words that are not in `dictionary` (lower case) or are on `blocked`.
