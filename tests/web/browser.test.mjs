@@ -184,7 +184,7 @@ describe("the game in a phone's browser", () => {
     }
   });
 
-  // Level 1 of the English edition: BIRD lies along the bottom row (columns 0 to 3).
+  // Level 1 of the English edition: CAT stands down column 1, from C at the top to T at the bottom.
   test("a level's word is swiped with touch and accepted", async () => {
     const context = await launch(newProfile());
     try {
@@ -193,13 +193,13 @@ describe("the game in a phone's browser", () => {
       const before = await level(page);
       for (const letter of "BIRDCAT") assert.ok(before[letter], `tile ${letter} is on the board`);
 
-      await touch(page, line(centre(before.B), centre(before.D), 12));
+      await touch(page, line(centre(before.C), centre(before.T), 12));
       await page.waitForTimeout(2000);
       const after = await tiles(page);
-      assert.deepEqual([..."BIRD"].filter((letter) => after[letter]), [], "the word's tiles are cleared");
-      assert.ok(after.C && after.A && after.T, "the other words' tiles stay");
-      assert.ok(after.C.y > before.C.y, "the tiles above fell");
-      await page.screenshot({ path: join(ARTEFACTS, "level-after-bird.png") });
+      assert.deepEqual([..."CAT"].filter((letter) => after[letter]), [], "the word's tiles are cleared");
+      assert.ok(after.B && after.I && after.R && after.D, "the other words' tiles stay");
+      assert.ok(after.B.y > before.B.y, "the tiles above fell");
+      await page.screenshot({ path: join(ARTEFACTS, "level-after-cat.png") });
       assert.deepEqual(page.problems, []);
     } finally {
       await context.close();
