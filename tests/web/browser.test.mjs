@@ -289,6 +289,7 @@ describe("the game in a phone's browser", () => {
       let state = await screen(page);
       assert.equal(node(state, fieldPath + "/Text").text, "Quilt");
       assert.equal(node(state, fieldPath + "/Placeholder"), undefined, "the placeholder has gone");
+      await page.screenshot({ path: join(ARTEFACTS, "text-field.png") });
 
       await page.keyboard.press("Enter");
       await settle(page, 5);

@@ -11,15 +11,15 @@ const WordgameWeb = (() => {
   const CONTENT_DIR = "/content";
   const BAR_COLOR = "rgb(28,30,38)"; // the letterbox bars, as in the window
   // The TTF files the window uses, as web fonts: [family, file, weight]. The
-  // home screen's (the interface face and the fallback) load before the game
-  // starts; the others after the first frame, before any touch reaches the
-  // game (the board's face shows only on screens a touch opens).
+  // home screen's face loads before the game starts; the others (the board's
+  // face, the fallback for letters a face lacks) after the first frame, before
+  // any touch reaches the game, and runs measured meanwhile are measured again.
   const FONTS = [
     ["Comfortaa", "fonts/Comfortaa-Regular.ttf", "normal"],
     ["Comfortaa", "fonts/Comfortaa-Bold.ttf", "bold"],
-    ["DejaVuSans", "fonts/DejaVuSans.ttf", "normal"],
   ];
   const LATER_FONTS = [
+    ["DejaVuSans", "fonts/DejaVuSans.ttf", "normal"],
     ["DejaVuSans", "fonts/DejaVuSans-Bold.ttf", "bold"],
     ["Lato", "fonts/Lato-Black.ttf", "normal"],
     ["Lato", "fonts/Lato-Black.ttf", "bold"],
@@ -672,7 +672,8 @@ const WordgameWeb = (() => {
     typingWanted = wanted;
     if (wanted) {
       typing.value = text;
-      Object.assign(typing.style, { left: x + "px", top: y + "px", width: Math.max(1, width) + "px",
+      const box = page.canvas.getBoundingClientRect();
+      Object.assign(typing.style, { left: box.left + x + "px", top: box.top + y + "px", width: Math.max(1, width) + "px",
         height: Math.max(1, height) + "px" });
       focusTyping();
       typing.setSelectionRange(text.length, text.length);
@@ -858,7 +859,16 @@ const WordgameWeb = (() => {
     Promise.all([loadScript("content-" + page.edition + ".js"), loadScript("wordgame.js")])
       .then(() => firstFrameDrawn)
       // The level files wait until the first screen is up; touches wait for them.
-      .then(() => Promise.all([loadLatePackage("content-" + page.edition + "-levels.js"), loadFonts(LATER_FONTS)]))
+      .then(() => {
+        const late = Promise.all([loadLatePackage("content-" + page.edition + "-levels.js"), loadFonts(LATER_FONTS)]);
+        const slow = setTimeout(() => showProblem("the level files are slow to come: check the network, or reload"),
+          30000);
+        return late.then(() => {
+          clearTimeout(slow);
+          const box = document.getElementById("problem");
+          if (box && page.problem && page.problem.startsWith("the level files")) box.hidden = true;
+        });
+      })
       .then(() => {
         // Runs measured before their font was there are measured again.
         coverage.clear();
