@@ -40,9 +40,7 @@ void AddBibleOps(SimDriver& driver, Loop& loop) {
         if (book == nullptr) {
             return nullptr;
         }
-        json state{{"open", book->IsOpen()},
-                   {"remindDot", !BibleManager::PropPointClicked},
-                   {"opened", book->count}};
+        json state{{"open", book->IsOpen()}, {"remindDot", !BibleManager::PropPointClicked}, {"opened", book->count}};
         if (!book->IsOpen()) {
             return state;
         }

@@ -39,8 +39,7 @@ Image* Picture(Node* parent, const std::string& name, const std::string& sprite,
     return image;
 }
 
-Button* SpriteButton(Node* parent, const std::string& name, const std::string& sprite, Vector2 position,
-                     Vector2 size) {
+Button* SpriteButton(Node* parent, const std::string& name, const std::string& sprite, Vector2 position, Vector2 size) {
     Image* image = Picture(parent, name, sprite, position, size);
     auto* button = image->GetNode().AddComponent<Button>();
     button->targetGraphic = image;
@@ -107,14 +106,13 @@ VersePaperView* BuildPage(Node* content, const std::string& name, BibleManager& 
     Node* page = &paper->GetNode();
     auto* view = page->AddComponent<VersePaperView>();
     view->bibleManagerScr = &book;
-    view->chpaterBookText = PageLabel(page, "Book", 70, FontStyle::Bold, kInk, {0.0f, -190.0f}, {700.0f, 100.0f});
-    view->chpaterNumberText =
-        PageLabel(page, "Number", 54, FontStyle::Bold, kGilt, {0.0f, -280.0f}, {700.0f, 70.0f});
-    Image* rule = UiBuild::CreateImage(page, "Rule", kGilt, kTop, {0.0f, -340.0f}, {260.0f, 6.0f}, 3.0f);
+    view->chpaterBookText = PageLabel(page, "Book", 70, FontStyle::Bold, kInk, {0.0f, -205.0f}, {700.0f, 100.0f});
+    view->chpaterNumberText = PageLabel(page, "Number", 54, FontStyle::Bold, kGilt, {0.0f, -295.0f}, {700.0f, 70.0f});
+    Image* rule = UiBuild::CreateImage(page, "Rule", kGilt, kTop, {0.0f, -355.0f}, {260.0f, 6.0f}, 3.0f);
     rule->raycastTarget = false;
     // The verse fills the rest of the page, above a margin as wide as the sides'.
-    Text* verse = UiBuild::CreateText(page, "Verse", "", VersePaperView::kVerseFontSize, kInk,
-                                      TextAnchor::MiddleCenter, kMiddle, {0.0f, -130.0f}, {700.0f, 700.0f});
+    Text* verse = UiBuild::CreateText(page, "Verse", "", VersePaperView::kVerseFontSize, kInk, TextAnchor::MiddleCenter,
+                                      kMiddle, {0.0f, -140.0f}, {700.0f, 680.0f});
     verse->lineSpacing = 1.15f;
     view->verseText = verse;
     auto* animator = page->AddComponent<Animator>();
@@ -153,8 +151,8 @@ BibleManager* BuildVerseBook() {
     book->BlackBg = &dim->GetNode();
 
     Image* cover = UiBuild::CreateImage(panel, "Cover", kLeather, kMiddle, {0.0f, 20.0f}, {980.0f, 1500.0f}, 48.0f);
-    Image* inner = UiBuild::CreateImage(&cover->GetNode(), "Inner", Color::FromBytes(98, 64, 42), kMiddle,
-                                        {0.0f, 0.0f}, {940.0f, 1460.0f}, 40.0f);
+    Image* inner = UiBuild::CreateImage(&cover->GetNode(), "Inner", Color::FromBytes(98, 64, 42), kMiddle, {0.0f, 0.0f},
+                                        {940.0f, 1460.0f}, 40.0f);
     inner->raycastTarget = false;
     Node* content = UiBuild::CreateNode(&cover->GetNode(), "VerseContent", kMiddle, {0.0f, 90.0f}, {860.0f, 1180.0f});
     book->VerseContent = content;
@@ -174,7 +172,8 @@ BibleManager* BuildVerseBook() {
     Button* close = SpriteButton(buttons, "CloseButton", "UI/btn_close", {445.0f, 735.0f}, {130.0f, 130.0f});
     close->onClick.Subscribe([book] { book->Close(); });
 
-    Button* jump = SpriteButton(panel, "JumpButton", "UI/btn_page_newest", {0.0f, -830.0f}, {150.0f, 150.0f});
+    // The jump to the newest verse sits on the cover's bottom edge.
+    Button* jump = SpriteButton(panel, "JumpButton", "UI/btn_page_newest", {0.0f, -735.0f}, {150.0f, 150.0f});
     jump->onClick.Subscribe([book] { book->JumpButtonClick(); });
     book->JumpButton = &jump->GetNode();
 
@@ -189,8 +188,8 @@ BibleManager* BuildVerseBook() {
 
 void WireBibleButton(Button& button) {
     Node& node = button.GetNode();
-    Image* dot = UiBuild::CreateImage(&node, "RemindDot", Color::White(), {1.0f, 1.0f}, {-18.0f, -18.0f},
-                                      {48.0f, 48.0f});
+    Image* dot =
+        UiBuild::CreateImage(&node, "RemindDot", Color::White(), {1.0f, 1.0f}, {-18.0f, -18.0f}, {48.0f, 48.0f});
     dot->sprite = "UI/dot_red";
     dot->raycastTarget = false;
     dot->GetNode().SetActive(false);

@@ -303,8 +303,8 @@ TEST_F(BibleVersesTest, TheReminderDotShowsFromANewWinUntilTheBookOpens) {
 TEST_F(BibleVersesTest, TheWinPanelFlightLandsOnTheBibleButton) {
     Canvas* panel = UiBuild::CreateCanvas("WinPanel", 0);
     Node* score = UiBuild::CreateNode(&panel->GetNode(), "Score", {0.5f, 0.5f}, {0.0f, 300.0f}, {10.0f, 10.0f});
-    Node* button = UiBuild::CreateNode(&panel->GetNode(), "BibleButton", {0.5f, 0.5f}, {300.0f, -400.0f},
-                                       {150.0f, 150.0f});
+    Node* button =
+        UiBuild::CreateNode(&panel->GetNode(), "BibleButton", {0.5f, 0.5f}, {300.0f, -400.0f}, {150.0f, 150.0f});
     WinBibleMove& move = BuildWinBibleMove(&panel->GetNode(), score, button);
     game.Frames(1);
     move.ResetBibleMove();

@@ -22,7 +22,7 @@ def _verse_paper(svg, w, h):
     # The spine's shade on the left edge, where the page is bound.
     svg.add(rrect(w * 0.03, h * 0.02, w * 0.05, h * 0.95, w * 0.02,
                   fill=svg.linear([(0, PARCHMENT_EDGE, 0.9), (1, PARCHMENT_EDGE, 0.0)], x2=1, y2=0)))
-    cx, cy, s = w / 2, h * 0.085, w * 0.05
+    cx, cy, s = w / 2, h * 0.07, w * 0.036
     svg.add(path(f"M{cx:.1f},{cy - s:.1f} L{cx:.1f},{cy + s * 1.2:.1f} M{cx - s * 0.6:.1f},{cy - s * 0.25:.1f} "
                  f"L{cx + s * 0.6:.1f},{cy - s * 0.25:.1f}", stroke=GOLD, stroke_width=s * 0.3,
                  stroke_linecap="round"))
