@@ -79,7 +79,8 @@ std::shared_ptr<const AnimatorController> PageAnimations() {
         AnimationClip jump = PageClip("JumpAway", 0.3f, Ease::easeInSine, true);
         jump.OnEnd("FinishFlipAnim");
         made->AddState("JumpAway", jump);
-        AnimationClip open = Clips::GrowIn(0.35f);
+        // The book opens on its page fading in (a page grows from its bound edge, which reads oddly).
+        AnimationClip open = Clips::FadeIn(0.35f);
         open.name = "Open";
         open.OnEnd("FinishDisplayAnim");
         made->AddState("Open", open);
@@ -183,22 +184,33 @@ BibleManager* BuildVerseBook() {
     book->BlockPanel = blocker;
     blocker->SetActive(false);
     panel->SetActive(false);
+
+    // The map bar's verse book button, once the map is built.
+    if (Node* mapButton = Loop::Current().Root().FindDescendant("VerseBookButton")) {
+        if (auto* button = mapButton->GetComponent<Button>()) {
+            WireBibleButton(*button);
+        }
+    }
     return book;
 }
 
-void WireBibleButton(Button& button) {
+void WireBibleButton(Button& button, bool remindDot) {
     Node& node = button.GetNode();
-    Image* dot =
-        UiBuild::CreateImage(&node, "RemindDot", Color::White(), {1.0f, 1.0f}, {-18.0f, -18.0f}, {48.0f, 48.0f});
-    dot->sprite = "UI/dot_red";
-    dot->raycastTarget = false;
-    dot->GetNode().SetActive(false);
-    node.AddComponent<BibleRemindPoint>()->dot = &dot->GetNode();
     button.onClick.Subscribe([] {
         if (auto* book = Loop::Current().Root().GetComponentInChildren<BibleManager>(true)) {
             book->ShowContent();
         }
     });
+    if (!remindDot) {
+        return;
+    }
+    Node* icon = node.FindChild("Icon");
+    Image* dot = UiBuild::CreateImage(icon != nullptr ? icon : &node, "RemindDot", Color::White(), {1.0f, 1.0f},
+                                      {-12.0f, -12.0f}, {48.0f, 48.0f});
+    dot->sprite = "UI/dot_red";
+    dot->raycastTarget = false;
+    dot->GetNode().SetActive(false);
+    node.AddComponent<BibleRemindPoint>()->dot = &dot->GetNode();
 }
 
 WinBibleMove& BuildWinBibleMove(Node* parent, Node* startPoint, Node* bibleButton) {

@@ -206,35 +206,27 @@ void BibleManager::OnNextButtonClick() {
     if (curLevel >= NewestLevel()) {
         return;
     }
-    curLevel += 1;
-    // The page behind takes the next verse; the front one turns away to show it.
-    VersePaperView* back = PageView(0);
-    VersePaperView* front = PageView(1);
-    if (back != nullptr) {
-        back->ShowPaperInfo(VerseOf(curLevel));
-    }
-    if (front != nullptr) {
-        front->StartPaperAnimation(kTurnAway);
-    }
-    UpdateVerseUI();
-    Sound::Instance().playMusic(kPageTurnClip, 1.0f, false);
+    TurnTo(curLevel + 1, kTurnAway, kPageTurnClip);
 }
 
 void BibleManager::JumpButtonClick() {
     if (curLevel + 1 == GameManager::Instance().unlockLevel) {
         return;
     }
-    curLevel = NewestLevel();
-    VersePaperView* back = PageView(0);
-    VersePaperView* front = PageView(1);
-    if (back != nullptr) {
+    TurnTo(NewestLevel(), kJumpAway, kOpenClip);
+}
+
+void BibleManager::TurnTo(int level, int animation, int clip) {
+    curLevel = level;
+    // The page behind takes the verse; the front one turns away to show it.
+    if (VersePaperView* back = PageView(0)) {
         back->ShowPaperInfo(VerseOf(curLevel));
     }
-    if (front != nullptr) {
-        front->StartPaperAnimation(kJumpAway);
+    if (VersePaperView* front = PageView(1)) {
+        front->StartPaperAnimation(animation);
     }
     UpdateVerseUI();
-    Sound::Instance().playMusic(kOpenClip, 1.0f, false);
+    Sound::Instance().playMusic(clip, 1.0f, false);
 }
 
 void BibleManager::Close() {

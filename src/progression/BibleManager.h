@@ -100,4 +100,6 @@ private:
     const VerseObject& VerseOf(int level) const;
     int NewestLevel() const;
     void ShowButtons();
+    // Shows `level`'s verse by turning the front page away (`animation`), with `clip`.
+    void TurnTo(int level, int animation, int clip);
 };
