@@ -1,9 +1,9 @@
 // The maker SDK's start: the new-user decision and its report, and the buy
 // SDK's start with the edition's codes.
+#include "services/CompanySDK.h"
 #include "platform/MakerNativeSdk.h"
 #include "platform/SettingsStore.h"
 #include "progression/GameManager.h"
-#include "services/CompanySDK.h"
 #include "services/CompanySDKCode.h"
 #include "services/CompanySDKInterfaces.h"
 #include "support/TestSupport.h"
