@@ -54,11 +54,15 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (!shippedUrl.empty() && !options->contentDir.empty()) {
+        // The game reads its dictionary while it is made: the folders are set
+        // here, before it, and the app is left to the ones set.
+        Files::SetContentFolders(options->contentDir, options->contentDir);
+        Files::SetShippedFolder(shippedUrl);
+        options->contentDir.clear();
+    }
     // They live as long as the page: Run never returns.
     static GameApp app(*options);
-    if (!shippedUrl.empty()) {
-        Files::SetShippedFolder(shippedUrl);
-    }
     static UiRuntime ui(app.GetLoop());
     app.BuildScene();
     running = &app;

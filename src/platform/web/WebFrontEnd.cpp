@@ -87,11 +87,12 @@ EMSCRIPTEN_KEEPALIVE void WordgameKey(int key, const char* text) {
         current->Key(key, text != nullptr ? text : "");
     }
 }
-// Whether a tap at this point (device pixels) gives a text field the
-// keyboard: the page then focuses its text box while the tap's gesture lasts,
-// which is when a phone's browser lets it bring up the keyboard.
-EMSCRIPTEN_KEEPALIVE int WordgameFieldAt(float x, float y) {
-    return current != nullptr && current->FieldAt(x, y) ? 1 : 0;
+// A tap ending at this point (device pixels) on a text field gives it the
+// keyboard at once: the page's text box is focused while the tap's gesture
+// lasts, which is when a phone's browser lets it bring up its keyboard, and
+// nothing typed before the next frame is lost. 1 when it did.
+EMSCRIPTEN_KEEPALIVE int WordgameFocusFieldAt(float x, float y) {
+    return current != nullptr && current->FocusFieldAt(x, y) ? 1 : 0;
 }
 EMSCRIPTEN_KEEPALIVE void WordgamePaused(int paused) {
     if (current != nullptr) {
@@ -268,10 +269,17 @@ void WebFrontEnd::Frame() {
     }
 }
 
-bool WebFrontEnd::FieldAt(float pixelX, float pixelY) {
+bool WebFrontEnd::FocusFieldAt(float pixelX, float pixelY) {
     ui_.RebuildLayouts();
     const auto hits = ui_.RaycastAll(PixelToCanvas(pixelX, pixelY));
-    return !hits.empty() && FieldUnder(hits.front().node) != nullptr;
+    InputField* field = hits.empty() ? nullptr : FieldUnder(hits.front().node);
+    if (field == nullptr) {
+        return false;
+    }
+    // The tap's own click, on the next frame, finds the field focused already.
+    field->ActivateInputField();
+    UpdateTextBox();
+    return true;
 }
 
 // The page's text box follows the focused field: focused over the field's

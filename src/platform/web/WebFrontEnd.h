@@ -36,7 +36,7 @@ public:
     void Pointer(int phase, int pointerId, float pixelX, float pixelY);
     void Scroll(float pixelX, float pixelY, float stepsX, float stepsY);
     void Key(int key, const std::string& text);
-    bool FieldAt(float pixelX, float pixelY);
+    bool FocusFieldAt(float pixelX, float pixelY);
     void SetPaused(bool paused);
     // What is on the screen, for the browser tests: active nodes with their
     // rectangles in CSS pixels and their texts, as JSON.

@@ -623,7 +623,7 @@ const WordgameWeb = (() => {
       // A tap on a text field: focus the text box now, while the tap counts as
       // the player's gesture, or a phone's browser keeps its keyboard closed.
       const [x, y] = pixelPoint(event);
-      if (page.module._WordgameFieldAt(x, y)) focusTyping();
+      page.module._WordgameFocusFieldAt(x, y);
       sendPointer(2, event);
     });
     target.addEventListener("pointercancel", (event) => sendPointer(3, event));
