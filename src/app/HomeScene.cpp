@@ -1,6 +1,7 @@
 #include "app/HomeScene.h"
 
 #include "app/MapScene.h"
+#include "app/TableText.h"
 
 #include "board/WordData.h"
 #include "board/WordGame.h"
@@ -51,28 +52,6 @@ constexpr std::array<EditionNames, 5> kEditions{{{"English", "Word Stacks"},
                                                  {"Spanish", "Pilas de palabras"},
                                                  {"Bible", "Bible Word Stacks"}}};
 constexpr const char* kGameName = "Quillery";
-
-// Fills a label from the running edition's text table once the table is built.
-class TableText : public Component {
-public:
-    std::string key;
-    std::function<std::string(const std::string&)> format;
-    std::string_view TypeName() const override { return "TableText"; }
-
-protected:
-    void OnEnable() override { Apply(); }
-    void Start() override { Apply(); }
-
-private:
-    void Apply() {
-        auto* label = GetNode().GetComponent<Text>();
-        if (label == nullptr || !LanguageUISetting::DisplayWord.Has(key)) {
-            return;
-        }
-        const std::string text = LanguageUISetting::DisplayWord[key];
-        label->text = format ? format(text) : text;
-    }
-};
 
 Text* TableLabel(Node* parent, const std::string& name, const std::string& key, int size, Color color, Vector2 anchor,
                  Vector2 position, Vector2 box) {

@@ -129,8 +129,8 @@ json MapState(Loop& loop) {
     json headers = json::array();
     for (const auto& [chapter, button] : BeeLineInit::chapterDic) {
         if (InView(button->GetNode())) {
-            headers.push_back({{"chapter", chapter},
-                               {"veiled", button->ImageMask != nullptr && button->ImageMask->ActiveSelf()}});
+            headers.push_back(
+                {{"chapter", chapter}, {"veiled", button->ImageMask != nullptr && button->ImageMask->ActiveSelf()}});
         }
     }
     state["headers"] = std::move(headers);
@@ -142,8 +142,8 @@ json MapState(Loop& loop) {
     }
     state["built"] = std::move(built);
     const auto* group = map->BackToNow != nullptr ? map->BackToNow->GetComponent<CanvasGroup>() : nullptr;
-    state["backToNow"] = map->BackToNow != nullptr && map->BackToNow->ActiveInHierarchy() &&
-                         (group == nullptr || group->alpha > 0.0f);
+    state["backToNow"] =
+        map->BackToNow != nullptr && map->BackToNow->ActiveInHierarchy() && (group == nullptr || group->alpha > 0.0f);
     const auto alpha = [](const ::Image* image) {
         return image != nullptr ? std::lround(image->color.a * 255.0f) : 0L;
     };

@@ -1,5 +1,7 @@
 #include "app/MapScene.h"
 
+#include "app/TableText.h"
+
 #include "features/AchievementCtrl.h"
 #include "features/DailyGiftInit.h"
 #include "features/SettiingInitialization.h"
@@ -56,8 +58,14 @@ const Vector2 kBottom{0.5f, 0.0f};
     return label;
 }
 
-std::string Caption(const char* key) {
-    return LanguageUISetting::DisplayWord.Has(key) ? LanguageUISetting::DisplayWord[key] : std::string();
+// A label that takes its text from the edition's text table (empty key: none).
+::Text* TableLabel(Node* parent, const std::string& name, const std::string& key, int size, Color color, Vector2 anchor,
+                   Vector2 position, Vector2 box) {
+    ::Text* label = Label(parent, name, "", size, color, anchor, position, box);
+    if (!key.empty()) {
+        label->GetNode().AddComponent<TableText>()->key = key;
+    }
+    return label;
 }
 
 // A pressable picture that tells ClickHander its name when tapped.
@@ -75,8 +83,8 @@ Button* HanderButton(Node* parent, const std::string& name, const std::string& s
 // ---- Templates of the map's pieces ----
 
 Node* LevelTemplate(Node* parent) {
-    Node* node = UiBuild::CreateNode(parent, "Level", kMiddle, {}, {ImageChange::kLevelButtonSize,
-                                                                    ImageChange::kLevelButtonSize});
+    Node* node = UiBuild::CreateNode(parent, "Level", kMiddle, {},
+                                     {ImageChange::kLevelButtonSize, ImageChange::kLevelButtonSize});
     // A clear hit area: the pictures inside change with the level's state.
     auto* hit = node->AddComponent<::Image>();
     hit->color = Color(1.0f, 1.0f, 1.0f, 0.0f);
@@ -88,8 +96,8 @@ Node* LevelTemplate(Node* parent) {
     init->ImageLocked = &Picture(node, "ImageLocked", "Map/line_cp_02", kMiddle, {}, size)->GetNode();
     init->ImageNow = Picture(node, "ImageNow", "Map/line_cp_03", kMiddle, {}, size);
     init->ImageNow->GetNode().SetActive(false);
-    init->ImageMask = &UiBuild::CreateImage(node, "ImageMask", Color(0.0f, 0.0f, 0.0f, 0.45f), kMiddle, {}, size, 75.0f)
-                           ->GetNode();
+    init->ImageMask =
+        &UiBuild::CreateImage(node, "ImageMask", Color(0.0f, 0.0f, 0.0f, 0.45f), kMiddle, {}, size, 75.0f)->GetNode();
     init->ImageMask->GetComponent<::Image>()->raycastTarget = false;
     init->ImageMask->SetActive(false);
     init->Image = UiBuild::CreateNode(node, "Image", kMiddle, {}, size);
@@ -106,16 +114,16 @@ Node* LevelTemplate(Node* parent) {
 }
 
 Node* LineTemplate(Node* parent) {
-    ::Image* picture = Picture(parent, "Line", "Map/line_01", kBottom, {},
-                               {RectLayout::kReferenceWidth, ImageChange::kLineHeight});
+    ::Image* picture =
+        Picture(parent, "Line", "Map/line_01", kBottom, {}, {RectLayout::kReferenceWidth, ImageChange::kLineHeight});
     picture->GetNode().AddComponent<LineInit>();
     return &picture->GetNode();
 }
 
 // A chapter's header: the path runs on behind a framed picture card with the chapter's title.
 Node* ChapterTemplate(Node* parent) {
-    Node* header = UiBuild::CreateNode(parent, "Chapter", kBottom, {},
-                                       {RectLayout::kReferenceWidth, ImageChange::kHeaderHeight});
+    Node* header =
+        UiBuild::CreateNode(parent, "Chapter", kBottom, {}, {RectLayout::kReferenceWidth, ImageChange::kHeaderHeight});
     auto* bee = header->AddComponent<BeeLineInit>();
     const float height = ImageChange::kHeaderHeight + 4.0f;
     UiBuild::CreateImage(header, "RoadEdge", kRoadEdge, kMiddle, {}, {70.0f, height})->raycastTarget = false;
@@ -130,8 +138,10 @@ Node* ChapterTemplate(Node* parent) {
     // The picture sits in the card's window, cut to it.
     Node* window = UiBuild::CreateNode(card, "Window", kMiddle, {0.0f, 39.0f}, {526.0f, 211.0f});
     window->AddComponent<RectMask2D>();
-    init->ImageNow = Picture(window, "ImageNow", "", kMiddle, {0.0f, -60.0f}, {526.0f, 935.0f});
-    ::Image* veil = UiBuild::CreateImage(window, "ImageMask", Color::FromBytes(0, 0, 0, 120), kMiddle, {}, {526.0f, 211.0f});
+    // The lower middle of the chapter's picture, where its landscape lies.
+    init->ImageNow = Picture(window, "ImageNow", "", kMiddle, {0.0f, 150.0f}, {526.0f, 935.0f});
+    ::Image* veil =
+        UiBuild::CreateImage(window, "ImageMask", Color::FromBytes(0, 0, 0, 120), kMiddle, {}, {526.0f, 211.0f});
     veil->raycastTarget = false;
     init->ImageMask = &veil->GetNode();
     Picture(init->ImageMask, "Lock", "UI/lock", kMiddle, {0.0f, -20.0f}, {90.0f, 90.0f});
@@ -176,7 +186,7 @@ std::shared_ptr<const AnimatorController> BarButtonController() {
     return controller;
 }
 
-Node* BarItem(Node* bar, const std::string& name, const std::string& sprite, const std::string& caption, float x,
+Node* BarItem(Node* bar, const std::string& name, const std::string& sprite, const std::string& captionKey, float x,
               LevelButtonCtrl& ctrl, int index, ::Text** labelOut) {
     Node* item = UiBuild::CreateNode(bar, name, {x, 0.5f}, {0.0f, 10.0f}, {200.0f, 220.0f});
     auto* hit = item->AddComponent<::Image>();
@@ -186,7 +196,8 @@ Node* BarItem(Node* bar, const std::string& name, const std::string& sprite, con
     mark->raycastTarget = false;
     mark->GetNode().SetActive(false);
     Picture(item, "Icon", sprite, kTop, {0.0f, -80.0f}, {140.0f, 140.0f});
-    ::Text* label = Label(item, "Label", caption, 40, Color::White(), kBottom, {0.0f, 30.0f}, {200.0f, 56.0f});
+    ::Text* label = TableLabel(item, "Label", captionKey, 38, Color::White(), kBottom, {0.0f, 30.0f}, {250.0f, 56.0f});
+    label->wrap = false;
     if (labelOut != nullptr) {
         *labelOut = label;
     }
@@ -263,19 +274,18 @@ MapInit* BuildChapterList(Node* screen, ImageChange& imageChange, LevelButtonCtr
 }
 
 LevelButtonCtrl* BuildBottomBar(Node* screen, ImageChange& imageChange, CurrentGameData& data) {
-    ::Image* bar = UiBuild::CreateImage(screen, "LevelButtons", Color::White(), kBottom, {0.0f, 130.0f},
-                                        {1080.0f, 260.0f});
+    ::Image* bar =
+        UiBuild::CreateImage(screen, "LevelButtons", Color::White(), kBottom, {0.0f, 130.0f}, {1080.0f, 260.0f});
     bar->sprite = "UI/bottom_bar";
     auto* ctrl = bar->GetNode().AddComponent<LevelButtonCtrl>();
     ctrl->imageChangeScr = &imageChange;
     const bool bible = GameManager::Instance().getLanguageType() == 4;
     // Four places in the Bible edition (the verse book last), three elsewhere.
-    const std::array<float, 4> places = bible ? std::array<float, 4>{0.14f, 0.38f, 0.62f, 0.86f}
-                                              : std::array<float, 4>{0.2f, 0.5f, 0.8f, 0.0f};
+    const std::array<float, 4> places =
+        bible ? std::array<float, 4>{0.14f, 0.38f, 0.62f, 0.86f} : std::array<float, 4>{0.2f, 0.5f, 0.8f, 0.0f};
     for (std::size_t i = 0; i < kBarButtons.size(); ++i) {
-        ctrl->buttons[i] = BarItem(&bar->GetNode(), kBarButtons[i].name, kBarButtons[i].sprite,
-                                   Caption(kBarButtons[i].caption), places[i], *ctrl, static_cast<int>(i),
-                                   &ctrl->labels[i]);
+        ctrl->buttons[i] = BarItem(&bar->GetNode(), kBarButtons[i].name, kBarButtons[i].sprite, kBarButtons[i].caption,
+                                   places[i], *ctrl, static_cast<int>(i), &ctrl->labels[i]);
     }
     ::Image* dot = UiBuild::CreateImage(ctrl->buttons[1], "Reminder", Color::FromBytes(235, 70, 70), kTop,
                                         {56.0f, -28.0f}, {40.0f, 40.0f}, 20.0f);
@@ -284,8 +294,9 @@ LevelButtonCtrl* BuildBottomBar(Node* screen, ImageChange& imageChange, CurrentG
     ctrl->QuestReminder = &dot->GetNode();
     if (bible) {
         // The verse book: a plain button, opened by the Bible verses' manager.
-        Node* book = BarItem(&bar->GetNode(), "VerseBookButton", "Map/icon_verse", "Verses", places[3], *ctrl, -1,
-                             nullptr);
+        ::Text* caption = nullptr;
+        Node* book = BarItem(&bar->GetNode(), "VerseBookButton", "Map/icon_verse", "", places[3], *ctrl, -1, &caption);
+        caption->text = "Verses";
         ctrl->BibleButton = book;
         book->SetActive(false);
     }
@@ -301,14 +312,15 @@ void BuildTopBar(Node* screen, ImageChange& imageChange) {
     ::Image* top = UiBuild::CreateImage(screen, "TopBar", Color::White(), kTop, {0.0f, -100.0f}, {1080.0f, 200.0f});
     top->sprite = "UI/top_bar";
     top->raycastTarget = true;
-    imageChange.ChapterNumber = Label(&top->GetNode(), "ChapterNumber", "", 56, Color::White(), kMiddle,
-                                      {0.0f, 0.0f}, {560.0f, 110.0f});
-    ::Image* coins = UiBuild::CreateImage(&top->GetNode(), "Coins", Color::White(), {1.0f, 0.5f}, {-330.0f, 0.0f},
-                                          {250.0f, 80.0f});
+    // Back | chapter title | coins | settings.
+    imageChange.ChapterNumber =
+        Label(&top->GetNode(), "ChapterNumber", "", 50, Color::White(), {0.0f, 0.5f}, {405.0f, 0.0f}, {460.0f, 110.0f});
+    ::Image* coins =
+        UiBuild::CreateImage(&top->GetNode(), "Coins", Color::White(), {1.0f, 0.5f}, {-300.0f, 0.0f}, {230.0f, 80.0f});
     coins->sprite = "UI/coin_counter";
     coins->raycastTarget = false;
-    imageChange.moneyText = Label(&coins->GetNode(), "MoneyText", "0", 42, Color::White(), kMiddle, {22.0f, 0.0f},
-                                  {160.0f, 70.0f});
+    imageChange.moneyText =
+        Label(&coins->GetNode(), "MoneyText", "0", 42, Color::White(), kMiddle, {22.0f, 0.0f}, {160.0f, 70.0f});
 }
 } // namespace
 
@@ -324,8 +336,8 @@ Node* BuildMapScreen(CurrentGameData& data, Login& login) {
     // The scrolling map, its two backgrounds (added when the map is built) and their darkening.
     Node* view = UiBuild::CreateFill(screen, "MapView");
     view->AddComponent<::Image>()->color = Color(1.0f, 1.0f, 1.0f, 0.0f);
-    ::Image* darkening = UiBuild::CreateImage(view, "BackgroundMask", Color(0.0f, 0.0f, 0.0f, 0.0f), kMiddle, {},
-                                              {10.0f, 10.0f});
+    ::Image* darkening =
+        UiBuild::CreateImage(view, "BackgroundMask", Color(0.0f, 0.0f, 0.0f, 0.0f), kMiddle, {}, {10.0f, 10.0f});
     RectLayout::Stretch(darkening->GetNode().Rect());
     darkening->raycastTarget = false;
     imageChange->BackgroundMask = darkening;
@@ -352,9 +364,8 @@ Node* BuildMapScreen(CurrentGameData& data, Login& login) {
     imageChange->unlockEffectPre2 = [](Node* parent) { return RingTemplate(parent, "Board/glow", {240.0f, 240.0f}); };
 
     BuildTopBar(screen, *imageChange);
-    imageChange->Back = &HanderButton(screen, "Back", "UI/btn_back", {0.0f, 1.0f}, {90.0f, -100.0f},
-                                      {130.0f, 130.0f})
-                             ->GetNode();
+    imageChange->Back =
+        &HanderButton(screen, "Back", "UI/btn_back", {0.0f, 1.0f}, {90.0f, -100.0f}, {130.0f, 130.0f})->GetNode();
     Button* settings =
         HanderButton(screen, "Setting", "UI/btn_settings", {1.0f, 1.0f}, {-90.0f, -100.0f}, {130.0f, 130.0f});
     settings->onClick.Subscribe([] {
@@ -363,9 +374,8 @@ Node* BuildMapScreen(CurrentGameData& data, Login& login) {
         }
     });
     imageChange->Setting = &settings->GetNode();
-    imageChange->BackToNow = &HanderButton(screen, "BackToNow", "Map/btn_now", {1.0f, 0.0f}, {-100.0f, 360.0f},
-                                           {150.0f, 150.0f})
-                                  ->GetNode();
+    imageChange->BackToNow =
+        &HanderButton(screen, "BackToNow", "Map/btn_now", {1.0f, 0.0f}, {-100.0f, 360.0f}, {150.0f, 150.0f})->GetNode();
     imageChange->BackToNow->SetActive(false);
 
     LevelButtonCtrl* bar = BuildBottomBar(screen, *imageChange, data);
@@ -377,8 +387,7 @@ Node* BuildMapScreen(CurrentGameData& data, Login& login) {
     Node* unlock = UiBuild::CreateNode(screen, "UnlockAniObject", kMiddle, {0.0f, 520.0f}, {900.0f, 150.0f});
     UiBuild::CreateImage(unlock, "Plate", Color::FromBytes(255, 183, 77), kMiddle, {}, {900.0f, 140.0f}, 70.0f)
         ->raycastTarget = false;
-    Label(unlock, "Text", Caption(LanguageUISetting::map_newchapter), 54, Color::White(), kMiddle, {},
-          {860.0f, 120.0f});
+    TableLabel(unlock, "Text", LanguageUISetting::map_newchapter, 54, Color::White(), kMiddle, {}, {860.0f, 120.0f});
     unlock->SetActive(false);
     imageChange->UnlockAniObject = unlock;
     Node* blocker = UiBuild::CreateFill(screen, "Mask");

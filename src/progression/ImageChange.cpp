@@ -609,6 +609,14 @@ void ImageChange::mapToLevelSelection(int chapterNumber) {
 
 void ImageChange::updateLevel(int unlock) {
     CurrentGameData* data = DataOr(currentGameDataScr);
+    // A level entered without Play (a direct start) comes back to a map built now.
+    if (!initiSuccess) {
+        GameManager& manager = GameManager::Instance();
+        if (manager.totalLevel <= 0 && data != nullptr) {
+            manager.totalLevel = data->GameSettingData.TotalLevel;
+        }
+        InitLevelMap();
+    }
     const auto& chapters = ChapterBuilder::chapter;
     const int count = static_cast<int>(chapters.size());
     const int total = GameManager::Instance().totalLevel;

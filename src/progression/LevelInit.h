@@ -21,12 +21,12 @@ public:
     // Level pictures by number: 1 locked, 2 current, 3 done.
     static std::string LevelPicture(int imageCount);
 
-    ::Image* ImageNow = nullptr;  // the state picture
-    Node* ImageMask = nullptr;    // the dark veil of a locked chapter's picture
-    Node* Image = nullptr;        // the chapter's picture
-    Node* ImageCash = nullptr;    // the cash marker
-    ::Text* Text = nullptr;       // the number label
-    Node* ImageLocked = nullptr;  // the locked look
+    ::Image* ImageNow = nullptr; // the state picture
+    Node* ImageMask = nullptr;   // the dark veil of a locked chapter's picture
+    Node* Image = nullptr;       // the chapter's picture
+    Node* ImageCash = nullptr;   // the cash marker
+    ::Text* Text = nullptr;      // the number label
+    Node* ImageLocked = nullptr; // the locked look
     ::Button* button = nullptr;
     int ring = 0;  // 1 once a chapter ring was added
     int level = 0; // the level number (0 on a chapter button)

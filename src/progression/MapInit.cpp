@@ -25,7 +25,8 @@ bool MapInit::Shown() const {
 }
 
 void MapInit::displayMap() {
-    CurrentGameData* data = currentGameDataScr != nullptr ? currentGameDataScr : GameManager::Instance().CurrentGameDataScr;
+    CurrentGameData* data =
+        currentGameDataScr != nullptr ? currentGameDataScr : GameManager::Instance().CurrentGameDataScr;
     const int unlock = data != nullptr ? data->UnlockLevel() : GameManager::Instance().unlockLevel;
     ChapterBuilder::Build();
     Node* content = mapsImage != nullptr ? mapsImage : &GetNode();
@@ -52,10 +53,10 @@ void MapInit::displayMap() {
     }
     // The visible map chapter in view, about the third card from the top.
     if (mapScroll != nullptr && mapsImage != nullptr) {
-        const float listHeight =
-            static_cast<float>(cards.size()) * (kCardHeight + kCardSpacing) + kCardSpacing;
+        const float listHeight = static_cast<float>(cards.size()) * (kCardHeight + kCardSpacing) + kCardSpacing;
         RectLayout::SetSizeWithCurrentAnchors(*mapsImage, 1, listHeight);
-        const float viewHeight = RectLayout::Size(mapScroll->viewport != nullptr ? *mapScroll->viewport : mapScroll->GetNode()).y;
+        const float viewHeight =
+            RectLayout::Size(mapScroll->viewport != nullptr ? *mapScroll->viewport : mapScroll->GetNode()).y;
         const int visible = imageChangeScr != nullptr ? imageChangeScr->nowNumber : 1;
         const float room = std::max(0.0f, listHeight - viewHeight);
         const float fromTop = std::clamp((kCardHeight + kCardSpacing) * static_cast<float>(visible - 3), 0.0f, room);

@@ -17,7 +17,7 @@
 #include <string>
 
 namespace {
-// Plays driver lines (start-level, swipe, advance) in virtual time before the
+// Plays driver lines (start-level, swipe, advance, tap, leave, scroll) in virtual time before the
 // window runs, so a screenshot can show a board mid-level. Answers go to standard error.
 bool RunScript(GameApp& app, const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -28,6 +28,8 @@ bool RunScript(GameApp& app, const std::filesystem::path& file) {
     SimDriver driver(app.GetLoop(), std::make_shared<ManualClockSource>());
     AddLevelOps(driver, app);
     AddUiOps(driver, app.GetLoop()); // "tap", to open a panel for a screenshot
+    AddLifecycleOps(driver, app);    // "leave", back to the map
+    AddMapOps(driver, app);          // "scroll" and "tap-level" on the map
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty() || line.front() == '#') {
