@@ -111,6 +111,9 @@ json MapState(Loop& loop) {
     state["chapter"] = map->nowNumber;
     state["title"] = map->ChapterNumber != nullptr ? map->ChapterNumber->text : "";
     state["position"] = std::lround(map->ViewBottom());
+    // Still being dragged, gliding or springing back.
+    state["moving"] = map->scrollRect != nullptr && !map->scrollRect->Resting();
+
     json buttons = json::array();
     for (const auto& [level, button] : LineInit::levelDic) {
         if (InView(button->GetNode())) {

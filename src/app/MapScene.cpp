@@ -34,7 +34,6 @@
 
 namespace {
 const Color kInk = Color::FromBytes(52, 52, 72);
-const Color kCream = Color::FromBytes(255, 250, 240);
 const Color kSky = Color::FromBytes(214, 236, 250);
 const Color kRoadEdge = Color::FromBytes(232, 196, 143);
 const Color kRoad = Color::FromBytes(251, 230, 192);

@@ -66,15 +66,19 @@ std::string TextOf(const nlohmann::json& entry, const char* key) {
 }
 
 // The map lays a chapter out in lines of ten levels; a count that is not a
-// positive multiple of ten would leave levels without a button.
+// positive multiple of ten would leave levels without a button, and one past
+// any real chapter would make the map's sums overflow.
 int LevelCountOf(const nlohmann::json& entry) {
+    constexpr int kMostLevels = 10000;
     const int count = IntOf(entry, "level_number");
-    if (count > 0 && count % kLevelsPerLine == 0) {
+    if (count > 0 && count % kLevelsPerLine == 0 && count <= kMostLevels) {
         return count;
     }
-    const int rounded = count <= 0 ? kLevelsPerLine : (count / kLevelsPerLine + 1) * kLevelsPerLine;
-    Log::Line(kLog, "level_number " + std::to_string(count) + " is not a positive multiple of 10; the map uses " +
-                        std::to_string(rounded));
+    const int rounded = count <= 0            ? kLevelsPerLine
+                        : count > kMostLevels ? kMostLevels
+                                              : (count / kLevelsPerLine + 1) * kLevelsPerLine;
+    Log::Line(kLog, "level_number " + std::to_string(count) + " is not a multiple of 10 from 10 to " +
+                        std::to_string(kMostLevels) + "; the map uses " + std::to_string(rounded));
     return rounded;
 }
 } // namespace
@@ -89,7 +93,6 @@ std::vector<Chapter> FromJson(const nlohmann::json& table) {
         if (!entry.is_object()) {
             Log::Line(kLog, "the chapter table holds an entry that is not an object");
             chapters.push_back({});
-            chapters.back().levelNumber = kLevelsPerLine;
             continue;
         }
         Chapter chapter;

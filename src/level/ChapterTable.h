@@ -23,8 +23,8 @@ struct Chapter {
 namespace ChapterTable {
 // Every entry in order; an entry that is not an object, or a value of the
 // wrong kind, reads as the field's default and logs a line. A level count that
-// is not a positive multiple of 10 is logged and rounded up to one, so every
-// chapter keeps whole lines of ten levels on the map.
+// is not a multiple of 10 from 10 to 10,000 is logged and rounded up to one
+// (at most 10,000), so every chapter keeps whole lines of ten levels on the map.
 std::vector<Chapter> FromJson(const nlohmann::json& table);
 // The edition's table; empty (and a log line) when it is missing or not an array.
 std::vector<Chapter> Load(const ContentSource& source);
