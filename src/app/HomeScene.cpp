@@ -240,7 +240,9 @@ Login& BuildHomeScene(CurrentGameData& data, WordGame* levelScreen) {
     Canvas* popups = UiBuild::CreateCanvas("HomePopupCanvas", 20);
     BuildBottomButtons(page, &popups->GetNode());
     login->LevelMap = BuildMapScreen(data, *login);
-    (void)levelScreen;
+    if (levelScreen != nullptr) {
+        levelScreen->HomePageCanvas = page;
+    }
     play->onClick.Subscribe([login] { login->EnterGame(); });
     page->SetActive(true);
     return *login;

@@ -27,9 +27,10 @@ bool RunScript(GameApp& app, const std::filesystem::path& file) {
     }
     SimDriver driver(app.GetLoop(), std::make_shared<ManualClockSource>());
     AddLevelOps(driver, app);
-    AddUiOps(driver, app.GetLoop()); // "tap", to open a panel for a screenshot
-    AddLifecycleOps(driver, app);    // "leave", back to the map
-    AddMapOps(driver, app);          // "scroll" and "tap-level" on the map
+    AddUiOps(driver, app.GetLoop());    // "tap", to open a panel for a screenshot
+    AddBibleOps(driver, app.GetLoop()); // "open-verse-book"
+    AddLifecycleOps(driver, app);       // "leave", back to the map
+    AddMapOps(driver, app);             // "scroll" and "tap-level" on the map
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty() || line.front() == '#') {
