@@ -37,10 +37,11 @@ json Hints(WordGame& game) {
             }
         }
     }
-    return json{{"glowing", std::move(glowing)},
-                {"revealed", game.tipsLetterCount},
-                {"propHint", {{"shown", shown}, {"letters", std::move(letters)}, {"reviewed", PropHintUI::LetterReviewd}}},
-                {"canPlayVideo", ButtonCtrl::canPlayVideo}};
+    return json{
+        {"glowing", std::move(glowing)},
+        {"revealed", game.tipsLetterCount},
+        {"propHint", {{"shown", shown}, {"letters", std::move(letters)}, {"reviewed", PropHintUI::LetterReviewd}}},
+        {"canPlayVideo", ButtonCtrl::canPlayVideo}};
 }
 } // namespace
 

@@ -158,13 +158,18 @@ void ButtonCtrl::ShowEffect() {
     }
     ButtonEffect->SetActive(true);
     if (GetNode().ActiveInHierarchy()) {
-        StartCoroutine(HideEffect());
+        // A quick second press keeps the effect its full time.
+        if (effectRoutine_ != 0) {
+            StopCoroutine(effectRoutine_);
+        }
+        effectRoutine_ = StartCoroutine(HideEffect());
     }
 }
 
 Routine ButtonCtrl::HideEffect() {
     co_await WaitSeconds(kEffectSeconds);
     Show(ButtonEffect, false);
+    effectRoutine_ = 0;
 }
 
 // ---- Payment ----

@@ -69,4 +69,5 @@ private:
     void RefreshShell();
 
     RoutineId tipsButtonRoutine_ = 0;
+    RoutineId effectRoutine_ = 0;
 };

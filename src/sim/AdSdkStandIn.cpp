@@ -5,8 +5,8 @@
 
 bool AdSdkStandIn::IsRewardedReady(const std::string& adUnitId) const {
     (void)adUnitId;
-    return !showing_ && ServicesConfig::Shared().Get(ServiceName(), kRewardedOperation).outcome !=
-                            ServiceOutcome::NotReady;
+    return !showing_ &&
+           ServicesConfig::Shared().Get(ServiceName(), kRewardedOperation).outcome != ServiceOutcome::NotReady;
 }
 
 void AdSdkStandIn::ShowRewarded(const std::string& adUnitId) {

@@ -11,8 +11,8 @@ namespace CommonCode {
 namespace {
 // Protocol 105 reports of the rewarded unit: entrance "4", related object "50".
 void Report(const std::string& operationCode, const std::string& adid, const std::string& result) {
-    CompanySDKInterfaces::Statistics::Upload105Statistics(CompanySDKCode::IDForProtocol105(), operationCode, adid,
-                                                          "4", "", "50", result);
+    CompanySDKInterfaces::Statistics::Upload105Statistics(CompanySDKCode::IDForProtocol105(), operationCode, adid, "4",
+                                                          "", "50", result);
 }
 } // namespace
 
