@@ -648,8 +648,9 @@ void BuildRemindBuyCoin(UIPanelCtrl& shell, WordGame& game, Node* panelLayer) {
     Image* sheet = UiBuild::CreateImage(remind, "Sheet", Color::White(), kMiddle, {}, {800.0f, 600.0f});
     sheet->sprite = "UI/panel_small";
     sheet->GetNode().AddComponent<Animator>()->SetController(AnimatorTemplates::Panel());
-    TableLabel(&sheet->GetNode(), "Text", LanguageUISetting::nogold_text, 50, kInk, kMiddle, {0.0f, 90.0f},
-               {680.0f, 200.0f});
+    Picture(&sheet->GetNode(), "Coins", "GoldIcon/1002", kTop, {0.0f, -135.0f}, {230.0f, 200.0f});
+    TableLabel(&sheet->GetNode(), "Text", LanguageUISetting::nogold_text, 50, kInk, kMiddle, {0.0f, -20.0f},
+               {680.0f, 140.0f});
     Button* no = PillButton(&sheet->GetNode(), "NoButton", "UI/btn_grey", LanguageUISetting::nogold_btn_no, kBottom,
                             {-175.0f, 110.0f}, {320.0f, 120.0f});
     Button* yes = PillButton(&sheet->GetNode(), "YesButton", "UI/btn_orange", LanguageUISetting::nogold_btn_yes,

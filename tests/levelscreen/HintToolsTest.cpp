@@ -26,7 +26,8 @@ std::vector<std::vector<std::string>> Uploads(const json& events, const std::str
     std::vector<std::vector<std::string>> found;
     for (const auto& event : events) {
         if (event.value("operationCode", "") == operation) {
-            found.push_back({event.value("statisticsObject", ""), event.value("entrance", ""), event.value("tabId", "")});
+            found.push_back(
+                {event.value("statisticsObject", ""), event.value("entrance", ""), event.value("tabId", "")});
         }
     }
     return found;
@@ -60,7 +61,8 @@ protected:
         Wait(0.5);
     }
     void RewardedVideo(const std::string& outcome, double seconds) {
-        Send({{"op", "services"}, {"set", {{"ads", {{"operations", {{"rewarded", {{"outcome", outcome}, {"delay", seconds}}}}}}}}}});
+        Send({{"op", "services"},
+              {"set", {{"ads", {{"operations", {{"rewarded", {{"outcome", outcome}, {"delay", seconds}}}}}}}}}});
     }
     // Level 30 (BEAR, DEER, GOAT, LION in columns) with no free tips and too few coins
     // for one: the tip offers a video when one is ready.
@@ -87,7 +89,8 @@ TEST_F(HintToolsTest, TipsRevealTheWordLetterByLetterFreeFirstThenForCoins) {
     EXPECT_EQ(Data().Money(), 140) << "the third tip costs the tip price";
     EXPECT_EQ(Uploads(snapshot["events"], "word_prop_click"),
               (std::vector<std::vector<std::string>>{{"1", "1", "30"}, {"1", "1", "30"}, {"2", "1", "30"}}));
-    EXPECT_EQ(Uploads(snapshot["events"], "word_coin_expend"), (std::vector<std::vector<std::string>>{{"60", "1", "30"}}));
+    EXPECT_EQ(Uploads(snapshot["events"], "word_coin_expend"),
+              (std::vector<std::vector<std::string>>{{"60", "1", "30"}}));
     EXPECT_EQ(DesignEvents(snapshot["events"], "propTips"), 3);
     EXPECT_EQ(std::count(snapshot["achievements"].begin(), snapshot["achievements"].end(), "05tips"), 3);
     EXPECT_EQ(snapshot["shell"]["coins"], "140") << "the coin counter follows";
@@ -137,8 +140,10 @@ TEST_F(HintToolsTest, AVideoTipGlowsOnlyOnceTheVideoHasBeenWatched) {
     Tap(kTips);
     json snapshot = State();
     EXPECT_TRUE(Glowing(snapshot).empty()) << "no letter while the video plays";
-    EXPECT_EQ(Uploads(snapshot["events"], "word_prop_click"), (std::vector<std::vector<std::string>>{{"3", "1", "30"}}));
-    EXPECT_EQ(Uploads(snapshot["events"], "video_trigger_show"), (std::vector<std::vector<std::string>>{{"", "1", ""}}));
+    EXPECT_EQ(Uploads(snapshot["events"], "word_prop_click"),
+              (std::vector<std::vector<std::string>>{{"3", "1", "30"}}));
+    EXPECT_EQ(Uploads(snapshot["events"], "video_trigger_show"),
+              (std::vector<std::vector<std::string>>{{"", "1", ""}}));
     EXPECT_EQ(Uploads(snapshot["events"], "word_video_start"), (std::vector<std::vector<std::string>>{{"", "1", ""}}));
     Wait(2.0);
     EXPECT_TRUE(Glowing(State()).empty()) << "the video ends 3 s after the press";
@@ -252,7 +257,8 @@ TEST_F(HintToolsTest, ThePropHintShowsThreeLettersOfTheWordThenGreysOut) {
     EXPECT_EQ(Data().Money(), 120);
     EXPECT_EQ(Uploads(snapshot["events"], "word_prop_click"),
               (std::vector<std::vector<std::string>>{{"1", "5", "4"}, {"1", "4", "4"}, {"2", "4", "4"}}));
-    EXPECT_EQ(Uploads(snapshot["events"], "word_coin_expend"), (std::vector<std::vector<std::string>>{{"80", "4", "4"}}));
+    EXPECT_EQ(Uploads(snapshot["events"], "word_coin_expend"),
+              (std::vector<std::vector<std::string>>{{"80", "4", "4"}}));
     EXPECT_EQ(DesignEvents(snapshot["events"], "propHintFree"), 1);
     EXPECT_EQ(DesignEvents(snapshot["events"], "propHintPaid"), 2);
     const json button = snapshot["shell"]["hintButtons"][2];
