@@ -27,8 +27,9 @@ bool RunScript(GameApp& app, const std::filesystem::path& file) {
     }
     SimDriver driver(app.GetLoop(), std::make_shared<ManualClockSource>());
     AddLevelOps(driver, app);
-    AddPlayerDataOps(driver);        // "store", to set counts and coins for a screenshot
-    AddUiOps(driver, app.GetLoop()); // "tap", to open a panel for a screenshot
+    AddPlayerDataOps(driver);           // "store", to set counts and coins for a screenshot
+    AddUiOps(driver, app.GetLoop());    // "tap", to open a panel for a screenshot
+    AddBibleOps(driver, app.GetLoop()); // "open-verse-book"
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty() || line.front() == '#') {
