@@ -175,10 +175,26 @@ public:
     // The level has been won and its end steps have started.
     bool LevelEnded() const { return levelEnded_; }
 
+    // ---- Hint tools (WordGameHints.cpp) ----
+    // The three hint buttons: each checks that its tool can be used, then its
+    // button takes the payment. The tip and the prop hint work on the straight
+    // word (tipsLetters); a fully revealed word, or none, costs nothing.
+    void PressTipsTool();
+    void Shuffle();
+    void PressPropHintTool();
+    // The prop-hint tutorial's button: a prop hint, then the tutorial's allowance.
+    void NewPropHintTool();
+    // The shuffle tutorial's control: a shuffle 0.2 seconds later.
+    void NewGuideShuffle();
+    // Makes the next letter of the straight word glow.
+    void tipsShow();
+
 protected:
     void OnApplicationPause(bool paused) override;
 
 private:
+    Routine NewGuideShuffleIE();
+    void RemindBuyCoin();
     void FindSceneParts();
     void SetThumbPosition(Vector2 screenPosition);
     void ShowBubble(bool shown);
