@@ -138,10 +138,10 @@ async function tiles(page) {
     .map((entry) => [entry.text, entry]));
 }
 
-// Waits until the level's tiles have dropped in and rest.
 // Play opens the map; level 1's button there starts the level.
 const MAP_LEVEL_1 = "MapCanvas/LevelMap/MapView/Map/Block1/Line1(1)/Level1";
 
+// Taps level 1 on the map and waits until the level's tiles have dropped in and rest.
 async function level(page) {
   await touch(page, [centre(await shows(page, MAP_LEVEL_1))]);
   await page.waitForFunction(() => {
