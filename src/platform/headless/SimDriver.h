@@ -31,6 +31,11 @@ public:
     static constexpr std::int64_t kMaxFramesPerAdvance = 1'000'000;
 
     SimDriver(Loop& loop, std::shared_ptr<ManualClockSource> clock);
+    // Stops moving the clock: a driver that ends before its loop (the window's
+    // --script) leaves nothing behind that later frames would call.
+    ~SimDriver();
+    SimDriver(const SimDriver&) = delete;
+    SimDriver& operator=(const SimDriver&) = delete;
 
     void AddOp(std::string name, Op op);
     void AddStateKey(std::string key, StateKey provider);
@@ -59,4 +64,5 @@ private:
     std::map<std::string, Op> ops_;
     std::map<std::string, StateKey> stateKeys_;
     bool quit_ = false;
+    std::uint64_t frameStartSubscription_ = 0;
 };
