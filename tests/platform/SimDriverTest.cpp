@@ -157,3 +157,17 @@ TEST_F(SimDriverTest, QuitStopsReading) {
     EXPECT_EQ(out.str(), "{\"ok\":true}\n");
     EXPECT_EQ(game.loop->FrameCount(), 0);
 }
+
+TEST(SimDriverLifetime, ADriverThatEndsBeforeItsLoopLeavesTheLoopRunning) {
+    // The window plays its --script through a driver that ends before the window's frames run.
+    VirtualGame game;
+    auto clock = std::make_shared<ManualClockSource>();
+    {
+        SimDriver script(*game.loop, clock);
+        script.HandleLine(R"({"op":"advance","frames":2})");
+    }
+    const double moved = clock->MonotonicSeconds();
+    game.Frames(3);
+    EXPECT_EQ(clock->MonotonicSeconds(), moved) << "the gone driver no longer moves its clock";
+    EXPECT_EQ(game.loop->FrameCount(), 5);
+}
