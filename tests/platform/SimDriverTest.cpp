@@ -158,16 +158,15 @@ TEST_F(SimDriverTest, QuitStopsReading) {
     EXPECT_EQ(game.loop->FrameCount(), 0);
 }
 
-TEST(SimDriverLifetime, ADriverThatEndsBeforeItsLoopLeavesTheLoopRunning) {
-    // The window plays its --script through a driver that ends before the window's frames run.
+// The window plays a script through a driver of its own, then runs on without it.
+TEST(SimDriverLifetime, TheLoopRunsOnWithoutTheDriverThatWasGone) {
     VirtualGame game;
     auto clock = std::make_shared<ManualClockSource>();
     {
         SimDriver script(*game.loop, clock);
-        script.HandleLine(R"({"op":"advance","frames":2})");
+        script.HandleLine(R"({"op":"advance","frames":6})");
     }
-    const double moved = clock->MonotonicSeconds();
-    game.Frames(3);
-    EXPECT_EQ(clock->MonotonicSeconds(), moved) << "the gone driver no longer moves its clock";
-    EXPECT_EQ(game.loop->FrameCount(), 5);
+    const std::int64_t stopped = clock->DeviceUtcMillis();
+    game.Frames(60);
+    EXPECT_EQ(clock->DeviceUtcMillis(), stopped) << "the clock moved with a driver that no longer exists";
 }

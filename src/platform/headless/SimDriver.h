@@ -31,8 +31,7 @@ public:
     static constexpr std::int64_t kMaxFramesPerAdvance = 1'000'000;
 
     SimDriver(Loop& loop, std::shared_ptr<ManualClockSource> clock);
-    // Stops moving the clock: a driver that ends before its loop (the window's
-    // --script) leaves nothing behind that later frames would call.
+    // Stops moving the clock with the loop: a loop may outlive its driver (the window's script).
     ~SimDriver();
     SimDriver(const SimDriver&) = delete;
     SimDriver& operator=(const SimDriver&) = delete;
@@ -61,8 +60,8 @@ private:
 
     Loop& loop_;
     std::shared_ptr<ManualClockSource> clock_;
+    std::uint64_t frameSubscription_ = 0;
     std::map<std::string, Op> ops_;
     std::map<std::string, StateKey> stateKeys_;
     bool quit_ = false;
-    std::uint64_t frameStartSubscription_ = 0;
 };
