@@ -23,6 +23,8 @@
 #include "progression/LevelButtonCtrl.h"
 #include "progression/Login.h"
 #include "progression/TimeCtrl.h"
+#include "services/CompanySDKCode.h"
+#include "services/ContactLogic.h"
 #include "services/FirstCashRewardView.h"
 #include "services/WindfallData.h"
 #include "store/SubscribeView.h"
@@ -145,7 +147,7 @@ void BuildLoadingBar(Node* page, HomePageLoadingUI& loading) {
     bar->SetActive(false);
 }
 
-void BuildBottomButtons(Node* page, Node* popupLayer) {
+void BuildBottomButtons(Node* page, Node* popupLayer, CurrentGameData& data) {
     Node* group = UiBuild::CreateNode(page, "HomeButtons", kBottom, {0.0f, 150.0f}, {1000.0f, 140.0f});
     auto* buttons = group->AddComponent<HomeButtonInit>();
     buttons->PrivacyButton = SpriteButton(group, "PrivacyButton", "English/Common/setting_icon05", {0.0f, 0.5f},
@@ -185,6 +187,12 @@ void BuildBottomButtons(Node* page, Node* popupLayer) {
     });
     buttons->PrivacyUIRT = privacy;
     privacy->SetActive(false);
+
+    auto* contact = group->AddComponent<ContactLogic>();
+    contact->currentGameDataScr = &data;
+    contact->supportAddress = CompanySDKCode::SupportAddress();
+    contact->cashSupportAddress = CompanySDKCode::CashSupportAddress();
+    buttons->ContactButton->onClick.Subscribe([contact] { contact->SendEmail(); });
 }
 
 // The map screen as far as it is built: its title, the level due, the way back.
@@ -286,7 +294,7 @@ Login& BuildHomeScene(CurrentGameData& data, WordGame* levelScreen) {
 
     BuildLoadingBar(page, *loading);
     Canvas* popups = UiBuild::CreateCanvas("HomePopupCanvas", 20);
-    BuildBottomButtons(page, &popups->GetNode());
+    BuildBottomButtons(page, &popups->GetNode(), data);
     login->LevelMap = BuildMap(data, *login);
     Node* map = login->LevelMap;
     play->onClick.Subscribe([login, map, levelScreen, &data] {

@@ -4,8 +4,69 @@
 #include "platform/Loop.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <vector>
+
+namespace {
+// libcurl, opened on the first request rather than at launch: with the
+// libraries it brings (TLS, Kerberos, LDAP, SSH) it would cost every start
+// about 12 ms before the first frame, and most sessions fetch nothing early.
+struct Curl {
+    decltype(&curl_global_init) global_init = nullptr;
+    decltype(&curl_multi_init) multi_init = nullptr;
+    decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
+    decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
+    decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
+    decltype(&curl_multi_perform) multi_perform = nullptr;
+    decltype(&curl_multi_info_read) multi_info_read = nullptr;
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&curl_easy_strerror) easy_strerror = nullptr;
+    bool ready = false;
+
+    // Opened once per process; not ready (logged) when the library or one of its functions is missing.
+    static const Curl& Get() {
+        static const Curl curl = Open();
+        return curl;
+    }
+
+private:
+    template <typename F> static bool Find(void* library, const char* name, F& function) {
+        function = reinterpret_cast<F>(dlsym(library, name));
+        return function != nullptr;
+    }
+    static Curl Open() {
+        Curl curl;
+        void* library = dlopen(WORDGAME_CURL_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+        if (library == nullptr) {
+            const char* why = dlerror();
+            Log::Line("HttpClient",
+                      std::string("cannot open " WORDGAME_CURL_LIBRARY ": ") + (why != nullptr ? why : ""));
+            return curl;
+        }
+        curl.ready =
+            Find(library, "curl_global_init", curl.global_init) && Find(library, "curl_multi_init", curl.multi_init) &&
+            Find(library, "curl_multi_cleanup", curl.multi_cleanup) &&
+            Find(library, "curl_multi_add_handle", curl.multi_add_handle) &&
+            Find(library, "curl_multi_remove_handle", curl.multi_remove_handle) &&
+            Find(library, "curl_multi_perform", curl.multi_perform) &&
+            Find(library, "curl_multi_info_read", curl.multi_info_read) &&
+            Find(library, "curl_easy_init", curl.easy_init) && Find(library, "curl_easy_cleanup", curl.easy_cleanup) &&
+            Find(library, "curl_easy_setopt", curl.easy_setopt) &&
+            Find(library, "curl_easy_getinfo", curl.easy_getinfo) &&
+            Find(library, "curl_easy_strerror", curl.easy_strerror) &&
+            curl.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+        if (!curl.ready) {
+            Log::Line("HttpClient", WORDGAME_CURL_LIBRARY " lacks what the game needs; nothing is fetched");
+        }
+        // The library stays open for the process: its handles live until exit.
+        return curl;
+    }
+};
+} // namespace
 
 struct HttpClient::Impl {
     struct Transfer {
@@ -15,7 +76,7 @@ struct HttpClient::Impl {
         std::string url;
         std::size_t maxBodyBytes = 0;
         bool tooLarge = false;
-        bool refused = false;
+        std::string refusal; // why it is not fetched at all, if it is not
     };
     CURLM* multi = nullptr;
     std::vector<std::unique_ptr<Transfer>> transfers;
@@ -40,20 +101,20 @@ std::size_t Collect(char* data, std::size_t size, std::size_t count, void* targe
 }
 } // namespace
 
-HttpClient::HttpClient() : impl_(std::make_shared<Impl>()) {
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    (void)initialised;
-    impl_->multi = curl_multi_init();
-}
+HttpClient::HttpClient() : impl_(std::make_shared<Impl>()) {}
 
 HttpClient::~HttpClient() {
+    if (impl_->multi == nullptr) {
+        return;
+    }
+    const Curl& curl = Curl::Get();
     for (auto& transfer : impl_->transfers) {
         if (transfer->easy != nullptr) {
-            curl_multi_remove_handle(impl_->multi, transfer->easy);
-            curl_easy_cleanup(transfer->easy);
+            curl.multi_remove_handle(impl_->multi, transfer->easy);
+            curl.easy_cleanup(transfer->easy);
         }
     }
-    curl_multi_cleanup(impl_->multi);
+    curl.multi_cleanup(impl_->multi);
 }
 
 HttpClient& HttpClient::Shared() {
@@ -67,49 +128,58 @@ void HttpClient::Get(const std::string& url, Callback callback, long timeoutSeco
     transfer->url = url;
     transfer->maxBodyBytes = maxBodyBytes;
     const bool web = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+    const Curl& curl = web ? Curl::Get() : Curl{};
+    if (web && curl.ready && impl_->multi == nullptr) {
+        impl_->multi = curl.multi_init();
+    }
     if (!web) {
-        transfer->refused = true;
+        transfer->refusal = "only http and https are fetched";
+    } else if (impl_->multi == nullptr) {
+        transfer->refusal = "no HTTP library";
     } else {
-        transfer->easy = curl_easy_init();
+        transfer->easy = curl.easy_init();
         CURL* easy = transfer->easy;
-        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT, timeoutSeconds);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 10L);
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes));
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Collect);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-        curl_multi_add_handle(impl_->multi, easy);
+        curl.easy_setopt(easy, CURLOPT_URL, url.c_str());
+        curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl.easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+        curl.easy_setopt(easy, CURLOPT_TIMEOUT, timeoutSeconds);
+        curl.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 10L);
+        curl.easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes));
+        curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, Collect);
+        curl.easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+        curl.easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+        curl.multi_add_handle(impl_->multi, easy);
     }
     impl_->transfers.push_back(std::move(transfer));
     SchedulePoll();
 }
 
 void HttpClient::Poll() {
-    int running = 0;
-    curl_multi_perform(impl_->multi, &running);
     std::vector<std::unique_ptr<Impl::Transfer>> finished;
+    const Curl& curl = impl_->multi != nullptr ? Curl::Get() : Curl{};
+    int running = 0;
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(impl_->multi, &queued)) {
+    if (impl_->multi != nullptr) {
+        curl.multi_perform(impl_->multi, &running);
+    }
+    while (CURLMsg* message = impl_->multi != nullptr ? curl.multi_info_read(impl_->multi, &queued) : nullptr) {
         if (message->msg != CURLMSG_DONE) {
             continue;
         }
         Impl::Transfer* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        curl.easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         HttpResponse response;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &response.status);
+        curl.easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &response.status);
         const CURLcode code = message->data.result;
         if (transfer->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
             response.error = "the answer is larger than " + std::to_string(transfer->maxBodyBytes) + " bytes";
             transfer->body.clear();
             Log::Line("HttpClient", transfer->url + ": " + response.error + "; it was cut off");
         } else if (code != CURLE_OK) {
-            response.error = curl_easy_strerror(code);
+            response.error = curl.easy_strerror(code);
         } else if (response.status < 200 || response.status >= 300) {
             response.error = "HTTP status " + std::to_string(response.status);
         }
@@ -117,8 +187,8 @@ void HttpClient::Poll() {
         impl_->reachable =
             code != CURLE_COULDNT_CONNECT && code != CURLE_COULDNT_RESOLVE_HOST && code != CURLE_OPERATION_TIMEDOUT;
         response.body = std::move(transfer->body);
-        curl_multi_remove_handle(impl_->multi, transfer->easy);
-        curl_easy_cleanup(transfer->easy);
+        curl.multi_remove_handle(impl_->multi, transfer->easy);
+        curl.easy_cleanup(transfer->easy);
         transfer->easy = nullptr;
         for (auto& owned : impl_->transfers) {
             if (owned.get() == transfer) {
@@ -132,15 +202,15 @@ void HttpClient::Poll() {
     }
     std::vector<std::unique_ptr<Impl::Transfer>> refused;
     for (auto& owned : impl_->transfers) {
-        if (owned && owned->refused) {
+        if (owned && !owned->refusal.empty()) {
             refused.push_back(std::move(owned));
         }
     }
     std::erase_if(impl_->transfers, [](const auto& owned) { return owned == nullptr; });
     for (auto& transfer : refused) {
-        Log::Line("HttpClient", "refusing a request that is not http or https: " + transfer->url);
+        Log::Line("HttpClient", "not fetching " + transfer->url + ": " + transfer->refusal);
         HttpResponse response;
-        response.error = "only http and https are fetched";
+        response.error = transfer->refusal;
         if (transfer->callback) {
             transfer->callback(response);
         }

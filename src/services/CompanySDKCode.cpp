@@ -62,6 +62,14 @@ std::string CompanySDKCode::WindfallAppSecret() {
     const char* value = std::getenv("WORDGAME_WINDFALL_APP_SECRET");
     return value != nullptr ? value : "";
 }
+std::string CompanySDKCode::SupportAddress() {
+    const char* value = std::getenv("WORDGAME_SUPPORT_MAIL");
+    return value != nullptr && *value != '\0' ? value : "support@quillery.example";
+}
+std::string CompanySDKCode::CashSupportAddress() {
+    const char* value = std::getenv("WORDGAME_CASH_SUPPORT_MAIL");
+    return value != nullptr && *value != '\0' ? value : "windfall-support@quillery.example";
+}
 void CompanySDKCode::Reset() {
     codes = Codes{};
 }

@@ -21,6 +21,10 @@ public:
     // empty when unset).
     static std::string WindfallAppKey();
     static std::string WindfallAppSecret();
+    // The support mail addresses, general and for the cash feature: settings
+    // (WORDGAME_SUPPORT_MAIL, WORDGAME_CASH_SUPPORT_MAIL), else the studio's own.
+    static std::string SupportAddress();
+    static std::string CashSupportAddress();
 
     // Forgets the codes so the next use fills them for the current edition (tests).
     static void Reset();
