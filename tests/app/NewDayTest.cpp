@@ -1,0 +1,49 @@
+// The new-day check of the assembled game: the daily resets reach the level
+// screen's prop-hint button once per new day, and never on the same day.
+#include "app/GameApp.h"
+#include "app/SimOps.h"
+#include "board/ButtonCtrl.h"
+#include "board/WordGame.h"
+#include "features/UIPanelCtrl.h"
+#include "platform/headless/SimDriver.h"
+#include "progression/CurrentGameData.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using nlohmann::json;
+
+TEST(NewDay, ThePropHintButtonShowsEachNewDaysAllowanceOnce) {
+    testing_support::TempFolder data;
+    auto clock = std::make_shared<ManualClockSource>();
+    GameClock::SetSource(clock);
+    GameClock::Anchor();
+    AppOptions options;
+    options.dataDir = data.Path();
+    options.seedGiven = true;
+    {
+        GameApp app(options);
+        SimDriver driver(app.GetLoop(), clock);
+        AddGameOps(driver, app);
+        app.BuildScene();
+        const auto send = [&driver](const json& request) {
+            const json answer = json::parse(driver.HandleLine(request.dump()));
+            EXPECT_TRUE(answer.value("ok", false)) << answer.dump();
+        };
+        const ButtonCtrl& propHint = *app.LevelScreen().UIPanelCtrlScr->ButtonList.at(2);
+        const int before = propHint.refreshes;
+        send({{"op", "advance"}, {"seconds", 1}}); // a fresh install's first check is a new day
+        EXPECT_EQ(propHint.refreshes, before + 1);
+        app.PlayerData().SetPropHintToolCountD(0);
+        send({{"op", "advance"}, {"seconds", 10}});
+        EXPECT_EQ(propHint.refreshes, before + 1) << "the same day resets nothing";
+        send({{"op", "set-clock"}, {"local", "2026-01-02T08:00:00"}});
+        send({{"op", "advance"}, {"seconds", 2}});
+        EXPECT_EQ(propHint.refreshes, before + 2);
+        EXPECT_EQ(app.PlayerData().PropHintToolCountD(), 5);
+        EXPECT_EQ(app.PlayerData().PropHintDailyShow(), 2) << "none left the day before";
+        send({{"op", "advance"}, {"seconds", 10}});
+        EXPECT_EQ(propHint.refreshes, before + 2);
+    }
+    GameClock::SetSource(nullptr);
+}
