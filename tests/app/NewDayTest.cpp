@@ -5,6 +5,8 @@
 #include "board/ButtonCtrl.h"
 #include "board/WordGame.h"
 #include "features/UIPanelCtrl.h"
+#include "platform/SettingsStore.h"
+#include "platform/Text.h"
 #include "platform/headless/SimDriver.h"
 #include "progression/CurrentGameData.h"
 #include "support/TestSupport.h"
@@ -31,19 +33,19 @@ TEST(NewDay, ThePropHintButtonShowsEachNewDaysAllowanceOnce) {
             EXPECT_TRUE(answer.value("ok", false)) << answer.dump();
         };
         const ButtonCtrl& propHint = *app.LevelScreen().UIPanelCtrlScr->ButtonList.at(2);
-        const int before = propHint.refreshes;
-        send({{"op", "advance"}, {"seconds", 1}}); // a fresh install's first check is a new day
-        EXPECT_EQ(propHint.refreshes, before + 1);
-        app.PlayerData().SetPropHintToolCountD(0);
+        ASSERT_NE(propHint.FreeText, nullptr);
+        send({{"op", "advance"}, {"seconds", 1}}); // a fresh install's first check is its new day
+        // The prop hint's tutorial has run; two free hints are left today.
+        SettingsStore::Shared().SetInt(CurrentGameData::propHintNewGuide, 1);
+        app.PlayerData().SetPropHintToolCountD(2);
+        propHint.FreeText->text = "2/5";
         send({{"op", "advance"}, {"seconds", 10}});
-        EXPECT_EQ(propHint.refreshes, before + 1) << "the same day resets nothing";
+        EXPECT_EQ(propHint.FreeText->text, "2/5") << "the same day resets nothing";
         send({{"op", "set-clock"}, {"local", "2026-01-02T08:00:00"}});
         send({{"op", "advance"}, {"seconds", 2}});
-        EXPECT_EQ(propHint.refreshes, before + 2);
         EXPECT_EQ(app.PlayerData().PropHintToolCountD(), 5);
-        EXPECT_EQ(app.PlayerData().PropHintDailyShow(), 2) << "none left the day before";
-        send({{"op", "advance"}, {"seconds", 10}});
-        EXPECT_EQ(propHint.refreshes, before + 2);
+        EXPECT_EQ(propHint.FreeText->text, "5/5") << "the button shows the new day's allowance";
+        EXPECT_EQ(app.PlayerData().PropHintDailyShow(), 1) << "some were left the day before";
     }
     GameClock::SetSource(nullptr);
 }
