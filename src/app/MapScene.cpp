@@ -349,7 +349,7 @@ Node* BuildMapScreen(CurrentGameData& data, Login& login) {
     imageChange->scrollRect = scroll;
     // The chapters still to come, above the last one.
     imageChange->LastImage = Picture(map, "LastImage", "Map/chapter_01", kBottom, {}, {640.0f, 360.0f});
-    Label(&imageChange->LastImage->GetNode(), "More", "…", 90, kInk, kMiddle, {0.0f, 40.0f}, {500.0f, 160.0f});
+    Picture(&imageChange->LastImage->GetNode(), "Lock", "UI/lock", kMiddle, {0.0f, 40.0f}, {110.0f, 110.0f});
 
     imageChange->backgroundPre = [](Node* parent) { return Node::Create("Background", parent); };
     imageChange->linePre = LineTemplate;
