@@ -232,6 +232,7 @@ Node* CardTemplate(Node* parent) {
     init->lockImage = &Picture(card, "Lock", "UI/lock", {1.0f, 0.0f}, {-70.0f, 50.0f}, {80.0f, 80.0f})->GetNode();
     init->doneImage = &Picture(card, "Done", "UI/check", {1.0f, 0.0f}, {-70.0f, 50.0f}, {80.0f, 80.0f})->GetNode();
     auto* button = card->AddComponent<Button>();
+    init->button = button;
     button->targetGraphic = nullptr;
     button->onClick.Subscribe([init] { init->click(); });
     return card;
