@@ -132,6 +132,8 @@ Node* ChapterTemplate(Node* parent) {
     Node* card = &frame->GetNode();
     auto* button = card->AddComponent<Button>();
     button->targetGraphic = nullptr;
+    // A chapter ahead shows its veil; its frame stays whole.
+    button->disabledColor = Color::White();
     auto* init = card->AddComponent<LevelInit>();
     init->button = button;
     // The picture sits in the card's window, cut to it.
