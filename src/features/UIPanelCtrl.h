@@ -10,6 +10,7 @@
 #include <vector>
 
 class BoderEffectCtrl;
+class BonusWordPanel;
 class ButtonCtrl;
 class CashInMapView;
 class CurrentGameData;
@@ -24,6 +25,7 @@ class SolvedWordFlowLayout;
 class Text;
 class ThemeWordUI;
 class VerseLayoutGroup;
+class VideoPanelUI;
 class WinPanelCtrl;
 
 // The level screen's interface shell around the board: the level caption,
@@ -49,6 +51,7 @@ public:
     // 0 the tip, 1 the shuffle, 2 the prop hint.
     std::vector<ButtonCtrl*> ButtonList;
     Node* BonusWordButton = nullptr;
+    BonusWordPanel* BonusWordPanelScr = nullptr;
     SolvedWordFlowLayout* SolvedWord = nullptr;
     VerseLayoutGroup* VersedWord = nullptr;
     Node* RemindBuyCoinPanel = nullptr;
@@ -72,6 +75,8 @@ public:
     // A plain theme label, written with the caption when the screen has one.
     Text* themeText = nullptr;
     BoderEffectCtrl* boderEffectCtrlScr = nullptr;
+    // The chapter reward's video offer, which the win panel opens (ShowVideoPanel).
+    VideoPanelUI* videoPanelUIScr = nullptr;
 
     UIPanelCtrl();
 
