@@ -5,18 +5,15 @@
 #include "features/BonusWordPanel.h"
 #include "features/Sound.h"
 #include "features/UIPanelCtrl.h"
-#include "features/VideoPanelUI.h"
 #include "platform/Animator.h"
 #include "platform/Graphic.h"
 #include "platform/LayoutGroup.h"
-#include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/RectLayout.h"
 #include "platform/UiBuild.h"
 #include "platform/Widgets.h"
 #include "progression/CurrentGameData.h"
 #include "progression/LanguageUISetting.h"
-#include "progression/WinPanelCtrl.h"
 
 #include <string>
 
@@ -70,7 +67,8 @@ void BuildBonusWordPanel(UIPanelCtrl& shell, CurrentGameData& data, Node* panelL
     Picture(sheet, "Ribbon", "UI/ribbon", kTop, {0.0f, -10.0f}, {760.0f, 170.0f});
     Picture(sheet, "Icon", "ExtraUI/icon_bonus", kTop, {0.0f, -40.0f}, {120.0f, 120.0f});
     TableLabel(sheet, "Title", LanguageUISetting::bonus_text, 46, kInk, kTop, {0.0f, -215.0f}, {760.0f, 110.0f});
-    Button* close = SpriteButton(sheet, "CloseButton", "UI/btn_close", {1.0f, 1.0f}, {-60.0f, -60.0f}, {110.0f, 110.0f});
+    Button* close =
+        SpriteButton(sheet, "CloseButton", "UI/btn_close", {1.0f, 1.0f}, {-60.0f, -60.0f}, {110.0f, 110.0f});
     close->onClick.Subscribe([panel] {
         Sound::Instance().playMusic(2, 1.0f, false);
         panel->DisplayBonusWordPanel(false);
@@ -104,8 +102,8 @@ void BuildBonusWordPanel(UIPanelCtrl& shell, CurrentGameData& data, Node* panelL
     Image* glow = UiBuild::CreateImage(sheet, "CollectEffect", kGlow, kBottom, {0.0f, 170.0f}, {460.0f, 180.0f}, 90.0f);
     glow->raycastTarget = false;
     panel->CollectEffect = &glow->GetNode();
-    Button* collect = PillButton(sheet, "CollectButton", "UI/btn_green", LanguageUISetting::bonus_btn_collect,
-                                 kBottom, {0.0f, 170.0f}, {400.0f, 140.0f});
+    Button* collect = PillButton(sheet, "CollectButton", "UI/btn_green", LanguageUISetting::bonus_btn_collect, kBottom,
+                                 {0.0f, 170.0f}, {400.0f, 140.0f});
     collect->onClick.Subscribe([shellPtr] { shellPtr->CollectBonusWord(); });
     panel->CollectButton = &collect->GetNode();
 
@@ -119,58 +117,6 @@ void BuildBonusWordPanel(UIPanelCtrl& shell, CurrentGameData& data, Node* panelL
         }
         bonusIcon->AddComponent<Button>()->onClick.Subscribe([shellPtr] { shellPtr->UpdateBonusWordPanel(); });
     }
-}
-
-void BuildVideoPanel(UIPanelCtrl& shell, CurrentGameData& data, Node* panelLayer) {
-    Node* page = nullptr;
-    Node* sheet = Sheet(panelLayer, "VideoPanel", "UI/panel_small", {800.0f, 640.0f}, page);
-    auto* offer = page->AddComponent<VideoPanelUI>();
-    offer->currentGameDataScr = &data;
-    TableLabel(sheet, "Title", LanguageUISetting::win_title2, 54, kInk, kTop, {0.0f, -80.0f}, {680.0f, 100.0f});
-
-    // The buttons ask the win panel, which pays the chapter reward, by the names of its claim operations.
-    WinPanelCtrl* win = shell.WinPanelCtrlScr;
-    auto claim = [win](const char* operation) {
-        return [win, operation] {
-            Sound::Instance().playMusic(2, 1.0f, false);
-            if (win == nullptr || !win->CallOperation(operation)) {
-                Log::Line("VideoPanelUI", std::string("the win panel has no ") + operation);
-            }
-        };
-    };
-    // A video is ready: watch it for the larger reward, or take the base one.
-    Node* withVideo = UiBuild::CreateNode(sheet, "VideoAvaiClaim", kBottom, {0.0f, 310.0f}, {700.0f, 180.0f});
-    Button* watch = PillButton(withVideo, "WatchButton", "UI/btn_orange", LanguageUISetting::video_btn_invideo, kMiddle,
-                               {-80.0f, 0.0f}, {460.0f, 150.0f});
-    watch->onClick.Subscribe(claim("CliamWithAD"));
-    Image* bigCoin = Picture(withVideo, "Coin", "Board/gold_coin", kMiddle, {215.0f, 0.0f}, {72.0f, 72.0f});
-    offer->RewardMoney =
-        Label(&bigCoin->GetNode(), "RewardMoney", "", 44, kInk, {1.0f, 0.5f}, {75.0f, 0.0f}, {130.0f, 70.0f});
-    offer->RewardMoney->font = "Lato";
-    offer->VideoAvaiClaim = withVideo;
-
-    Node* decline = UiBuild::CreateNode(sheet, "VideoAvaiDecline", kBottom, {0.0f, 120.0f}, {700.0f, 140.0f});
-    Button* plain = PillButton(decline, "DeclineButton", "UI/btn_grey", LanguageUISetting::nogold_btn_no, kMiddle,
-                               {-80.0f, 0.0f}, {400.0f, 120.0f});
-    plain->onClick.Subscribe(claim("CliamWithoutAD"));
-    Image* smallCoin = Picture(decline, "Coin", "Board/gold_coin", kMiddle, {190.0f, 0.0f}, {60.0f, 60.0f});
-    offer->NoRewardMoney =
-        Label(&smallCoin->GetNode(), "NoRewardMoney", "", 38, kInk, {1.0f, 0.5f}, {70.0f, 0.0f}, {130.0f, 60.0f});
-    offer->NoRewardMoney->font = "Lato";
-    offer->VideoAvaiDecline = decline;
-
-    // No video: the base reward only.
-    Node* without = UiBuild::CreateNode(sheet, "VideoUnAvailableUI", kBottom, {0.0f, 200.0f}, {700.0f, 180.0f});
-    Button* take = PillButton(without, "ClaimButton", "UI/btn_green", LanguageUISetting::quest_btn_claim, kMiddle,
-                              {}, {400.0f, 140.0f});
-    take->onClick.Subscribe(claim("CliamWithoutAD"));
-    offer->VideoUnAvailableUI = without;
-
-    withVideo->SetActive(false);
-    decline->SetActive(false);
-    without->SetActive(false);
-    page->SetActive(false);
-    shell.videoPanelUIScr = offer;
 }
 
 void BuildWindfallButton(UIPanelCtrl& shell, Node* bottomBar) {

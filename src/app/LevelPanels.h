@@ -5,8 +5,6 @@ class Node;
 class UIPanelCtrl;
 
 // The level screen's panels beside the shell's bars: the bonus-word panel
-// (its meter, its words and the collect button), the chapter reward's video
-// offer, and the cash feature's button.
+// (its meter, its words and the collect button) and the cash feature's button.
 void BuildBonusWordPanel(UIPanelCtrl& shell, CurrentGameData& data, Node* panelLayer, Node* bonusIcon);
-void BuildVideoPanel(UIPanelCtrl& shell, CurrentGameData& data, Node* panelLayer);
 void BuildWindfallButton(UIPanelCtrl& shell, Node* bottomBar);

@@ -542,7 +542,6 @@ void BuildLevelShell(WordGame& game, CurrentGameData& data, const LevelShellPart
     BuildTopBar(*shell, parts.inGameCanvas, *settings);
     BuildWindfallButton(*shell, parts.gamePanel->FindChild("DownPanel"));
     BuildBonusWordPanel(*shell, data, parts.panelLayer, game.ExtraWordsCount_Button);
-    BuildVideoPanel(*shell, data, parts.panelLayer);
 
     // The coins are short: the reminder with its way to the shop.
     Node* remind = UiBuild::CreateFill(parts.panelLayer, "RemindBuyCoinPanel");

@@ -13,7 +13,6 @@
 #include "features/BonusWordPanel.h"
 #include "features/SettiingInitialization.h"
 #include "features/UIPanelCtrl.h"
-#include "features/VideoPanelUI.h"
 #include "platform/Graphic.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
@@ -122,9 +121,6 @@ json Shell(WordGame& game) {
                       {"meter", bonus->BarImage != nullptr ? bonus->BarImage->fillAmount : 0.0f},
                       {"reward", TextOrNull(bonus->CountText)},
                       {"collect", Shown(bonus->CollectButton)}};
-    }
-    if (shell->videoPanelUIScr != nullptr && Shown(&shell->videoPanelUIScr->GetNode())) {
-        panels.push_back("video");
     }
     json background = nullptr;
     if (shell->background != nullptr) {

@@ -24,8 +24,7 @@ void FitText::LateUpdate() {
     width_ = box.x;
     base_ = baseSize;
     label->fontSize = baseSize;
-    while (label->fontSize > baseSize / 2 &&
-           (label->PreferredWidth() > box.x || label->PreferredHeight() > box.y)) {
+    while (label->fontSize > baseSize / 2 && (label->PreferredWidth() > box.x || label->PreferredHeight() > box.y)) {
         label->fontSize -= 2;
     }
 }

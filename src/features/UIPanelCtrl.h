@@ -25,7 +25,6 @@ class SolvedWordFlowLayout;
 class Text;
 class ThemeWordUI;
 class VerseLayoutGroup;
-class VideoPanelUI;
 class WinPanelCtrl;
 
 // The level screen's interface shell around the board: the level caption,
@@ -75,8 +74,6 @@ public:
     // A plain theme label, written with the caption when the screen has one.
     Text* themeText = nullptr;
     BoderEffectCtrl* boderEffectCtrlScr = nullptr;
-    // The chapter reward's video offer, which the win panel opens (ShowVideoPanel).
-    VideoPanelUI* videoPanelUIScr = nullptr;
 
     UIPanelCtrl();
 

@@ -51,7 +51,8 @@ TEST(BonusWordPanel, ListsTheLevelsWordsFillsTheMeterAndPaysWhenFull) {
     EXPECT_EQ(data.BonusWordUnlockLevel(), 1);
     shown = game.Shell();
     EXPECT_EQ(shown["coins"], std::to_string(money + 20));
-    EXPECT_EQ(shown["bonusPanel"], (json{{"words", {"tree", "rose"}}, {"meter", 0.0f}, {"reward", "25"}, {"collect", false}}));
+    EXPECT_EQ(shown["bonusPanel"],
+              (json{{"words", {"tree", "rose"}}, {"meter", 0.0f}, {"reward", "25"}, {"collect", false}}));
 
     // The next level starts with an empty list and the panel closed.
     game.Send(R"({"op":"start-level","level":3})");

@@ -48,8 +48,9 @@ struct Screen {
         Rect all;
         for (const auto& chip : node->Children()) {
             const Rect r = RectLayout::WorldRect(*chip);
-            all = all.Empty() ? r : Rect::FromMinMax({std::min(all.x, r.x), std::min(all.y, r.y)},
-                                                     {std::max(all.Max().x, r.Max().x), std::max(all.Max().y, r.Max().y)});
+            all = all.Empty() ? r
+                              : Rect::FromMinMax({std::min(all.x, r.x), std::min(all.y, r.y)},
+                                                 {std::max(all.Max().x, r.Max().x), std::max(all.Max().y, r.Max().y)});
         }
         return all;
     }

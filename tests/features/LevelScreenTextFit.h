@@ -46,9 +46,7 @@ inline void Overflows(Node& node, std::vector<std::string>& found) {
 // Every label of the level screen, its panels opened one by one, in every
 // edition on a 9:16, a 9:19.5 and a 3:4 screen.
 inline void ExpectEveryLabelFits(const std::function<void()>& metrics = {}) {
-    const struct {
-        int width, height;
-    } screens[] = {{1080, 1920}, {1080, 2340}, {1536, 2048}};
+    const struct { int width, height; } screens[] = {{1080, 1920}, {1080, 2340}, {1536, 2048}};
     for (const auto& screen : screens) {
         for (int edition = 0; edition <= 4; ++edition) {
             SCOPED_TRACE("edition " + std::to_string(edition) + " at " + std::to_string(screen.width) + "x" +
@@ -76,8 +74,11 @@ inline void ExpectEveryLabelFits(const std::function<void()>& metrics = {}) {
             shell.DisplayRemindBuyCoinPanel(true);
             check();
             shell.DisplayRemindBuyCoinPanel(false);
-            shell.videoPanelUIScr->ShowVideoPanel();
-            check();
+            // The win panel's chapter reward offer, where the scene has one.
+            if (auto* offer = game.app->GetLoop().Root().GetComponentInChildren<VideoPanelUI>(true)) {
+                offer->ShowVideoPanel();
+                check();
+            }
             EXPECT_TRUE(found.empty()) << ::testing::PrintToString(found);
         }
     }
