@@ -157,3 +157,16 @@ TEST_F(SimDriverTest, QuitStopsReading) {
     EXPECT_EQ(out.str(), "{\"ok\":true}\n");
     EXPECT_EQ(game.loop->FrameCount(), 0);
 }
+
+// A driver that played a few lines and went (the window's --script) leaves the loop's frames behind it.
+TEST_F(SimDriverTest, ADriverGoneBeforeTheLoopLeavesItsFrames) {
+    auto clock = std::make_shared<ManualClockSource>();
+    {
+        SimDriver script(*game.loop, clock);
+        EXPECT_NE(script.HandleLine(R"({"op":"advance","frames":2})").find("\"ok\":true"), std::string::npos);
+    }
+    const double moved = clock->MonotonicSeconds();
+    EXPECT_GT(moved, 0.0);
+    Send(R"({"op":"advance","frames":3})");
+    EXPECT_EQ(clock->MonotonicSeconds(), moved);
+}
