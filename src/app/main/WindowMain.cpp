@@ -27,7 +27,8 @@ bool RunScript(GameApp& app, const std::filesystem::path& file) {
     }
     SimDriver driver(app.GetLoop(), std::make_shared<ManualClockSource>());
     AddLevelOps(driver, app);
-    AddUiOps(driver, app.GetLoop()); // "tap", to open a panel for a screenshot
+    AddUiOps(driver, app.GetLoop());    // "tap", to open a panel for a screenshot
+    AddBibleOps(driver, app.GetLoop()); // "open-verse-book"
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty() || line.front() == '#') {
