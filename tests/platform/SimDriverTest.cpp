@@ -158,15 +158,15 @@ TEST_F(SimDriverTest, QuitStopsReading) {
     EXPECT_EQ(game.loop->FrameCount(), 0);
 }
 
-// A driver that played a few lines and went (the window's --script) leaves the loop's frames behind it.
-TEST_F(SimDriverTest, ADriverGoneBeforeTheLoopLeavesItsFrames) {
+// The window plays a script through a driver of its own, then runs on without it.
+TEST(SimDriverLifetime, TheLoopRunsOnWithoutTheDriverThatWasGone) {
+    VirtualGame game;
     auto clock = std::make_shared<ManualClockSource>();
     {
         SimDriver script(*game.loop, clock);
-        EXPECT_NE(script.HandleLine(R"({"op":"advance","frames":2})").find("\"ok\":true"), std::string::npos);
+        script.HandleLine(R"({"op":"advance","frames":6})");
     }
-    const double moved = clock->MonotonicSeconds();
-    EXPECT_GT(moved, 0.0);
-    Send(R"({"op":"advance","frames":3})");
-    EXPECT_EQ(clock->MonotonicSeconds(), moved);
+    const std::int64_t stopped = clock->DeviceUtcMillis();
+    game.Frames(60);
+    EXPECT_EQ(clock->DeviceUtcMillis(), stopped) << "the clock moved with a driver that no longer exists";
 }

@@ -31,7 +31,7 @@ public:
     static constexpr std::int64_t kMaxFramesPerAdvance = 1'000'000;
 
     SimDriver(Loop& loop, std::shared_ptr<ManualClockSource> clock);
-    // Leaves the loop's frames, so a driver that plays a few lines (the window's --script) can go first.
+    // Stops moving the clock with the loop: a loop may outlive its driver (the window's script).
     ~SimDriver();
     SimDriver(const SimDriver&) = delete;
     SimDriver& operator=(const SimDriver&) = delete;
@@ -60,7 +60,7 @@ private:
 
     Loop& loop_;
     std::shared_ptr<ManualClockSource> clock_;
-    Event<>::Subscription clockSubscription_ = 0;
+    std::uint64_t frameSubscription_ = 0;
     std::map<std::string, Op> ops_;
     std::map<std::string, StateKey> stateKeys_;
     bool quit_ = false;
