@@ -144,7 +144,8 @@ void SettiingInitialization::RestoreInfo() {
 }
 
 void SettiingInitialization::RestoreAction(bool success) {
-    Log::Line(TypeName(), std::string("RestoreAction ") + (success ? "success" : "failure"));
+    // Whole literals: GCC 12 with precompiled headers takes the concatenation for an overflow (-Warray-bounds).
+    Log::Line(TypeName(), success ? "RestoreAction success" : "RestoreAction failure");
 }
 
 void SettiingInitialization::OnApplicationPause(bool paused) {

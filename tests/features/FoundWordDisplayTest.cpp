@@ -150,7 +150,7 @@ TEST_F(FoundWordDisplayTest, ATokenWrappedOnlyByItsSpaceKeepsIt) {
     GameManager::Instance().languageType = 4;
     VerseLayoutGroup& line = MakeVerseLine();
     // 980 units of line at font size 45: the first token leaves room for "aaaa" but not for " aaaa".
-    CurrentGameData::gameData.verse = {std::string(34, 'a') + ".", " aaaa"};
+    CurrentGameData::gameData.verse = {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa.", " aaaa"}; // 34 letters
     line.InitVerse({}, {});
     game.Frames(2);
     Node* second = line.VerseWordList[1];
