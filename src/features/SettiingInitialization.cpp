@@ -144,7 +144,6 @@ void SettiingInitialization::RestoreInfo() {
 }
 
 void SettiingInitialization::RestoreAction(bool success) {
-    // Whole literals: GCC 12 with precompiled headers takes the concatenation for an overflow (-Warray-bounds).
     Log::Line(TypeName(), success ? "RestoreAction success" : "RestoreAction failure");
 }
 
