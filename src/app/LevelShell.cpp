@@ -125,7 +125,8 @@ std::shared_ptr<const AnimatorController> BorderGlow() {
             AnimationClip clip;
             clip.name = "Glow" + std::to_string(level);
             clip.duration = 1.2f - 0.15f * static_cast<float>(level);
-            clip.loop = true;
+            // No combo, no glow: a clip that ends, so an idle board lets the window sleep.
+            clip.loop = level > 0;
             clip.channels = AnimationClip::Alpha;
             const float strength = 0.22f * static_cast<float>(level);
             clip.pose = [strength](Node& node, float t, const AnimationRest&) {

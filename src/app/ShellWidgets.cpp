@@ -8,6 +8,16 @@
 #include "progression/LanguageUISetting.h"
 
 namespace ShellWidgets {
+bool FitText::Resting() const {
+    const auto* label = GetNode().GetComponent<Text>();
+    if (label == nullptr) {
+        return true;
+    }
+    const bool keyShown =
+        key.empty() || !LanguageUISetting::DisplayWord.Has(key) || LanguageUISetting::DisplayWord[key] == label->text;
+    return keyShown && label->text == fitted_ && RectLayout::Size(GetNode()).x == width_ && baseSize == base_;
+}
+
 void FitText::LateUpdate() {
     auto* label = GetNode().GetComponent<Text>();
     if (label == nullptr) {

@@ -28,6 +28,8 @@ public:
     int baseSize = 0;
     std::string key;
     std::string_view TypeName() const override { return kTypeName; }
+    // Fitted to its text, key and box as they are now.
+    bool Resting() const override;
 
 protected:
     void LateUpdate() override;
