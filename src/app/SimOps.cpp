@@ -24,6 +24,7 @@ void AddGameOps(SimDriver& driver, GameApp& app) {
     AddBoardOps(driver, app);
     AddLevelOps(driver, app);
     AddLifecycleOps(driver, app);
+    AddWinPanelOps(driver, app);
     AddShellOps(driver, app);
     AddStartUpOps(driver, app.GetLoop());
     // Interface: touch, tap, and the "ui" and "sounds" keys of the snapshot.

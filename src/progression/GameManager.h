@@ -38,4 +38,7 @@ public:
     bool IsUserB() const;
     std::string GetABString() const;
     bool isScreenSupportBanner() const;
+    // Cash rewards: whether level `level` pays cash now; whether the player had the game before them.
+    bool DetectCashLevel(int level) const;
+    bool IsOldCashUser() const;
 };

@@ -2,8 +2,12 @@
 
 #include "platform/Component.h"
 
+#include <map>
+#include <vector>
+
 // The cash-reward data of the player (cash tables and eligibility); it lives
-// on the same object as the player data store.
+// on the same object as the player data store. The tables themselves are
+// loaded by the cash feature; until then they are empty and no level pays.
 class WindfallData : public Component {
 public:
     static constexpr const char* kTypeName = "WindfallData";
@@ -12,4 +16,19 @@ public:
     // Start-up loads the cash tables; until they exist it only notes the call.
     bool setUp = false;
     void SetUpWindfallData() { setUp = true; }
+
+    // Level -> cash amount it pays; amounts in file order; amount -> the library's event id.
+    static inline std::map<int, float> CashDic;
+    static inline std::vector<float> CashSettingList;
+    static inline std::map<float, int> CashSettingDic;
+
+    // The amount the current level pays, by the balance rules.
+    float GetCashReward() const;
+    // Whether an uncollected cash level lies within the current block's bound.
+    bool HasAvailableCashLevel() const;
+    bool HasAvailableCashInEightLevel() const;
+    bool HasBothCashBox() const;
+
+private:
+    bool AnyUncollectedUpTo(int bound) const;
 };

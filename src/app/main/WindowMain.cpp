@@ -27,6 +27,7 @@ bool RunScript(GameApp& app, const std::filesystem::path& file) {
     }
     SimDriver driver(app.GetLoop(), std::make_shared<ManualClockSource>());
     AddLevelOps(driver, app);
+    AddWinPanelOps(driver, app);     // "solve-word", "next", "claim", to show the win panel
     AddUiOps(driver, app.GetLoop()); // "tap", to open a panel for a screenshot
     std::string line;
     while (std::getline(in, line)) {
@@ -51,13 +52,14 @@ bool ParseSize(const std::string& text, int& width, int& height) {
            width >= 90 && height >= 160 && width <= 8192 && height <= 8192;
 }
 
-const char* kWindowOptions = "  --size WxH            window size in points (default 540x960)\n"
-                             "  --screenshot FILE     save a PNG of the window, then exit...\n"
-                             "  --after SECONDS       ...this long after the start (default 1)\n"
-                             "  --level N             open level N at once (unlocked first if need be)\n"
-                             "  --script FILE         play driver lines (start-level, swipe, advance) first\n"
-                             "  --no-sound            do not open the sound device\n"
-                             "  --quit-after-first-frame  exit once the first frame is shown (start-up benchmark)\n";
+const char* kWindowOptions =
+    "  --size WxH            window size in points (default 540x960)\n"
+    "  --screenshot FILE     save a PNG of the window, then exit...\n"
+    "  --after SECONDS       ...this long after the start (default 1)\n"
+    "  --level N             open level N at once (unlocked first if need be)\n"
+    "  --script FILE         play driver lines (start-level, swipe, advance, solve-word) first\n"
+    "  --no-sound            do not open the sound device\n"
+    "  --quit-after-first-frame  exit once the first frame is shown (start-up benchmark)\n";
 
 void PrintHelp(std::ostream& out) {
     out << "usage: wordgame [options]\n" << AppOptions::Usage() << kWindowOptions;
