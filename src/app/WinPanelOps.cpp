@@ -193,9 +193,9 @@ void AddWinPanelOps(SimDriver& driver, GameApp& app) {
             throw DriverError("the chapter-reward panel is not shown");
         }
         const bool withVideo = request.value("video", false);
-        Node* button = withVideo ? video->VideoAvaiClaim
-                                 : (Offered(video->VideoUnAvailableUI) ? video->VideoUnAvailableUI
-                                                                       : video->VideoAvaiDecline);
+        Node* button = withVideo
+                           ? video->VideoAvaiClaim
+                           : (Offered(video->VideoUnAvailableUI) ? video->VideoUnAvailableUI : video->VideoAvaiDecline);
         if (!Offered(button)) {
             throw DriverError(withVideo ? "no video is offered" : "no plain claim is offered yet");
         }

@@ -30,22 +30,30 @@
 
 namespace {
 const Color kInk = Color::FromBytes(52, 52, 72);
-const Color kShade = Color(0.05f, 0.07f, 0.16f, 0.8f);
+const Color kShade = Color(0.05f, 0.07f, 0.16f, 0.86f);
 const Vector2 kMiddle{0.5f, 0.5f};
 // The top bar's height: the shades leave it clear, so the coin counter stays in sight.
 constexpr float kTopBar = 200.0f;
 
-// A label whose text, once the edition's texts are loaded, is the table's text for `key`.
+// A label whose text, once the edition's texts are loaded, is the table's text for `key`, in a
+// font made smaller (down to two thirds) where the edition's words are too long for its box.
 class KeyedText : public Component {
 public:
     std::string key;
+    int baseSize = 0;
     std::string_view TypeName() const override { return "KeyedText"; }
 
 protected:
     void OnEnable() override {
         auto* label = GetNode().GetComponent<Text>();
-        if (label != nullptr && LanguageUISetting::DisplayWord.Has(key)) {
-            label->text = LanguageUISetting::DisplayWord[key];
+        if (label == nullptr || !LanguageUISetting::DisplayWord.Has(key)) {
+            return;
+        }
+        label->text = LanguageUISetting::DisplayWord[key];
+        label->fontSize = baseSize;
+        const float width = RectLayout::Size(GetNode()).x;
+        for (int size = baseSize; size > baseSize * 2 / 3 && label->PreferredWidth() > width; size -= 2) {
+            label->fontSize = size - 2;
         }
     }
 };
@@ -71,7 +79,9 @@ Text* Label(Node* parent, const std::string& name, int size, Color color, Vector
     label->fontStyle = FontStyle::Bold;
     label->raycastTarget = false;
     if (!key.empty()) {
-        label->GetNode().AddComponent<KeyedText>()->key = key;
+        auto* keyed = label->GetNode().AddComponent<KeyedText>();
+        keyed->key = key;
+        keyed->baseSize = size;
     }
     return label;
 }
@@ -237,12 +247,12 @@ void BuildChapterBar(WinPanelCtrl& win, Node* panel) {
 }
 
 void BuildNextButton(WinPanelCtrl& win, Node* panel) {
-    Button* next = PictureButton(panel, "NextLevel", "UI/btn_green", {0.0f, -560.0f}, {460.0f, 160.0f});
+    Button* next = PictureButton(panel, "NextLevel", "UI/btn_green", {0.0f, -560.0f}, {500.0f, 160.0f});
     win.NextLevel = &next->GetNode();
     win.NextBtn = next;
-    Image* energy = Picture(&next->GetNode(), "NextBtnTarget", "Energy/icon", {-120.0f, 6.0f}, {86.0f, 86.0f});
+    Image* energy = Picture(&next->GetNode(), "NextBtnTarget", "Energy/icon", {-165.0f, 6.0f}, {86.0f, 86.0f});
     win.NextBtnTarget = &energy->GetNode();
-    Text* label = Label(&next->GetNode(), "NextBtnText", 62, Color::White(), {38.5f, 6.0f}, {300.0f, 110.0f},
+    Text* label = Label(&next->GetNode(), "NextBtnText", 62, Color::White(), {38.5f, 6.0f}, {260.0f, 110.0f},
                         LanguageUISetting::win_btn_next);
     label->wrap = false;
     win.NextBtnText = label;
@@ -296,8 +306,8 @@ VideoPanelUI* BuildChapterReward(WinPanelCtrl& win, CurrentGameData& data, Node*
     more->font = "Lato";
     video->RewardMoney = more;
     video->VideoAvaiClaim = &watch->GetNode();
-    Button* decline = UiBuild::CreateButton(sheet, "VideoAvaiDecline", "", Color::Clear(), kMiddle,
-                                            {0.0f, -420.0f}, {420.0f, 80.0f});
+    Button* decline =
+        UiBuild::CreateButton(sheet, "VideoAvaiDecline", "", Color::Clear(), kMiddle, {0.0f, -420.0f}, {420.0f, 80.0f});
     if (Node* text = decline->GetNode().FindChild("Text")) {
         text->SetActive(false);
     }
@@ -401,8 +411,7 @@ void BuildWinPanel(WordGame& game, CurrentGameData& data, Node* panelLayer) {
     win.ScoreObjectAni = score;
 
     BuildChapterBar(win, panel);
-    win.beatenText = Label(panel, "beatenText", 44, Color::FromBytes(255, 236, 170), {0.0f, -150.0f},
-                           {900.0f, 70.0f});
+    win.beatenText = Label(panel, "beatenText", 44, Color::FromBytes(255, 236, 170), {0.0f, -150.0f}, {900.0f, 70.0f});
     win.beatenText->GetNode().AddComponent<CanvasGroup>();
     win.beatenText->GetNode().AddComponent<Animator>()->SetController(OnBool("disappear", Clips::FadeOut(0.4f)));
     win.emotionPanelUIScr = BuildEmotions(panel);

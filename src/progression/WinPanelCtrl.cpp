@@ -199,8 +199,8 @@ void WinPanelCtrl::ShowWinPanel(bool newLevel) {
         flowLayoutGroupScr->ResetSolvedWord();
     }
     if (LevelText != nullptr) {
-        LevelText->text =
-            LanguageUISetting::ReplaceNumber(TableText(LanguageUISetting::win_title), std::to_string(manager.currentLevel));
+        LevelText->text = LanguageUISetting::ReplaceNumber(TableText(LanguageUISetting::win_title),
+                                                           std::to_string(manager.currentLevel));
     }
     const LevelRecord& record = CurrentGameData::gameData;
     if (ThemeText != nullptr) {
@@ -220,9 +220,10 @@ void WinPanelCtrl::ShowWinPanel(bool newLevel) {
     const std::string rank = RankText(getScore(), data.RankIndes());
     Show(beatenText, false);
     if (beatenText != nullptr) {
-        beatenText->text = !rank.empty() && rank != "0" && unlocked - 1 > 20
-                               ? LanguageUISetting::ReplaceNumber(TableText(LanguageUISetting::win_brilliance_text), rank)
-                               : "";
+        beatenText->text =
+            !rank.empty() && rank != "0" && unlocked - 1 > 20
+                ? LanguageUISetting::ReplaceNumber(TableText(LanguageUISetting::win_brilliance_text), rank)
+                : "";
     }
 }
 
@@ -535,7 +536,8 @@ void WinPanelCtrl::CliamWithAD() {
         return;
     }
     videoPending_ = true;
-    AdsManager::rewardedVideo(AdsID::RewardedVideo, [this] { OnVideoFinish(); }, [this] { CliamWithoutAD(); });
+    AdsManager::rewardedVideo(
+        AdsID::RewardedVideo, [this] { OnVideoFinish(); }, [this] { CliamWithoutAD(); });
 }
 
 void WinPanelCtrl::OnVideoFinish() {
@@ -595,7 +597,8 @@ void WinPanelCtrl::NextGame() {
         return;
     }
     if (isNewLevel && NextBtnTarget != nullptr && NextBtnTarget->ActiveSelf() && strengthControllerScr != nullptr) {
-        energySpent_ = strengthControllerScr->TryUseStrength(NextBtnTarget, [this] { EnterNextGame(); }, 2.0f, false);
+        energySpent_ = strengthControllerScr->TryUseStrength(
+            NextBtnTarget, [this] { EnterNextGame(); }, 2.0f, false);
         if (energySpent_ && NextBtn != nullptr) {
             NextBtn->SetInteractable(false);
         }

@@ -65,22 +65,22 @@ void WindfallSDK::OnLaunchEventFinish(const std::string& result) {
     if (!pendingLaunch_) {
         return;
     }
-    if (result == "0") {
-        pendingLaunch_(false, {});
-        return;
-    }
-    WindfallReward reward;
+    const std::optional<WindfallReward> reward = ParseLaunchAnswer(result);
+    pendingLaunch_(reward.has_value(), reward.value_or(WindfallReward{}));
+}
+
+std::optional<WindfallReward> WindfallSDK::ParseLaunchAnswer(const std::string& result) {
     const std::size_t first = result.find(',');
     const std::size_t second = first == std::string::npos ? first : result.find(',', first + 1);
-    if (second == std::string::npos) {
-        pendingLaunch_(false, {});
-        return;
+    if (result == "0" || second == std::string::npos) {
+        return std::nullopt;
     }
+    WindfallReward reward;
     try {
         reward.RewardType = std::stoi(result.substr(first + 1, second - first - 1));
     } catch (const std::exception&) {
-        reward.RewardType = 0;
+        return std::nullopt;
     }
     reward.RewardContent = result.substr(second + 1);
-    pendingLaunch_(true, reward);
+    return reward;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
     // else "x,type,content".
     static void OnUpdateUserInfoFinish(const std::string& result);
     static void OnLaunchEventFinish(const std::string& result);
+    // A launch answer read: nothing for a failure ("0") or an answer not of the form "x,type,content".
+    static std::optional<WindfallReward> ParseLaunchAnswer(const std::string& result);
 
     // Cached figures (the balance, the local currency value, the country).
     static double GetCash() { return cash; }

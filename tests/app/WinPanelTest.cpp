@@ -148,8 +148,8 @@ TEST_F(WinPanel, ThePercentileLineShowsAfterLevel20) {
         ASSERT_FALSE(rank.empty());
         EXPECT_NE(rank, "0");
         if (c.line) {
-            EXPECT_EQ(panel["percentile"], LanguageUISetting::ReplaceNumber(
-                                               LanguageUISetting::DisplayWord["win_brilliance_text"], rank));
+            EXPECT_EQ(panel["percentile"],
+                      LanguageUISetting::ReplaceNumber(LanguageUISetting::DisplayWord["win_brilliance_text"], rank));
             EXPECT_NE(panel["percentile"].get<std::string>().find(rank + "%"), std::string::npos);
         } else {
             EXPECT_EQ(panel["percentile"], "");
