@@ -418,6 +418,9 @@ void BuildWinPanel(WordGame& game, CurrentGameData& data, Node* panelLayer) {
     BuildNextButton(win, panel);
 
     // The Bible button the verse flies to, and the cash boxes of cash players.
+    // The glow the flight lights stands behind the button.
+    Node* glow = &Picture(panel, "BibleEffect", "UI/rays", {-360.0f, -560.0f}, {240.0f, 240.0f})->GetNode();
+    glow->SetActive(false);
     Button* bible = PictureButton(panel, "BibleButton", "UI/verse_book", {-360.0f, -560.0f}, {120.0f, 155.0f});
     bible->GetNode().SetActive(false);
     win.BibleButton = &bible->GetNode();
@@ -426,8 +429,7 @@ void BuildWinPanel(WordGame& game, CurrentGameData& data, Node* panelLayer) {
     auto* bibleMove = flight->AddComponent<WinBibleMove>();
     bibleMove->StartPoint = score;
     bibleMove->DesPoint = win.BibleButton;
-    bibleMove->Effect = &Picture(win.BibleButton, "Effect", "UI/rays", {}, {200.0f, 200.0f})->GetNode();
-    bibleMove->Effect->SetActive(false);
+    bibleMove->Effect = glow;
     win.winBibleMoveScr = bibleMove;
     for (int i = 0; i < 2; ++i) {
         Image* box = Picture(panel, "CashBox" + std::to_string(i), "UI/windfall", {380.0f, 120.0f}, {110.0f, 110.0f});

@@ -7,4 +7,5 @@ public:
     // The player has seen the newest verse: true at start and after the book
     // was opened, false from a new-level win in the Bible edition.
     static inline bool PropPointClicked = true;
+    static void SetPropPointClicked(bool seen) { PropPointClicked = seen; }
 };

@@ -1,7 +1,14 @@
 #include "progression/WinBibleMove.h"
 
+#include "platform/Animator.h"
 #include "platform/Node.h"
+#include "platform/RectLayout.h"
+#include "platform/Tween.h"
 #include "progression/GameManager.h"
+
+namespace {
+constexpr int kBibleEdition = 4;
+} // namespace
 
 void WinBibleMove::ResetBibleMove() {
     if (Effect != nullptr) {
@@ -10,7 +17,30 @@ void WinBibleMove::ResetBibleMove() {
 }
 
 void WinBibleMove::moveBibleCashMove() {
-    if (GameManager::Instance().getLanguageType() == 4) {
-        ++flights;
+    if (GameManager::Instance().languageType != kBibleEdition || StartPoint == nullptr || DesPoint == nullptr) {
+        return;
     }
+    Node& flying = GetNode();
+    Tween::StopAll(flying);
+    const Vector2 start = RectLayout::WorldPosition(*StartPoint) - Vector2{0.0f, kStartDrop};
+    flying.SetActive(true);
+    RectLayout::SetWorldPosition(flying, start);
+    ++flights;
+    Tween::MoveAlongPath(flying, {start, RectLayout::WorldPosition(*DesPoint)}, kFlightSeconds, Ease::easeInSine,
+                         [this] { Arrive(); });
+}
+
+void WinBibleMove::Arrive() {
+    ++landings;
+    if (Effect != nullptr) {
+        Effect->SetActive(true);
+    }
+    Animator* pulse = animator;
+    if (pulse == nullptr && Effect != nullptr) {
+        pulse = Effect->GetComponent<Animator>();
+    }
+    if (pulse != nullptr) {
+        pulse->SetTrigger("Play");
+    }
+    GetNode().SetActive(false);
 }

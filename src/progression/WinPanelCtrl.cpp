@@ -172,7 +172,7 @@ void WinPanelCtrl::ShowWinPanel(bool newLevel) {
         const bool bible = manager.getLanguageType() == kBible;
         Show(BibleButton, bible);
         if (bible) {
-            BibleManager::PropPointClicked = false;
+            BibleManager::SetPropPointClicked(false);
         }
     } else {
         Show(BibleButton, false);

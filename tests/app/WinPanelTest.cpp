@@ -13,6 +13,9 @@
 #include "progression/GameManager.h"
 #include "progression/LanguageUISetting.h"
 #include "progression/WinPanelCtrl.h"
+#include "services/CompanySDKInterfacesWindfall.h"
+#include "services/WindfallData.h"
+#include "services/WindfallSDK.h"
 #include "store/AdsManager.h"
 #include "store/OneTimeOfferInitialization.h"
 #include "support/TestSupport.h"
@@ -44,6 +47,10 @@ protected:
         GameClock::SetSource(nullptr);
         AdsManager::rewardedVideoReady = false;
         AdsManager::OnRewardedVideoClosed(false);
+        WindfallData::CashDic.clear();
+        WindfallData::CashSettingList.clear();
+        WindfallData::CashSettingDic.clear();
+        CompanySDKInterfacesWindfall::ResetForTests();
     }
 
     json Send(const json& request) {
@@ -302,6 +309,57 @@ TEST_F(WinPanel, NextSpendsEnergyOnceAfterANewLevelAndNoneAfterAReplay) {
     Advance(3);
     EXPECT_EQ(State()["screen"], "win");
     EXPECT_EQ(energy.StrengthRemain(), 0);
+}
+
+TEST_F(WinPanel, ACashLevelPaysThroughTheCashLibraryOrShowsTheFailureThenNext) {
+    enum class Library { NotStarted, Pays, Fails, Silent };
+    struct Case {
+        const char* name;
+        Library library;
+        const char* ending;
+    };
+    const Case cases[] = {{"a paying library", Library::Pays, "cash"},
+                          {"a library that is not started", Library::NotStarted, "cashFailed"},
+                          {"a launch that fails", Library::Fails, "cashFailed"},
+                          {"a library that never answers", Library::Silent, "cashFailed"}};
+    int level = 4;
+    Data().SetWindfallUser("1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CompanySDKInterfacesWindfall::ResetForTests();
+        if (c.library != Library::NotStarted) {
+            CompanySDKInterfacesWindfall::Android::Init("", "", 0, 0, "", "", false, false, "", "");
+        }
+        WindfallData::CashDic = {{level, 0.35f}};
+        WindfallData::CashSettingList = {0.35f};
+        WindfallData::CashSettingDic = {{0.35f, 7}};
+        const int money = Data().Money();
+        WinLevel(level, level);
+        Advance(1.2); // the bar has moved: the cash library is asked
+        if (c.library == Library::Pays || c.library == Library::Fails) {
+            WindfallSDK::OnUpdateUserInfoFinish("1");
+            Advance(0.1);
+            WindfallSDK::OnLaunchEventFinish(c.library == Library::Pays ? "1,2,0.35" : "0");
+        }
+        Advance(c.library == Library::Silent ? 21 : 2);
+        const json state = State();
+        if (c.library == Library::Pays) {
+            bool reported = false;
+            for (const json& event : state["events"]) {
+                reported = reported || event.value("operationCode", std::string()) == "word_response_lv4_cash";
+            }
+            EXPECT_TRUE(reported) << "level 4 reports the cash answer";
+        }
+        const json& panel = state["winPanel"];
+        EXPECT_EQ(panel["ending"], c.ending);
+        EXPECT_EQ(panel["buttons"], json::array({"next", "emotion"})) << "the way on always comes";
+        EXPECT_EQ(Data().Money(), money) << "cash pays no coins";
+        const bool collected = SettingsStore::Shared().GetInt(CurrentGameData::CashPrefix + std::to_string(level)) != 0;
+        EXPECT_EQ(collected, c.library == Library::Pays);
+        Send({{"op", "next"}});
+        Advance(3);
+        ++level;
+    }
 }
 
 } // namespace
