@@ -202,7 +202,24 @@ void BuildDemoScene(Loop& loop) {
     infoPanel->AddComponent<PanelCloser>();
     UiBuild::CreateText(&dialog->GetNode(), "Message",
                         "Panels open with \"close\" false and close with \"close\" true.", 46, kInk,
-                        TextAnchor::MiddleCenter, {0.5f, 0.5f}, {0.0f, 70.0f}, {760.0f, 300.0f});
+                        TextAnchor::MiddleCenter, {0.5f, 0.5f}, {0.0f, 170.0f}, {760.0f, 200.0f});
+
+    // A text field: a tap gives it the keyboard (on a phone, the phone's own), Enter ends editing.
+    Image* fieldBox = UiBuild::CreateImage(&dialog->GetNode(), "NameField", kBackground, {0.5f, 0.5f}, {0.0f, 10.0f},
+                                           {640.0f, 100.0f}, 20.0f);
+    auto* field = fieldBox->GetNode().AddComponent<InputField>();
+    field->targetGraphic = fieldBox;
+    field->characterLimit = 16;
+    field->textComponent = UiBuild::CreateText(&fieldBox->GetNode(), "Text", "", 46, kInk, TextAnchor::MiddleCenter,
+                                               {0.5f, 0.5f}, {}, {600.0f, 90.0f});
+    Text* hint =
+        UiBuild::CreateText(&fieldBox->GetNode(), "Placeholder", "Type a word", 46, Color::FromBytes(160, 156, 150),
+                            TextAnchor::MiddleCenter, {0.5f, 0.5f}, {}, {600.0f, 90.0f});
+    field->placeholder = &hint->GetNode();
+    Text* typed = UiBuild::CreateText(&dialog->GetNode(), "Typed", "", 40, kTeal, TextAnchor::MiddleCenter,
+                                      {0.5f, 0.5f}, {0.0f, -90.0f}, {760.0f, 70.0f});
+    field->onEndEdit.Subscribe(
+        [typed](const std::string& text) { typed->text = text.empty() ? "" : "You typed " + text; });
     Button* close = UiBuild::CreateButton(&dialog->GetNode(), "CloseButton", "Close", kAccent, {0.5f, 0.0f},
                                           {0.0f, 110.0f}, {360.0f, 110.0f});
     close->onClick.Subscribe([controller] { controller->CloseInfo(); });

@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "app/BibleScene.h"
 #include "app/DemoScene.h"
 #include "app/HomeScene.h"
 #include "app/LevelScene.h"
@@ -60,6 +61,7 @@ void GameApp::BuildScene() {
         // The game's sound player lives with the player data; the demo has its own sounds.
         playerData_->GetNode().AddComponent<Sound>()->currentGameDataScr = playerData_;
         BuildHomeScene(*playerData_, levelScreen_);
+        BuildVerseBook();
     }
 }
 

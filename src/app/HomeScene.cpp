@@ -289,6 +289,9 @@ Login& BuildHomeScene(CurrentGameData& data, WordGame* levelScreen) {
     BuildBottomButtons(page, &popups->GetNode());
     login->LevelMap = BuildMap(data, *login);
     Node* map = login->LevelMap;
+    if (levelScreen != nullptr) {
+        levelScreen->HomePageCanvas = page;
+    }
     play->onClick.Subscribe([login, map, levelScreen, &data] {
         login->EnterGame();
         if (levelScreen != nullptr) {

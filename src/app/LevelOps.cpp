@@ -133,10 +133,7 @@ void AddLevelOps(SimDriver& driver, GameApp& app) {
             data.SetUnlockLevel(level);
         }
         GameManager::Instance().currentLevel = level;
-        // From the home screen the player passes through Play to the map, which raises the selection.
-        if (Node* home = app.GetLoop().Find("/HomeCanvas")) {
-            home->SetActive(false);
-        }
+        // The map raises the selection; the level screen takes the home screen's place when it starts.
         if (auto* map = app.GetLoop().Root().GetComponentInChildren<ImageChange>(true)) {
             map->EnterGame(level);
         } else {

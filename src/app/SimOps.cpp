@@ -27,6 +27,7 @@ void AddGameOps(SimDriver& driver, GameApp& app) {
     AddWinPanelOps(driver, app);
     AddShellOps(driver, app);
     AddStartUpOps(driver, app.GetLoop());
+    AddBibleOps(driver, app.GetLoop());
     // Interface: touch, tap, and the "ui" and "sounds" keys of the snapshot.
     AddUiOps(driver, app.GetLoop());
 }

@@ -17,3 +17,4 @@ void AddShellOps(SimDriver& driver, GameApp& app);
 // Opens level `level` on the level screen at once (unlocking it when it lies beyond the unlocked level).
 void OpenLevel(GameApp& app, int level);
 void AddStartUpOps(SimDriver& driver, Loop& loop);
+void AddBibleOps(SimDriver& driver, Loop& loop);

@@ -1,6 +1,7 @@
 // Driver ops of the win panel: going on (the Next button, or at a chapter's
-// end the chapter reward's claim), claiming the chapter reward, the test
-// switch that finds a word, and the snapshot's "winPanel" key.
+// end the chapter reward's claim), claiming the chapter reward, the rewarded
+// video's stand-in, the test switch that finds a word, and the snapshot's
+// "winPanel" key.
 #include "app/GameApp.h"
 #include "app/SimOps.h"
 #include "board/WordGame.h"
@@ -18,6 +19,7 @@
 #include "platform/headless/SimDriver.h"
 #include "progression/GameManager.h"
 #include "progression/WinPanelCtrl.h"
+#include "store/AdsManager.h"
 
 #include <cmath>
 
@@ -150,7 +152,8 @@ void AddWinPanelOps(SimDriver& driver, GameApp& app) {
     // {"op":"next"}: the win panel's way on, as a player takes it: the Next button (which spends
     // energy after a new level and goes on once the icon has flown), or at a chapter's end the
     // chapter reward's claim without a video. Like a player it waits, up to 10 s, for the way on
-    // to be offered. Answers "pressed" ("next" or "claim") and "waited" (seconds).
+    // to be offered, and after the press until the panel has gone on. Answers "pressed" ("next" or
+    // "claim"), "waited" (seconds), "wentOn" (false: no energy was left) and "level".
     driver.AddOp("next", [&game, &loop](const json&) {
         WinPanelCtrl& win = Panel(game);
         const auto wayOn = [&win]() -> Node* {
@@ -181,7 +184,15 @@ void AddWinPanelOps(SimDriver& driver, GameApp& app) {
         }
         const bool next = button == win.NextLevel;
         Press(loop, *button);
-        return json{{"pressed", next ? "next" : "claim"}, {"waited", frames / 60.0}};
+        // Then on, once the energy icon or the reward's coins have flown.
+        for (int frame = 0; frame < kMostFrames && win.GoingOnSoon(); ++frame) {
+            loop.AdvanceFrames(1);
+            ++frames;
+        }
+        return json{{"pressed", next ? "next" : "claim"},
+                    {"waited", frames / 60.0},
+                    {"wentOn", win.GoingOn()},
+                    {"level", GameManager::Instance().currentLevel}};
     });
 
     // {"op":"claim","video":true|false}: the chapter-reward panel's buttons: watch a video for the
@@ -203,14 +214,44 @@ void AddWinPanelOps(SimDriver& driver, GameApp& app) {
         return json{{"pressed", withVideo ? "claimWithVideo" : "claim"}};
     });
 
-    // {"op":"solve-word"}: the test switch of non-release builds that finds the board's straight word.
-    driver.AddOp("solve-word", [&game](const json&) {
+    // {"op":"solve-word"[,"all":true]}: the test switch of non-release builds that finds the board's
+    // straight word; with "all" it finds every word left, two seconds apart (the board settles between).
+    driver.AddOp("solve-word", [&game, &loop](const json& request) {
         if (GameManager::Instance().Release) {
             throw DriverError("a release build has no test switches");
         }
+        const bool all = request.value("all", false);
         const std::size_t before = WordGame::RemainedWord.size();
-        game.SolveWord();
+        for (int word = 0; word < 64 && !WordGame::RemainedWord.empty(); ++word) {
+            const std::size_t left = WordGame::RemainedWord.size();
+            game.SolveWord();
+            if (!all || WordGame::RemainedWord.size() == left || WordGame::RemainedWord.empty()) {
+                break;
+            }
+            loop.AdvanceFrames(120);
+        }
         return json{{"found", WordGame::RemainedWord.size() < before}, {"remaining", WordGame::RemainedWord.size()}};
+    });
+
+    // {"op":"rewarded-video","ready":true|false,"close":"watched"|"failed"}: stands in for the ad SDK
+    // until it is built in: whether a rewarded video is ready, and how the video asked for ends.
+    driver.AddOp("rewarded-video", [](const json& request) {
+        if (const auto ready = request.find("ready"); ready != request.end()) {
+            if (!ready->is_boolean()) {
+                throw DriverError("\"ready\" must be true or false");
+            }
+            AdsManager::rewardedVideoReady = ready->get<bool>();
+        }
+        if (const auto close = request.find("close"); close != request.end()) {
+            if (!close->is_string() || (*close != "watched" && *close != "failed")) {
+                throw DriverError("\"close\" must be \"watched\" or \"failed\"");
+            }
+            if (!AdsManager::HasPendingVideo()) {
+                throw DriverError("no rewarded video was asked for");
+            }
+            AdsManager::OnRewardedVideoClosed(*close == "watched");
+        }
+        return json{{"ready", AdsManager::rewardedVideoReady}, {"pending", AdsManager::HasPendingVideo()}};
     });
 
     driver.AddStateKey("winPanel", [&game] { return State(Panel(game)); });

@@ -1,5 +1,7 @@
 #include "app/WinPanelScene.h"
 
+#include "app/BibleScene.h"
+
 #include "board/WordGame.h"
 #include "features/CoinMove.h"
 #include "features/DownPanelCtrl.h"
@@ -417,20 +419,13 @@ void BuildWinPanel(WordGame& game, CurrentGameData& data, Node* panelLayer) {
     win.emotionPanelUIScr = BuildEmotions(panel);
     BuildNextButton(win, panel);
 
-    // The Bible button the verse flies to, and the cash boxes of cash players.
-    // The glow the flight lights stands behind the button.
-    Node* glow = &Picture(panel, "BibleEffect", "UI/rays", {-360.0f, -560.0f}, {240.0f, 240.0f})->GetNode();
-    glow->SetActive(false);
+    // The Bible button the verse flies to (it opens the verse book), and the cash boxes of cash players.
     Button* bible = PictureButton(panel, "BibleButton", "UI/verse_book", {-360.0f, -560.0f}, {120.0f, 155.0f});
-    bible->GetNode().SetActive(false);
+    bible->GetNode().AddComponent<Animator>()->SetController(AnimatorTemplates::PulseOnTrigger());
+    WireBibleButton(*bible, false);
     win.BibleButton = &bible->GetNode();
-    Node* flight = &Picture(panel, "WinBibleMove", "UI/verse_book", {0.0f, 120.0f}, {60.0f, 78.0f})->GetNode();
-    flight->SetActive(false);
-    auto* bibleMove = flight->AddComponent<WinBibleMove>();
-    bibleMove->StartPoint = score;
-    bibleMove->DesPoint = win.BibleButton;
-    bibleMove->Effect = glow;
-    win.winBibleMoveScr = bibleMove;
+    win.winBibleMoveScr = &BuildWinBibleMove(panel, score, win.BibleButton);
+    bible->GetNode().SetActive(false);
     for (int i = 0; i < 2; ++i) {
         Image* box = Picture(panel, "CashBox" + std::to_string(i), "UI/windfall", {380.0f, 120.0f}, {110.0f, 110.0f});
         Image* boxB = Picture(panel, "CashBoxB" + std::to_string(i), "UI/windfall", {380.0f, -20.0f}, {90.0f, 90.0f});

@@ -95,7 +95,15 @@ void GridBuilder::ClearPreBuild() {
     }
     tileList.clear();
     totalLetters = 0;
+    // A collapse, slide or shuffle cut short by a new level must not leave its
+    // counts behind: the next drop would wait on tiles that are gone and never
+    // tell that it ended (the board would stay blocked).
     collapsePending = false;
+    tilesCollapseY = 0;
+    tilesCollapseX = 0;
+    FinishVerticleCol = false;
+    shuffleTileNum = 0;
+    reviewTileNum = 0;
     temkk.clear();
 }
 

@@ -17,6 +17,10 @@ void ThemeWordUI::ShowTheme() {
         return;
     }
     const std::string theme = WordText::ToUpper(CurrentGameData::gameData.theme);
+    // A level without a theme has nothing to caption: no empty ribbon.
+    if (theme.empty()) {
+        return;
+    }
     if (ThemeText != nullptr) {
         ThemeText->text = theme;
     }
@@ -30,4 +34,17 @@ Routine ThemeWordUI::ShowThemeRoutine(std::string theme) {
     }
     co_await WaitSeconds(kShowSeconds);
     Caption().SetActive(false);
+}
+
+void ThemeWordUI::HideTheme() {
+    Caption().SetActive(false);
+}
+
+void ThemeWordUI::ClearTheme() {
+    HideTheme();
+    for (Text* text : {ThemeText, ThemWordText}) {
+        if (text != nullptr) {
+            text->text.clear();
+        }
+    }
 }

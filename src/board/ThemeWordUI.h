@@ -22,6 +22,9 @@ public:
     Node* caption = nullptr;
 
     void ShowTheme();
+    // Hides the caption (its two seconds end there) and empties its texts.
+    void HideTheme();
+    void ClearTheme();
 
 private:
     Routine ShowThemeRoutine(std::string theme);

@@ -34,6 +34,6 @@ void VerseTileCtrl::MoveVerse(float x, float y, float z, Node* verse) {
         text->text = target->text;
         text->fontSize = target->fontSize;
     }
-    const std::vector<Vector2> path{{x, y}, RectLayout::WorldPosition(*verse)};
-    Tween::MoveAlongPath(flying, path, kFlightSeconds, Ease::linear, [this] { Arrive(); });
+    pathkk = {{x, y}, RectLayout::WorldPosition(*verse)};
+    Tween::MoveAlongPath(flying, pathkk, kFlightSeconds, Ease::linear, [this] { Arrive(); });
 }

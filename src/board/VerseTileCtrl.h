@@ -4,6 +4,7 @@
 #include "platform/Vector2.h"
 
 #include <string_view>
+#include <vector>
 
 class Node;
 
@@ -16,8 +17,12 @@ public:
     static constexpr float kFlightSeconds = 0.4f;
 
     Node* CurVers = nullptr;
+    std::vector<Vector2> pathkk; // the flight: from the bubble to the token
 
-    // (x, y) is the start in canvas points; z is kept for the engine's three-axis calls.
+    // Flies a copy of `verse`'s word from (x, y) onto it in 0.4 s and reveals the
+    // token on arrival; a flight still under way lands (and reveals its token) at
+    // once first. (x, y) is the start in canvas points; z is kept for the
+    // engine's three-axis calls. Nothing happens without a token.
     void MoveVerse(float x, float y, float z, Node* verse);
 
 private:

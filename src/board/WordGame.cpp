@@ -175,67 +175,47 @@ void WordGame::HandleClick(TileCtrl* tile) {
     SetBubbleText(tile->letter);
 }
 
-void WordGame::ExtendVertical(TileCtrl* tile) {
-    const int x = selectedTile->posIndex.x;
-    const int from = selectedTile->posIndex.y;
-    const int to = tile->posIndex.y;
-    const int step = to >= from ? 1 : -1;
-    const auto& stack = grid->tileList[static_cast<std::size_t>(x)];
-    for (int y = from;; y += step) {
-        if (y < 0 || y >= static_cast<int>(stack.size()) || stack[static_cast<std::size_t>(y)]->questionMark) {
-            break;
-        }
-        TileCtrl* walked = stack[static_cast<std::size_t>(y)];
-        if (std::find(selectedTiles.begin(), selectedTiles.end(), walked) == selectedTiles.end()) {
-            selectedTiles.push_back(walked);
-        }
-        if (!walked->selected) {
-            walked->Select(true);
-        }
-        if (y == to) {
-            break;
-        }
-    }
-    const int lo = std::min(from, to);
-    const int hi = std::max(from, to);
-    std::erase_if(selectedTiles, [&](TileCtrl* kept) {
-        const bool keep = kept->posIndex.x == x && kept->posIndex.y >= lo && kept->posIndex.y <= hi;
-        if (!keep) {
-            kept->Select(false);
-        }
-        return !keep;
-    });
-}
-
-void WordGame::ExtendHorizontal(TileCtrl* tile) {
-    const int y = selectedTile->posIndex.y;
-    const int from = selectedTile->posIndex.x;
-    const int to = tile->posIndex.x;
+void WordGame::ExtendAlong(TileCtrl* tile, bool vertical) {
+    // The run's line (its column, or its row) and the places along it, from the anchor to the tile.
+    const int line = vertical ? selectedTile->posIndex.x : selectedTile->posIndex.y;
+    const int from = vertical ? selectedTile->posIndex.y : selectedTile->posIndex.x;
+    const int to = vertical ? tile->posIndex.y : tile->posIndex.x;
     const int step = to >= from ? 1 : -1;
     const int columns = static_cast<int>(grid->tileList.size());
-    for (int x = from;; x += step) {
-        if (x < 0 || x >= columns) {
-            break;
+    // The tile at a place of the line; none off the board or behind a question mark, where the run stops.
+    const auto at = [&](int place) -> TileCtrl* {
+        const int x = vertical ? line : place;
+        const int y = vertical ? place : line;
+        if (x < 0 || x >= columns || y < 0) {
+            return nullptr;
         }
         const auto& stack = grid->tileList[static_cast<std::size_t>(x)];
-        if (static_cast<int>(stack.size()) <= y || stack[static_cast<std::size_t>(y)]->questionMark) {
+        if (y >= static_cast<int>(stack.size()) || stack[static_cast<std::size_t>(y)]->questionMark) {
+            return nullptr;
+        }
+        return stack[static_cast<std::size_t>(y)];
+    };
+    for (int place = from;; place += step) {
+        TileCtrl* walked = at(place);
+        if (walked == nullptr) {
             break;
         }
-        TileCtrl* walked = stack[static_cast<std::size_t>(y)];
         if (std::find(selectedTiles.begin(), selectedTiles.end(), walked) == selectedTiles.end()) {
             selectedTiles.push_back(walked);
         }
         if (!walked->selected) {
             walked->Select(true);
         }
-        if (x == to) {
+        if (place == to) {
             break;
         }
     }
     const int lo = std::min(from, to);
     const int hi = std::max(from, to);
     std::erase_if(selectedTiles, [&](TileCtrl* kept) {
-        const bool keep = kept->posIndex.y == y && kept->posIndex.x >= lo && kept->posIndex.x <= hi;
+        const int keptLine = vertical ? kept->posIndex.x : kept->posIndex.y;
+        const int keptPlace = vertical ? kept->posIndex.y : kept->posIndex.x;
+        const bool keep = keptLine == line && keptPlace >= lo && keptPlace <= hi;
         if (!keep) {
             kept->Select(false);
         }
@@ -248,9 +228,9 @@ void WordGame::HandleMove(TileCtrl* tile) {
         return;
     }
     if (tile->posIndex.x == selectedTile->posIndex.x) {
-        ExtendVertical(tile);
+        ExtendAlong(tile, true);
     } else if (tile->posIndex.y == selectedTile->posIndex.y) {
-        ExtendHorizontal(tile);
+        ExtendAlong(tile, false);
     } else {
         return;
     }

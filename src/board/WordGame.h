@@ -184,8 +184,8 @@ private:
     void SetBubbleText(const std::string& text);
     void RebuildBubbleText();
     void ClearSelection();
-    void ExtendVertical(TileCtrl* tile);
-    void ExtendHorizontal(TileCtrl* tile);
+    // Stretches the selection from the anchor to `tile` along its column (vertical) or its row.
+    void ExtendAlong(TileCtrl* tile, bool vertical);
     void Judge();
     void Notify(const std::string& key);
 

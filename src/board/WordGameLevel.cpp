@@ -6,6 +6,7 @@
 #include "board/GridBuilder.h"
 #include "board/PropHintUI.h"
 #include "board/SaveCurrentLevelData.h"
+#include "board/ThemeWordUI.h"
 #include "board/TileCtrl.h"
 #include "board/WordData.h"
 #include "board/WordGame.h"
@@ -17,6 +18,7 @@
 #include "features/UIPanelCtrl.h"
 #include "features/VideoPanelUI.h"
 #include "platform/AnalyticsSdk.h"
+#include "platform/LayoutGroup.h"
 #include "platform/Log.h"
 #include "platform/Loop.h"
 #include "platform/Node.h"
@@ -45,8 +47,11 @@ void Play(int clip) {
     Sound::Instance().playMusic(clip, 1.0f, false);
 }
 
-template <typename T> T* FindInScene() {
-    return Loop::Current().Root().GetComponentInChildren<T>(true);
+// A part the scene did not set is looked up once it exists (the map and the features are built later).
+template <typename T> void FindIfUnset(T*& part) {
+    if (part == nullptr) {
+        part = Loop::Current().Root().GetComponentInChildren<T>(true);
+    }
 }
 
 void Upload103(const std::string& operation, const std::string& object, const std::string& entrance,
@@ -64,6 +69,8 @@ void WordGame::StartUp() {
     CompanySDKInterfaces::Statistics::Init("");
     CompanySDKInterfaces::Statistics::SetProtocal105IdForiOS(CompanySDKCode::IDForProtocol105());
     CompanySDK::Instance().Init(false);
+    CompanySDKInterfaces::BuySDK::Init(CompanySDKCode::IDForProtocol45(), std::to_string(CompanySDKCode::Cid()),
+                                       CompanySDKCode::ProductKey(), CompanySDKCode::AccessKey(), false);
     SubsManager::Instance().Init(
         "", {{"price1", GameIAPManager::IAPID::SubsIDMonth()}, {"price2", GameIAPManager::IAPID::SubsIDYear()}});
     SubsManager::Instance().QueryAllSubsPurchases();
@@ -88,33 +95,17 @@ void WordGame::FindSceneParts() {
     if (saveCurrentLevelDataScr == nullptr && currentGameDataScr != nullptr) {
         saveCurrentLevelDataScr = currentGameDataScr->saveCurrentLevelDataScr;
     }
-    if (saveCurrentLevelDataScr == nullptr) {
-        saveCurrentLevelDataScr = FindInScene<SaveCurrentLevelData>();
-    }
+    FindIfUnset(saveCurrentLevelDataScr);
     if (saveCurrentLevelDataScr != nullptr && saveCurrentLevelDataScr->gridBuilderScr == nullptr) {
         saveCurrentLevelDataScr->gridBuilderScr = grid;
     }
-    if (imageChangeScr == nullptr) {
-        imageChangeScr = FindInScene<ImageChange>();
-    }
-    if (levelButtonCtrlScr == nullptr) {
-        levelButtonCtrlScr = FindInScene<LevelButtonCtrl>();
-    }
-    if (dailyGiftInitScr == nullptr) {
-        dailyGiftInitScr = FindInScene<DailyGiftInit>();
-    }
-    if (strengthControllerScr == nullptr) {
-        strengthControllerScr = FindInScene<StrengthController>();
-    }
-    if (ShopScr == nullptr) {
-        ShopScr = FindInScene<ShopInitialization>();
-    }
-    if (oneTimeOfferPanelScr == nullptr) {
-        oneTimeOfferPanelScr = FindInScene<OneTimeOfferPanel>();
-    }
-    if (AdmobInGameSceneScr == nullptr) {
-        AdmobInGameSceneScr = FindInScene<AdmobInGameScene>();
-    }
+    FindIfUnset(imageChangeScr);
+    FindIfUnset(levelButtonCtrlScr);
+    FindIfUnset(dailyGiftInitScr);
+    FindIfUnset(strengthControllerScr);
+    FindIfUnset(ShopScr);
+    FindIfUnset(oneTimeOfferPanelScr);
+    FindIfUnset(AdmobInGameSceneScr);
 }
 
 // ---- Level start ----
@@ -126,6 +117,10 @@ void WordGame::InitGame(int level) {
     }
     if (InGameCanvas != nullptr) {
         InGameCanvas->SetActive(true);
+    }
+    // A level started from the home screen (its Play button, a link) takes the home screen's place.
+    if (HomePageCanvas != nullptr) {
+        HomePageCanvas->SetActive(false);
     }
     if (UIPanelCtrlScr != nullptr) {
         UIPanelCtrlScr->HideWinPanel();
@@ -157,20 +152,24 @@ void WordGame::InitGame(int level) {
     if (propHintUIScr != nullptr) {
         propHintUIScr->InitPropHintUI();
     }
-    if (currentWordText != nullptr) {
-        currentWordText->text.clear();
-    }
+    // The bubble starts empty, at its empty size, wherever the last level left it.
+    SetBubbleText("");
     if (currentWordObject != nullptr) {
         currentWordObject->SetActive(false);
         if (manager.languageType == 4) {
             currentWordObject->Rect().anchoredPosition = {0.0f, -650.0f};
         }
+        LayoutRebuilder::ForceRebuildLayoutImmediate(*currentWordObject);
     }
     comboCount = 0;
     grid->ClearPreBuild();
     grid->GridInit();
     if (UIPanelCtrlScr != nullptr) {
         UIPanelCtrlScr->InitialUI();
+    }
+    // The last level's theme must not show while this one's caption is not due (a first visit shows none).
+    if (ThemeWordShow != nullptr) {
+        ThemeWordShow->ClearTheme();
     }
 
     SolvedWord.clear();
@@ -259,6 +258,9 @@ Routine WordGame::cloudProcess() {
     if (newGuideCtrlScr != nullptr) {
         newGuideCtrlScr->PreSetUpUI(currentGameDataScr->UnlockLevel());
     }
+    if (ThemeWordShow != nullptr) {
+        ThemeWordShow->HideTheme();
+    }
     co_await WaitSeconds(1.0);
     AnalyticsSdk::Progression(AnalyticsProgressionStatus::Start, std::to_string(GameManager::Instance().currentLevel));
     if (AdmobInGameSceneScr != nullptr) {
@@ -270,8 +272,8 @@ Routine WordGame::cloudProcess() {
     grid->cloudFinish = true;
     grid->BuidlGrid();
     boardBuilt_ = true;
-    if (UIPanelCtrlScr != nullptr) {
-        UIPanelCtrlScr->ShowThemeCaption();
+    if (ThemeWordShow != nullptr) {
+        ThemeWordShow->ShowTheme();
     }
     co_await WaitSeconds(1.0);
     if (CloudProcess != nullptr) {

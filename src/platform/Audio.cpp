@@ -60,6 +60,10 @@ double ClipLength(int clip) {
     if (auto found = lengths.find(clip); found != lengths.end()) {
         return found->second;
     }
+    if (auto known = Backend().KnownLength(clip)) {
+        lengths[clip] = *known;
+        return *known;
+    }
     double seconds = 0.0;
     auto file = ClipFile(clip);
     if (!file) {

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-// Clips are numbered from 1: clip N is the resource "Sounds/<N>" (a WAV).
+// Clips are numbered from 1: clip N is the resource "Sounds/<N>" (a WAV; the
+// browser's back end plays an Ogg Vorbis copy it fetches itself).
 // A voice is one AudioSource's player.
 class AudioBackend {
 public:
@@ -17,6 +18,12 @@ public:
     virtual void Stop(int voice) = 0;
     virtual void SetMuted(int voice, bool muted, float volume) = 0;
     virtual bool IsPlaying(int voice) = 0;
+    // A back end that brings the clips itself (the browser fetches each when
+    // it is first played) knows their lengths before their files are here.
+    virtual std::optional<double> KnownLength(int clip) {
+        (void)clip;
+        return std::nullopt;
+    }
 };
 
 // One play request as it was made, whichever back end sounds it.

@@ -1,60 +1,54 @@
 #include "platform/HttpClient.h"
 
+#include "platform/HttpTransport.h"
 #include "platform/Log.h"
 #include "platform/Loop.h"
 
-#include <curl/curl.h>
-
+#include <algorithm>
 #include <vector>
 
 struct HttpClient::Impl {
-    struct Transfer {
-        CURL* easy = nullptr;
-        std::string body;
-        Callback callback;
+    struct Request {
+        std::uint64_t id = 0;
         std::string url;
-        std::size_t maxBodyBytes = 0;
-        bool tooLarge = false;
+        Callback callback;
         bool refused = false;
     };
-    CURLM* multi = nullptr;
-    std::vector<std::unique_ptr<Transfer>> transfers;
+    std::unique_ptr<HttpTransport> transport;
+    std::vector<Request> requests;
+    std::uint64_t nextId = 1;
+    bool woken = false;
     bool reachable = true;
     bool pollScheduled = false;
     std::optional<bool> reachableOverride;
 };
 
 namespace {
-// The cap holds for every answer: a declared length over it is refused by
-// curl before the body comes, and a chunked or undeclared one is cut off here
-// as soon as it passes the cap.
-std::size_t Collect(char* data, std::size_t size, std::size_t count, void* target) {
-    auto* transfer = static_cast<HttpClient::Impl::Transfer*>(target);
-    const std::size_t bytes = size * count;
-    if (transfer->body.size() + bytes > transfer->maxBodyBytes) {
-        transfer->tooLarge = true;
-        return 0; // aborts the transfer
+// The answer a transfer's end gives: ok only for a 2xx status without a transport error.
+HttpResponse Answer(HttpTransport::Ended ended) {
+    HttpResponse response;
+    response.status = ended.status;
+    response.body = std::move(ended.body);
+    if (!ended.error.empty()) {
+        response.error = std::move(ended.error);
+    } else if (ended.status < 200 || ended.status >= 300) {
+        response.error = "HTTP status " + std::to_string(ended.status);
     }
-    transfer->body.append(data, bytes);
-    return bytes;
+    response.ok = response.error.empty();
+    return response;
 }
 } // namespace
 
 HttpClient::HttpClient() : impl_(std::make_shared<Impl>()) {
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    (void)initialised;
-    impl_->multi = curl_multi_init();
+    impl_->transport = HttpTransport::Create([alive = std::weak_ptr<Impl>(impl_), this] {
+        if (auto impl = alive.lock()) {
+            impl->woken = true;
+            SchedulePoll();
+        }
+    });
 }
 
-HttpClient::~HttpClient() {
-    for (auto& transfer : impl_->transfers) {
-        if (transfer->easy != nullptr) {
-            curl_multi_remove_handle(impl_->multi, transfer->easy);
-            curl_easy_cleanup(transfer->easy);
-        }
-    }
-    curl_multi_cleanup(impl_->multi);
-}
+HttpClient::~HttpClient() = default;
 
 HttpClient& HttpClient::Shared() {
     static HttpClient client;
@@ -62,94 +56,64 @@ HttpClient& HttpClient::Shared() {
 }
 
 void HttpClient::Get(const std::string& url, Callback callback, long timeoutSeconds, std::size_t maxBodyBytes) {
-    auto transfer = std::make_unique<Impl::Transfer>();
-    transfer->callback = std::move(callback);
-    transfer->url = url;
-    transfer->maxBodyBytes = maxBodyBytes;
-    const bool web = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
-    if (!web) {
-        transfer->refused = true;
-    } else {
-        transfer->easy = curl_easy_init();
-        CURL* easy = transfer->easy;
-        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT, timeoutSeconds);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 10L);
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes));
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Collect);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-        curl_multi_add_handle(impl_->multi, easy);
+    Impl::Request request;
+    request.id = impl_->nextId++;
+    request.url = url;
+    request.callback = std::move(callback);
+    request.refused = url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0;
+    if (!request.refused) {
+        impl_->transport->Start(request.id, url, timeoutSeconds, maxBodyBytes);
     }
-    impl_->transfers.push_back(std::move(transfer));
+    impl_->requests.push_back(std::move(request));
     SchedulePoll();
 }
 
 void HttpClient::Poll() {
-    int running = 0;
-    curl_multi_perform(impl_->multi, &running);
-    std::vector<std::unique_ptr<Impl::Transfer>> finished;
-    int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(impl_->multi, &queued)) {
-        if (message->msg != CURLMSG_DONE) {
+    impl_->woken = false;
+    std::vector<std::pair<Callback, HttpResponse>> answers;
+    auto take = [this](std::uint64_t id) {
+        auto found = std::find_if(impl_->requests.begin(), impl_->requests.end(),
+                                  [id](const Impl::Request& request) { return request.id == id; });
+        Impl::Request request = std::move(*found);
+        impl_->requests.erase(found);
+        return request;
+    };
+    for (HttpTransport::Ended& ended : impl_->transport->TakeEnded()) {
+        const bool known = std::any_of(impl_->requests.begin(), impl_->requests.end(),
+                                       [&ended](const Impl::Request& request) { return request.id == ended.id; });
+        if (!known) {
             continue;
         }
-        Impl::Transfer* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-        HttpResponse response;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &response.status);
-        const CURLcode code = message->data.result;
-        if (transfer->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
-            response.error = "the answer is larger than " + std::to_string(transfer->maxBodyBytes) + " bytes";
-            transfer->body.clear();
-            Log::Line("HttpClient", transfer->url + ": " + response.error + "; it was cut off");
-        } else if (code != CURLE_OK) {
-            response.error = curl_easy_strerror(code);
-        } else if (response.status < 200 || response.status >= 300) {
-            response.error = "HTTP status " + std::to_string(response.status);
-        }
-        response.ok = code == CURLE_OK && response.error.empty();
-        impl_->reachable =
-            code != CURLE_COULDNT_CONNECT && code != CURLE_COULDNT_RESOLVE_HOST && code != CURLE_OPERATION_TIMEDOUT;
-        response.body = std::move(transfer->body);
-        curl_multi_remove_handle(impl_->multi, transfer->easy);
-        curl_easy_cleanup(transfer->easy);
-        transfer->easy = nullptr;
-        for (auto& owned : impl_->transfers) {
-            if (owned.get() == transfer) {
-                finished.push_back(std::move(owned));
-            }
-        }
-        // Deliver after the bookkeeping: the callback may start new requests.
-        if (finished.back()->callback) {
-            finished.back()->callback(response);
-        }
+        impl_->reachable = !ended.unreachable;
+        Impl::Request request = take(ended.id);
+        answers.emplace_back(std::move(request.callback), Answer(std::move(ended)));
     }
-    std::vector<std::unique_ptr<Impl::Transfer>> refused;
-    for (auto& owned : impl_->transfers) {
-        if (owned && owned->refused) {
-            refused.push_back(std::move(owned));
+    for (std::size_t i = 0; i < impl_->requests.size();) {
+        if (!impl_->requests[i].refused) {
+            ++i;
+            continue;
         }
-    }
-    std::erase_if(impl_->transfers, [](const auto& owned) { return owned == nullptr; });
-    for (auto& transfer : refused) {
-        Log::Line("HttpClient", "refusing a request that is not http or https: " + transfer->url);
+        Impl::Request request = take(impl_->requests[i].id);
+        Log::Line("HttpClient", "refusing a request that is not http or https: " + request.url);
         HttpResponse response;
         response.error = "only http and https are fetched";
-        if (transfer->callback) {
-            transfer->callback(response);
+        answers.emplace_back(std::move(request.callback), std::move(response));
+    }
+    // Deliver after the bookkeeping: a callback may start new requests.
+    for (auto& [callback, response] : answers) {
+        if (callback) {
+            callback(response);
         }
     }
     SchedulePoll();
 }
 
 void HttpClient::SchedulePoll() {
-    if (impl_->pollScheduled || impl_->transfers.empty() || !Loop::HasCurrent()) {
+    const bool refusedWaiting = std::any_of(impl_->requests.begin(), impl_->requests.end(),
+                                            [](const Impl::Request& request) { return request.refused; });
+    const bool wanted =
+        !impl_->requests.empty() && (impl_->transport->PollsEachFrame() || impl_->woken || refusedWaiting);
+    if (impl_->pollScheduled || !wanted || !Loop::HasCurrent()) {
         return;
     }
     impl_->pollScheduled = true;
@@ -163,7 +127,7 @@ void HttpClient::SchedulePoll() {
 }
 
 bool HttpClient::Busy() const {
-    return !impl_->transfers.empty();
+    return !impl_->requests.empty();
 }
 
 bool HttpClient::IsReachable() const {

@@ -9,8 +9,6 @@
 #include <thread>
 
 namespace {
-SettingsStore* sharedStore = nullptr;
-
 enum Kind : int { kInt = 0, kFloat = 1, kText = 2 };
 
 constexpr const char* kSchema =
@@ -22,20 +20,6 @@ constexpr int kStartBusyMillis = 200;
 constexpr int kFlushBusyMillis = 20;
 
 using Values = std::map<std::string, SettingsStore::Value>;
-
-SettingsStore::RenameFunction& RenameOverride() {
-    static SettingsStore::RenameFunction rename;
-    return rename;
-}
-
-std::error_code RenameFile(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (RenameOverride()) {
-        return RenameOverride()(from, to);
-    }
-    std::error_code error;
-    std::filesystem::rename(from, to, error);
-    return error;
-}
 
 std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
     std::filesystem::path result = file;
@@ -164,46 +148,12 @@ SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)
 }
 
 SettingsStore::~SettingsStore() {
-    if (sharedStore == this) {
-        sharedStore = nullptr;
-    }
+    Unshare();
     CloseDb();
-}
-
-SettingsStore& SettingsStore::Shared() {
-    if (sharedStore == nullptr) {
-        // Code that runs without a front end (tools, some tests) still gets a
-        // working store; it simply does not persist.
-        static SettingsStore fallback(":memory:");
-        return fallback;
-    }
-    return *sharedStore;
-}
-
-bool SettingsStore::HasShared() {
-    return sharedStore != nullptr;
-}
-void SettingsStore::SetShared(SettingsStore* store) {
-    sharedStore = store;
-}
-
-void SettingsStore::SetRenameForTesting(RenameFunction rename) {
-    RenameOverride() = std::move(rename);
 }
 
 bool SettingsStore::Writable() const {
     return db_ != nullptr;
-}
-
-SettingsStore::Batch::Batch(SettingsStore& store) : store_(store) {
-    ++store_.batchDepth_;
-}
-
-SettingsStore::Batch::~Batch() {
-    if (--store_.batchDepth_ == 0 && store_.flushAsked_) {
-        store_.flushAsked_ = false;
-        store_.Flush();
-    }
 }
 
 void SettingsStore::CloseDb() {
@@ -327,15 +277,9 @@ void SettingsStore::TakeSalvage(const std::filesystem::path& from) {
 
 bool SettingsStore::MoveAside(const std::string& reason) {
     CloseDb();
-    const auto stamp =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    std::filesystem::path aside = WithSuffix(file_, ".corrupt-" + std::to_string(stamp));
+    const std::filesystem::path aside = AsideName(file_);
     std::error_code ignored;
-    for (int n = 1; std::filesystem::exists(aside, ignored); ++n) {
-        aside = WithSuffix(file_, ".corrupt-" + std::to_string(stamp) + "-" + std::to_string(n));
-    }
-    if (const std::error_code error = RenameFile(file_, aside)) {
+    if (const std::error_code error = Rename(file_, aside)) {
         if (!stuckOnCorrupt_) {
             Log::Line("SettingsStore", file_.string() + " " + reason + "; it could not be moved aside (" +
                                            error.message() + "), so it stays in place and is not written");
@@ -345,7 +289,7 @@ bool SettingsStore::MoveAside(const std::string& reason) {
     for (const char* suffix : {"-wal", "-shm"}) {
         const auto side = WithSuffix(file_, suffix);
         if (std::filesystem::exists(side, ignored)) {
-            if (const std::error_code error = RenameFile(side, WithSuffix(aside, suffix))) {
+            if (const std::error_code error = Rename(side, WithSuffix(aside, suffix))) {
                 Log::Line("SettingsStore", "could not move " + side.string() + " aside: " + error.message());
             }
         }
@@ -402,58 +346,6 @@ bool SettingsStore::Reattach() {
     }
     detachedReason_.clear();
     return true;
-}
-
-template <typename T> T SettingsStore::Read(const std::string& key, const T& defaultValue) const {
-    auto found = values_.find(key);
-    if (found != values_.end()) {
-        if (const T* value = std::get_if<T>(&found->second)) {
-            return *value;
-        }
-    }
-    return defaultValue;
-}
-
-int SettingsStore::GetInt(const std::string& key, int defaultValue) const {
-    return Read(key, defaultValue);
-}
-
-float SettingsStore::GetFloat(const std::string& key, float defaultValue) const {
-    return Read(key, defaultValue);
-}
-
-std::string SettingsStore::GetString(const std::string& key, const std::string& defaultValue) const {
-    return Read(key, defaultValue);
-}
-
-void SettingsStore::Write(const std::string& key, const Value& value) {
-    values_[key] = value;
-    pending_[key] = value;
-}
-
-void SettingsStore::SetInt(const std::string& key, int value) {
-    Write(key, value);
-}
-void SettingsStore::SetFloat(const std::string& key, float value) {
-    Write(key, value);
-}
-void SettingsStore::SetString(const std::string& key, const std::string& value) {
-    Write(key, value);
-}
-
-bool SettingsStore::HasKey(const std::string& key) const {
-    return values_.count(key) != 0;
-}
-
-void SettingsStore::DeleteKey(const std::string& key) {
-    values_.erase(key);
-    pending_[key] = std::nullopt;
-}
-
-void SettingsStore::DeleteAll() {
-    values_.clear();
-    pending_.clear();
-    pendingDeleteAll_ = true;
 }
 
 bool SettingsStore::Commit() {

@@ -88,6 +88,11 @@ private:
     void StartDetached(const std::string& reason);
     void TakeSalvage(const std::filesystem::path& from);
     void Write(const std::string& key, const Value& value);
+    // No longer the process-wide store (when it was).
+    void Unshare();
+    // The rename tests may replace; where a corrupt `file` is kept: "<file>.corrupt-<ms>", made unique.
+    static std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+    static std::filesystem::path AsideName(const std::filesystem::path& file);
     // The value under `key` when it holds a T, else the default.
     template <typename T> T Read(const std::string& key, const T& defaultValue) const;
 

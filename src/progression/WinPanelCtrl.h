@@ -99,6 +99,10 @@ public:
     // The chapter bar's value as the player sees it (the fill times ten).
     float BarValue() const;
     bool Shown() const;
+    // The way on was taken: the next level (or the map) was asked for; or it is on its way (the
+    // Next button's energy icon flies, or the claimed chapter reward's coins do).
+    bool GoingOn() const { return goingOn_; }
+    bool GoingOnSoon() const { return !goingOn_ && (energySpent_ || claimed_); }
 
     WinPanelCtrl();
 

@@ -11,10 +11,17 @@ struct Codes {
     int protocol101 = 0;
     int protocol103 = 0;
     int protocol105 = 0;
+    int protocol45 = 0;
     int cid = 0;
 };
 
 Codes codes;
+
+// Keys the maker hands out are settings of the build's environment, never built in.
+std::string Setting(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
 
 // Function ids are public routing numbers of the statistics service, not
 // secrets: each edition reports under its own block of ids.
@@ -29,6 +36,7 @@ const Codes& Filled() {
             codes.protocol101 = block + 1;
             codes.protocol103 = block + 3;
             codes.protocol105 = block + 5;
+            codes.protocol45 = block + 45;
             codes.cid = block;
         }
     }
@@ -48,6 +56,9 @@ int CompanySDKCode::IDForProtocol103() {
 int CompanySDKCode::IDForProtocol105() {
     return Filled().protocol105;
 }
+int CompanySDKCode::IDForProtocol45() {
+    return Filled().protocol45;
+}
 int CompanySDKCode::Cid() {
     return Filled().cid;
 }
@@ -55,12 +66,16 @@ int CompanySDKCode::DataChannel() {
     return Filled().filled && Filled().cid != 0 ? 1 : 0;
 }
 std::string CompanySDKCode::WindfallAppKey() {
-    const char* value = std::getenv("WORDGAME_WINDFALL_APP_KEY");
-    return value != nullptr ? value : "";
+    return Setting("WORDGAME_WINDFALL_APP_KEY");
 }
 std::string CompanySDKCode::WindfallAppSecret() {
-    const char* value = std::getenv("WORDGAME_WINDFALL_APP_SECRET");
-    return value != nullptr ? value : "";
+    return Setting("WORDGAME_WINDFALL_APP_SECRET");
+}
+std::string CompanySDKCode::ProductKey() {
+    return Setting("WORDGAME_BUYSDK_PRODUCT_KEY");
+}
+std::string CompanySDKCode::AccessKey() {
+    return Setting("WORDGAME_BUYSDK_ACCESS_KEY");
 }
 void CompanySDKCode::Reset() {
     codes = Codes{};

@@ -12,6 +12,8 @@ public:
     static int IDForProtocol101();
     static int IDForProtocol103();
     static int IDForProtocol105();
+    // The buy SDK's function id.
+    static int IDForProtocol45();
 
     // The maker's product id and data channel of the edition.
     static int Cid();
@@ -21,6 +23,10 @@ public:
     // empty when unset).
     static std::string WindfallAppKey();
     static std::string WindfallAppSecret();
+    // The buy SDK's product key and access key: settings too
+    // (WORDGAME_BUYSDK_PRODUCT_KEY and WORDGAME_BUYSDK_ACCESS_KEY; empty when unset).
+    static std::string ProductKey();
+    static std::string AccessKey();
 
     // Forgets the codes so the next use fills them for the current edition (tests).
     static void Reset();

@@ -105,6 +105,16 @@ void CompanySDKInterfaces::Statistics::ResetForTests() {
     didInit = false;
 }
 
+void CompanySDKInterfaces::BuySDK::Init(int funId, const std::string& cid, const std::string& productKey,
+                                        const std::string& accessKey, bool isOldUserWithoutBuySDK) {
+    MakerNativeSdk::Shared().CallStatic(kNativeClass, "init",
+                                        {{"funId", funId},
+                                         {"cid", cid},
+                                         {"productKey", productKey},
+                                         {"accessKey", accessKey},
+                                         {"isOldUserWithoutBuySDK", isOldUserWithoutBuySDK}});
+}
+
 std::string CompanySDKInterfaces::BuySDK::GetChannel() {
     NativeValue answer = MakerNativeSdk::Shared().CallStatic(kNativeClass, "getChannel", {});
     if (const auto* text = std::get_if<std::string>(&answer)) {

@@ -44,10 +44,14 @@ public:
         static void ResetForTests();
     };
 
-    // The buy SDK's two queries that the player data store needs.
+    // The buy SDK: its start, and the two queries that the player data store needs.
     class BuySDK {
     public:
         static constexpr const char* kNativeClass = "com.zorb.companysdk.buysdk.ZorbBuySDKManager";
+
+        // Starts the SDK with the edition's function id, product id (decimal), product key and access key.
+        static void Init(int funId, const std::string& cid, const std::string& productKey, const std::string& accessKey,
+                         bool isOldUserWithoutBuySDK);
 
         // The acquisition channel; "" when the SDK does not answer.
         static std::string GetChannel();

@@ -3,7 +3,12 @@
 // are found with the test switch SolveWord.
 #include "app/GameApp.h"
 #include "app/SimOps.h"
+#include "board/SaveCurrentLevelData.h"
+#include "board/ThemeWordUI.h"
 #include "board/WordGame.h"
+#include "level/WordText.h"
+#include "platform/Files.h"
+#include "platform/Text.h"
 #include "platform/headless/SimDriver.h"
 #include "progression/CurrentGameData.h"
 #include "progression/GameManager.h"
@@ -151,6 +156,63 @@ TEST_F(LevelLifecycle, TheOneTimeOfferShowsAtMostItsDailyLimit) {
     Data().setOneTimeOffertimes(1, 0);
     Start(1);
     EXPECT_FALSE(WordGame::oneTimeOfferShow);
+}
+
+// The app sent to the background with a finger down: the swipe is judged as if
+// the finger had lifted, then the level is saved; a save that cannot be written
+// is logged and the game plays on.
+TEST_F(LevelLifecycle, PausingMidSwipeJudgesItThenSavesOrLogsTheFailedSave) {
+    struct Case {
+        const char* name;
+        bool saveBlocked;
+    };
+    for (const Case c : {Case{"the save is written", false}, Case{"the save cannot be written", true}}) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(data_ / SaveCurrentLevelData::UnlockSaveName);
+        if (c.saveBlocked) {
+            // A folder in the save's place: nothing can be renamed over it.
+            std::filesystem::create_directories(data_ / SaveCurrentLevelData::UnlockSaveName / "in-the-way");
+        }
+        Start(1);
+        ASSERT_EQ(Send({{"op", "swipe"}, {"from", {1, 2}}, {"to", {1, 0}}, {"hold", true}})["text"], "CAT");
+        testing_support::LogCapture log;
+        Send({{"op", "pause"}});
+        EXPECT_EQ(State()["foundWords"], json::array({"CAT"})) << "the held swipe is judged first";
+        const bool logged = log.Contains("WordGame OnApplicationPause");
+        EXPECT_EQ(logged, c.saveBlocked) << "only a failed save is logged";
+        Send({{"op", "resume"}});
+        Advance(3);
+        if (!c.saveBlocked) {
+            const std::string saved = Files::ReadText(data_ / SaveCurrentLevelData::UnlockSaveName).value_or("");
+            EXPECT_EQ(saved.rfind("[{\"level\":1},{\"wordIndex\":[\"CAT\"]},", 0), 0u) << saved;
+        }
+        EXPECT_EQ(Send({{"op", "swipe"}, {"from", {1, 0}}, {"to", {4, 0}}})["verdict"], "theme word")
+            << "the level plays on";
+        Advance(3);
+    }
+}
+
+// The theme caption of a level start: hidden under the start cover, shown with
+// this level's theme as the board drops in, and never with the theme of the
+// level before when this start shows none (a first visit of a player of user type 0).
+TEST_F(LevelLifecycle, TheThemeCaptionShowsOnlyThisLevelsTheme) {
+    ThemeWordUI& caption = *Game().ThemeWordShow;
+    Data().SetUnlockLevel(3);
+    Send({{"op", "start-level"}, {"level", 2}});
+    EXPECT_FALSE(caption.GetNode().ActiveSelf()) << "under the cover";
+    Advance(1.1);
+    ASSERT_TRUE(caption.GetNode().ActiveSelf()) << "a replayed level shows its theme as the board drops in";
+    const std::string replayed = caption.ThemeText->text;
+    EXPECT_EQ(replayed, WordText::ToUpper(CurrentGameData::gameData.theme));
+    EXPECT_FALSE(replayed.empty());
+
+    Data().SetUserType(0);
+    Send({{"op", "start-level"}, {"level", 3}});
+    EXPECT_FALSE(caption.GetNode().ActiveSelf()) << "a new level hides the last one's caption at once";
+    EXPECT_EQ(caption.ThemeText->text, "");
+    Advance(3);
+    EXPECT_FALSE(caption.GetNode().ActiveSelf()) << "a first visit shows no caption";
+    EXPECT_EQ(caption.ThemeText->text, "");
 }
 
 } // namespace

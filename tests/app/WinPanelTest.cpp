@@ -285,7 +285,7 @@ TEST_F(WinPanel, NextSpendsEnergyOnceAfterANewLevelAndNoneAfterAReplay) {
     WinLevel(12, 12);
     Advance(3);
     ASSERT_EQ(Panel()["energyIcon"], true);
-    EXPECT_EQ(Send({{"op", "next"}})["pressed"], "next");
+    Win().NextGame();
     EXPECT_EQ(energy.StrengthRemain(), start - 1);
     EXPECT_EQ(Panel()["buttons"], json::array({"emotion"})) << "Next waits for the icon's flight";
     Win().NextGame(); // a second press during the flight
@@ -296,16 +296,18 @@ TEST_F(WinPanel, NextSpendsEnergyOnceAfterANewLevelAndNoneAfterAReplay) {
     WinLevel(5, 13);
     Advance(3);
     EXPECT_EQ(Panel()["energyIcon"], false);
-    Send({{"op", "next"}});
-    Advance(3);
-    EXPECT_EQ(State()["level"], 6);
+    json answer = Send({{"op", "next"}});
+    EXPECT_EQ(answer["wentOn"], true);
+    EXPECT_EQ(answer["level"], 6);
     EXPECT_EQ(energy.StrengthRemain(), start - 1) << "a replay costs nothing";
 
     // With no energy left the Next button stays and nothing is spent.
+    Advance(3);
     SettingsStore::Shared().SetInt(StrengthController::strengthKey, 0);
     WinLevel(13, 13);
     Advance(3);
-    Send({{"op", "next"}});
+    answer = Send({{"op", "next"}});
+    EXPECT_EQ(answer["wentOn"], false);
     Advance(3);
     EXPECT_EQ(State()["screen"], "win");
     EXPECT_EQ(energy.StrengthRemain(), 0);

@@ -263,8 +263,59 @@ describe("the game in a phone's browser", () => {
     }
   });
 
-  test("after the first visit the game plays offline", async () => {
+  // A phone's browser brings up its keyboard only for a text box focused
+  // while the player's tap lasts: the page focuses its hidden box in the tap's
+  // own handler, types into the field through it, and lets go after.
+  test("a tap on a text field brings up the keyboard, its text reaches the field, and editing ends", async () => {
     const context = await launch(newProfile());
+    try {
+      const page = await open(context, "sound=0&demo=1");
+      await touch(page, [centre(await shows(page, "DemoCanvas/DemoPanel/InfoButton"))]);
+      const fieldPath = "PopupCanvas/InfoPanel/Dialog/NameField";
+      const field = await shows(page, fieldPath);
+      await settle(page, 40); // the panel's opening animation
+      const typing = () => page.evaluate(() => document.activeElement && document.activeElement.id === "typing");
+      assert.equal(await typing(), false, "no keyboard before the tap");
+
+      await touch(page, [centre(node(await screen(page), fieldPath) || field)]);
+      assert.equal(await typing(), true, "the tap focused the text box (the phone's keyboard opens)");
+      // A phone keyboard inserts whole words and edits what it inserted.
+      const cdp = await page.context().newCDPSession(page);
+      await cdp.send("Input.insertText", { text: "Quill" });
+      await page.keyboard.press("Backspace");
+      await cdp.send("Input.insertText", { text: "t" });
+      await cdp.detach();
+      await settle(page, 5);
+      let state = await screen(page);
+      assert.equal(node(state, fieldPath + "/Text").text, "Quilt");
+      assert.equal(node(state, fieldPath + "/Placeholder"), undefined, "the placeholder has gone");
+      await page.screenshot({ path: join(ARTEFACTS, "text-field.png") });
+
+      await page.keyboard.press("Enter");
+      await settle(page, 5);
+      assert.equal(await typing(), false, "Enter closed the keyboard");
+      assert.equal(node(await screen(page), "PopupCanvas/InfoPanel/Dialog/Typed").text, "You typed Quilt");
+
+      // The phone closes its keyboard itself (its back key): editing ends there too.
+      await touch(page, [centre(node(await screen(page), fieldPath))]);
+      assert.equal(await typing(), true);
+      await page.keyboard.press("Backspace");
+      await page.evaluate(() => document.getElementById("typing").blur());
+      await settle(page, 5);
+      state = await screen(page);
+      assert.equal(node(state, "PopupCanvas/InfoPanel/Dialog/Typed").text, "You typed Quil");
+      assert.equal(await page.evaluate(() => WordgameWeb.typingInto()), false);
+      assert.deepEqual(page.problems, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  // The first visit keeps the build, the pictures, the clips and the edition's
+  // files; then both a reload and a cold start of the browser with no network play.
+  test("after the first visit the game plays offline, after a reload and after a cold start", async () => {
+    const profile = newProfile();
+    let context = await launch(profile);
     try {
       const page = await open(context, "sound=0&edition=German");
       await page.waitForFunction(() => document.documentElement.dataset.offlineReady === "1", null, { timeout: 60000 });
@@ -276,6 +327,22 @@ describe("the game in a phone's browser", () => {
       await touch(page, [centre(play)]);
       await level(page);
       await page.screenshot({ path: join(ARTEFACTS, "offline-level.png") });
+      assert.deepEqual(page.problems, []);
+    } finally {
+      await context.close();
+    }
+    context = await launch(profile);
+    try {
+      await context.setOffline(true);
+      const page = await open(context, "edition=German");
+      await shows(page, PLAY);
+      await settle(page, 30);
+      assert.ok((await colours(page)) >= 8, "the home screen's pictures came from the offline copy");
+      await touch(page, [centre(node(await screen(page), PLAY))]);
+      await level(page);
+      assert.ok((await colours(page)) >= 8, "the level's pictures came from the offline copy");
+      assert.ok((await page.evaluate(() => WordgameWeb.audio.started())) > 0, "a clip sounded from the offline copy");
+      await page.screenshot({ path: join(ARTEFACTS, "offline-cold-level.png") });
       assert.deepEqual(page.problems, []);
     } finally {
       await context.close();

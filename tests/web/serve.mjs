@@ -13,6 +13,8 @@ const TYPES = {
   ".json": "application/json",
   ".png": "image/png",
   ".ttf": "font/ttf",
+  ".ogg": "audio/ogg",
+  ".txt": "text/plain; charset=utf-8",
 };
 
 // `mounts` serves other folders under a prefix: {"/bench/": "/path/to/folder"}.

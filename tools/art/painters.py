@@ -1,6 +1,7 @@
 """Paints each sprite of sprites.txt from the shared style: paint(resourcePath, w, h) -> SVG text.
 
-The painters live in three modules by screen; importing them registers them."""
+The painters live in modules by screen; importing them registers them."""
+import paint_bible  # noqa: F401
 import paint_board  # noqa: F401
 import paint_map  # noqa: F401
 import paint_screens  # noqa: F401

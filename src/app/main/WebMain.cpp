@@ -1,8 +1,10 @@
 // wordgame in a browser (WebAssembly). The page passes the common options
-// (edition, private and content folders) as arguments, plus --no-sound.
+// (edition, private and content folders) as arguments, plus --no-sound and
+// --shipped-url URL (where the unpacked files are fetched from).
 #include "app/GameApp.h"
 #include "app/HomeScene.h"
 #include "board/WordGame.h"
+#include "platform/Files.h"
 #include "platform/UiRuntime.h"
 #include "platform/web/WebFrontEnd.h"
 #include "progression/CurrentGameData.h"
@@ -38,9 +40,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     bool sound = true;
-    for (const std::string& option : options->rest) {
+    std::string shippedUrl;
+    for (std::size_t i = 0; i < options->rest.size(); ++i) {
+        const std::string& option = options->rest[i];
         if (option == "--no-sound") {
             sound = false;
+        } else if (option == "--shipped-url" && i + 1 < options->rest.size() &&
+                   options->rest[i + 1].rfind("http", 0) == 0) {
+            // The unpacked files (the dictionaries) come from the site, through fetch.
+            shippedUrl = options->rest[++i];
         } else {
             std::cerr << "wordgame: unknown option " << option << "\n";
             return 2;
@@ -48,6 +56,9 @@ int main(int argc, char** argv) {
     }
     // They live as long as the page: Run never returns.
     static GameApp app(*options);
+    if (!shippedUrl.empty()) {
+        Files::SetShippedFolder(shippedUrl);
+    }
     static UiRuntime ui(app.GetLoop());
     app.BuildScene();
     running = &app;

@@ -27,8 +27,9 @@ bool RunScript(GameApp& app, const std::filesystem::path& file) {
     }
     SimDriver driver(app.GetLoop(), std::make_shared<ManualClockSource>());
     AddLevelOps(driver, app);
-    AddWinPanelOps(driver, app);     // "solve-word", "next", "claim", to show the win panel
-    AddUiOps(driver, app.GetLoop()); // "tap", to open a panel for a screenshot
+    AddWinPanelOps(driver, app);        // "solve-word", "next", "claim", to show the win panel
+    AddUiOps(driver, app.GetLoop());    // "tap", to open a panel for a screenshot
+    AddBibleOps(driver, app.GetLoop()); // "open-verse-book"
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty() || line.front() == '#') {

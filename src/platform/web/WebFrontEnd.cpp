@@ -2,8 +2,10 @@
 
 #include "platform/Audio.h"
 #include "platform/Device.h"
+#include "platform/Graphic.h"
 #include "platform/Loop.h"
 #include "platform/Node.h"
+#include "platform/Sprites.h"
 #include "platform/Text.h"
 #include "platform/UiRuntime.h"
 #include "platform/Widgets.h"
@@ -21,13 +23,47 @@
 namespace {
 WebFrontEnd* current = nullptr;
 
-enum Key : int { kText = 0, kBackspace = 1, kEnter = 2 };
+// What the page's hidden text box reports: typed text, Backspace, Enter, the
+// box's whole text (a phone keyboard edits it as it likes: words, corrections),
+// and the box losing focus (the phone's keyboard closed).
+enum Key : int { kText = 0, kBackspace = 1, kEnter = 2, kReplace = 3, kClosed = 4 };
+
+// The field a tap at `node` would give the keyboard: the first click handler
+// found upwards, when it is an input field that can take it.
+InputField* FieldUnder(Node* node) {
+    for (Node* at = node; at != nullptr && !at->IsSceneRoot(); at = at->Parent()) {
+        for (const auto& component : at->Components()) {
+            if (!component->IsActiveAndEnabled()) {
+                continue;
+            }
+            if (dynamic_cast<IPointerClickHandler*>(component.get()) != nullptr) {
+                auto* field = dynamic_cast<InputField*>(component.get());
+                return field != nullptr && field->IsInteractable() ? field : nullptr;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// Typed text as a one-line field takes it: no control characters.
+std::string OneLine(std::string_view text) {
+    std::string line;
+    for (char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) {
+            line.push_back(c);
+        }
+    }
+    return line;
+}
 } // namespace
 
 // clang-format off
 EM_JS(void, WordgamePageStart, (const char* title), { WordgameWeb.start(UTF8ToString(title)); });
 EM_JS(void, WordgameOpenLink, (const char* url), { WordgameWeb.openLink(UTF8ToString(url)); });
-EM_JS(void, WordgameTextInput, (int wanted), { WordgameWeb.textInput(wanted !== 0); });
+EM_JS(void, WordgamePrefetch, (const char* file), { WordgameWeb.canvas.prefetch(UTF8ToString(file)); });
+EM_JS(void, WordgameTextInput, (int wanted, const char* text, double x, double y, double width, double height), {
+    WordgameWeb.textInput(wanted !== 0, UTF8ToString(text), x, y, width, height);
+});
 // clang-format on
 
 extern "C" {
@@ -50,6 +86,12 @@ EMSCRIPTEN_KEEPALIVE void WordgameKey(int key, const char* text) {
     if (current != nullptr) {
         current->Key(key, text != nullptr ? text : "");
     }
+}
+// Whether a tap at this point (device pixels) gives a text field the
+// keyboard: the page then focuses its text box while the tap's gesture lasts,
+// which is when a phone's browser lets it bring up the keyboard.
+EMSCRIPTEN_KEEPALIVE int WordgameFieldAt(float x, float y) {
+    return current != nullptr && current->FieldAt(x, y) ? 1 : 0;
 }
 EMSCRIPTEN_KEEPALIVE void WordgamePaused(int paused) {
     if (current != nullptr) {
@@ -105,6 +147,28 @@ void WebFrontEnd::Open(bool sound, const std::string& title) {
     Device::SetUrlOpener([](const std::string& url) { WordgameOpenLink(url.c_str()); });
     // The page sizes the canvas and starts sending input and visibility.
     WordgamePageStart(title.c_str());
+    PrefetchShownPictures();
+}
+
+// The page fetches each picture when it is first drawn; those of the screen
+// the game opens on are asked for now, while the first frame is being made.
+void WebFrontEnd::PrefetchShownPictures() {
+    std::function<void(Node&)> visit = [&visit](Node& node) {
+        if (!node.ActiveInHierarchy()) {
+            return;
+        }
+        if (const Image* image = node.GetComponent<Image>(); image != nullptr && !image->sprite.empty()) {
+            if (const Sprites::SpriteInfo* sprite = Sprites::Find(image->sprite)) {
+                WordgamePrefetch(sprite->file.c_str());
+            }
+        }
+        for (const auto& child : node.Children()) {
+            visit(*child);
+        }
+    };
+    for (const auto& child : loop_.Root().Children()) {
+        visit(*child);
+    }
 }
 
 void WebFrontEnd::Run() {
@@ -152,6 +216,16 @@ void WebFrontEnd::Key(int key, const std::string& text) {
     case kEnter:
         ui_.QueueEnter();
         break;
+    case kReplace:
+        if (InputField* field = FocusedInputField()) {
+            field->SetText(OneLine(text));
+        }
+        break;
+    case kClosed:
+        if (InputField* field = FocusedInputField()) {
+            field->DeactivateInputField();
+        }
+        break;
     default:
         break;
     }
@@ -173,12 +247,12 @@ void WebFrontEnd::Frame() {
     }
     const auto start = std::chrono::steady_clock::now();
     loop_.StepRealTime();
-    const bool wantText = FocusedInputField() != nullptr;
-    static bool textInput = false;
-    if (wantText != textInput) {
-        textInput = wantText;
-        WordgameTextInput(wantText ? 1 : 0);
+    if (!firstFrameStepped_) {
+        // What the first frame's own start-up showed (a loading bar) is asked for too.
+        firstFrameStepped_ = true;
+        PrefetchShownPictures();
     }
+    UpdateTextBox();
     ui_.BuildDrawList(current_);
     if (WebCanvas::TakeRedrawRequest()) {
         mustDraw_ = true;
@@ -192,6 +266,29 @@ void WebFrontEnd::Frame() {
         frameWorkMs_.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
+}
+
+bool WebFrontEnd::FieldAt(float pixelX, float pixelY) {
+    ui_.RebuildLayouts();
+    const auto hits = ui_.RaycastAll(PixelToCanvas(pixelX, pixelY));
+    return !hits.empty() && FieldUnder(hits.front().node) != nullptr;
+}
+
+// The page's text box follows the focused field: focused over the field's
+// place with its text while one is, blurred (the keyboard closes) after.
+void WebFrontEnd::UpdateTextBox() {
+    InputField* field = FocusedInputField();
+    if (field == typingInto_) {
+        return;
+    }
+    typingInto_ = field;
+    if (field == nullptr) {
+        WordgameTextInput(0, "", 0, 0, 0, 0);
+        return;
+    }
+    const Rect pixels = mapping_.CanvasToScreen(RectLayout::WorldRect(field->GetNode()));
+    WordgameTextInput(1, field->GetText().c_str(), pixels.x / pixelRatio_, pixels.y / pixelRatio_,
+                      pixels.width / pixelRatio_, pixels.height / pixelRatio_);
 }
 
 std::string WebFrontEnd::Inspect() {

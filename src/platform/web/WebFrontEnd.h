@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class InputField;
 class Loop;
 class UiRuntime;
 class WebAudio;
@@ -35,6 +36,7 @@ public:
     void Pointer(int phase, int pointerId, float pixelX, float pixelY);
     void Scroll(float pixelX, float pixelY, float stepsX, float stepsY);
     void Key(int key, const std::string& text);
+    bool FieldAt(float pixelX, float pixelY);
     void SetPaused(bool paused);
     // What is on the screen, for the browser tests: active nodes with their
     // rectangles in CSS pixels and their texts, as JSON.
@@ -50,6 +52,8 @@ public:
 private:
     void Frame();
     Vector2 PixelToCanvas(float x, float y) const;
+    void UpdateTextBox();
+    void PrefetchShownPictures();
 
     Loop& loop_;
     UiRuntime& ui_;
@@ -61,5 +65,7 @@ private:
     DrawList drawn_;
     bool mustDraw_ = true;
     bool paused_ = false;
+    bool firstFrameStepped_ = false;
+    InputField* typingInto_ = nullptr; // the field the page's text box types into
     std::vector<double> frameWorkMs_;
 };

@@ -11,28 +11,11 @@
 #include "platform/StoreSnapshot.h"
 #include "platform/web/WebFiles.h"
 
-#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 
 namespace {
-SettingsStore* sharedStore = nullptr;
-
-SettingsStore::RenameFunction& RenameOverride() {
-    static SettingsStore::RenameFunction rename;
-    return rename;
-}
-
-std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (RenameOverride()) {
-        return RenameOverride()(from, to);
-    }
-    std::error_code error;
-    std::filesystem::rename(from, to, error);
-    return error;
-}
-
 bool InMemory(const std::filesystem::path& file) {
     return file == ":memory:";
 }
@@ -67,53 +50,17 @@ SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)
 }
 
 SettingsStore::~SettingsStore() {
-    if (sharedStore == this) {
-        sharedStore = nullptr;
-    }
-}
-
-SettingsStore& SettingsStore::Shared() {
-    if (sharedStore == nullptr) {
-        static SettingsStore fallback(":memory:");
-        return fallback;
-    }
-    return *sharedStore;
-}
-
-bool SettingsStore::HasShared() {
-    return sharedStore != nullptr;
-}
-void SettingsStore::SetShared(SettingsStore* store) {
-    sharedStore = store;
-}
-
-void SettingsStore::SetRenameForTesting(RenameFunction rename) {
-    RenameOverride() = std::move(rename);
+    Unshare();
 }
 
 bool SettingsStore::Writable() const {
     return !stuckOnCorrupt_;
 }
 
-SettingsStore::Batch::Batch(SettingsStore& store) : store_(store) {
-    ++store_.batchDepth_;
-}
-
-SettingsStore::Batch::~Batch() {
-    if (--store_.batchDepth_ == 0 && store_.flushAsked_) {
-        store_.flushAsked_ = false;
-        store_.Flush();
-    }
-}
-
 // A corrupt file is kept under another name; if even that fails, the store
 // never writes over it (the only copy of the player's data).
 bool SettingsStore::MoveAside(const std::string& reason) {
-    const auto stamp =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    std::filesystem::path aside = file_;
-    aside += ".corrupt-" + std::to_string(stamp);
+    const std::filesystem::path aside = AsideName(file_);
     if (const std::error_code error = Rename(file_, aside)) {
         stuckOnCorrupt_ = true;
         Log::Line("SettingsStore", file_.string() + " " + reason + "; could not move it aside (" + error.message() +
@@ -125,58 +72,6 @@ bool SettingsStore::MoveAside(const std::string& reason) {
               file_.string() + " " + reason + "; moved aside to " + aside.string() + " and starting on an empty store");
     WebFiles::PersistPrivateFolder();
     return true;
-}
-
-template <typename T> T SettingsStore::Read(const std::string& key, const T& defaultValue) const {
-    auto found = values_.find(key);
-    if (found != values_.end()) {
-        if (const T* value = std::get_if<T>(&found->second)) {
-            return *value;
-        }
-    }
-    return defaultValue;
-}
-
-int SettingsStore::GetInt(const std::string& key, int defaultValue) const {
-    return Read(key, defaultValue);
-}
-
-float SettingsStore::GetFloat(const std::string& key, float defaultValue) const {
-    return Read(key, defaultValue);
-}
-
-std::string SettingsStore::GetString(const std::string& key, const std::string& defaultValue) const {
-    return Read(key, defaultValue);
-}
-
-void SettingsStore::Write(const std::string& key, const Value& value) {
-    values_[key] = value;
-    pending_[key] = value;
-}
-
-void SettingsStore::SetInt(const std::string& key, int value) {
-    Write(key, value);
-}
-void SettingsStore::SetFloat(const std::string& key, float value) {
-    Write(key, value);
-}
-void SettingsStore::SetString(const std::string& key, const std::string& value) {
-    Write(key, value);
-}
-
-bool SettingsStore::HasKey(const std::string& key) const {
-    return values_.count(key) != 0;
-}
-
-void SettingsStore::DeleteKey(const std::string& key) {
-    values_.erase(key);
-    pending_[key] = std::nullopt;
-}
-
-void SettingsStore::DeleteAll() {
-    values_.clear();
-    pending_.clear();
-    pendingDeleteAll_ = true;
 }
 
 bool SettingsStore::Flush() {

@@ -10,16 +10,21 @@ const WordgameWeb = (() => {
   const DATA_DIR = "/data";
   const CONTENT_DIR = "/content";
   const BAR_COLOR = "rgb(28,30,38)"; // the letterbox bars, as in the window
-  // The TTF files the window uses, as web fonts: [family, file, weight].
+  // The TTF files the window uses, as web fonts: [family, file, weight]. The
+  // home screen's face loads before the game starts; the others (the board's
+  // face, the fallback for letters a face lacks) after the first frame, before
+  // any touch reaches the game, and runs measured meanwhile are measured again.
   const FONTS = [
     ["Comfortaa", "fonts/Comfortaa-Regular.ttf", "normal"],
     ["Comfortaa", "fonts/Comfortaa-Bold.ttf", "bold"],
-    ["Quicksand", "fonts/Quicksand-Regular.ttf", "normal"],
-    ["Quicksand", "fonts/Quicksand-Bold.ttf", "bold"],
+  ];
+  const LATER_FONTS = [
     ["DejaVuSans", "fonts/DejaVuSans.ttf", "normal"],
     ["DejaVuSans", "fonts/DejaVuSans-Bold.ttf", "bold"],
     ["Lato", "fonts/Lato-Black.ttf", "normal"],
     ["Lato", "fonts/Lato-Black.ttf", "bold"],
+    ["Quicksand", "fonts/Quicksand-Regular.ttf", "normal"],
+    ["Quicksand", "fonts/Quicksand-Bold.ttf", "bold"],
   ];
 
   const params = new URLSearchParams(location.search);
@@ -126,38 +131,45 @@ const WordgameWeb = (() => {
     });
   }
 
-  function loadPrivateFolder(FS) {
+  // Reads every stored file while the rest of the game downloads: the records, by path.
+  function readDatabase() {
     return openDatabase().then((db) => new Promise((resolve) => {
+      const records = new Map();
+      if (!db) return resolve({ db, records });
+      const request = db.transaction("files", "readonly").objectStore("files").openCursor();
+      request.onsuccess = () => {
+        const cursor = request.result;
+        if (!cursor) return resolve({ db, records });
+        records.set(String(cursor.key), cursor.value);
+        cursor.continue();
+      };
+      request.onerror = () => resolve({ db, records });
+    }));
+  }
+
+  // Puts what the database holds (and a journal left over) into the private folder.
+  function loadPrivateFolder(FS, stored) {
+    return stored.then(({ db, records }) => {
       store.db = db;
       FS.mkdirTree(DATA_DIR);
       if (!db) {
         console.warn("wordgame: no IndexedDB; progress will not persist");
-        return resolve();
+        return;
       }
-      const files = db.transaction("files", "readonly").objectStore("files");
-      const request = files.openCursor();
-      request.onsuccess = () => {
-        const cursor = request.result;
-        if (!cursor) {
-          if (applyJournal(FS)) {
-            persist(FS, () => {
-              try { localStorage.removeItem(JOURNAL); } catch (e) { /* storage may be off */ }
-            });
-          }
-          document.documentElement.dataset.privateFiles = String(listFiles(FS, DATA_DIR, []).length);
-          return resolve();
-        }
-        const path = String(cursor.key);
-        const bytes = cursor.value;
+      for (const [path, bytes] of records) {
         if (path.startsWith(DATA_DIR + "/") && !path.includes("/../") && bytes instanceof Uint8Array) {
           FS.mkdirTree(path.substring(0, path.lastIndexOf("/")));
           FS.writeFile(path, bytes);
           store.known.add(path);
         }
-        cursor.continue();
-      };
-      request.onerror = () => resolve();
-    }));
+      }
+      if (applyJournal(FS)) {
+        persist(FS, () => {
+          try { localStorage.removeItem(JOURNAL); } catch (e) { /* storage may be off */ }
+        });
+      }
+      document.documentElement.dataset.privateFiles = String(listFiles(FS, DATA_DIR, []).length);
+    });
   }
 
   function listFiles(FS, dir, out) {
@@ -244,27 +256,35 @@ const WordgameWeb = (() => {
     return measureContext;
   }
 
+  // The packages hold only each picture's header (the size the game reads);
+  // the picture itself is fetched from the site the first time it is drawn
+  // (the offline copy answers once it is kept). A failed fetch is tried again
+  // a few seconds later.
+  function siteUrl(file) {
+    return encodeURI(file.replace(/^\/+/, ""));
+  }
+
   function loadSprite(file) {
     const entry = { state: "loading", image: null, width: 0, height: 0, tints: new Map() };
     sprites.set(file, entry);
-    let bytes;
-    try {
-      bytes = page.module.FS.readFile(file);
-    } catch (e) {
+    const failed = (why) => {
       entry.state = "failed";
-      console.warn("wordgame: no sprite file " + file);
-      return entry;
-    }
-    createImageBitmap(new Blob([bytes], { type: "image/png" })).then((image) => {
-      entry.image = image;
-      entry.width = image.width;
-      entry.height = image.height;
-      entry.state = "ready";
-      redraw = true;
-    }, () => {
-      entry.state = "failed";
-      console.warn("wordgame: cannot decode sprite " + file);
-    });
+      console.warn("wordgame: sprite " + file + ": " + why);
+      setTimeout(() => { if (sprites.get(file) === entry) sprites.delete(file); }, 5000);
+    };
+    // An image element decodes sooner than createImageBitmap of a fetched blob.
+    const picture = new Image();
+    picture.decoding = "async";
+    picture.src = siteUrl(file);
+    picture.decode()
+      .then(() => picture)
+      .then((image) => {
+        entry.image = image;
+        entry.width = image.naturalWidth;
+        entry.height = image.naturalHeight;
+        entry.state = "ready";
+        redraw = true;
+      }, () => failed("cannot be fetched or decoded"));
     return entry;
   }
 
@@ -382,6 +402,10 @@ const WordgameWeb = (() => {
         firstFrameDone();
       }
     },
+    // Starts fetching a picture the next frames will show.
+    prefetch(file) {
+      if (!sprites.has(file)) loadSprite(file);
+    },
     takeRedraw() {
       const wanted = redraw;
       redraw = false;
@@ -406,25 +430,35 @@ const WordgameWeb = (() => {
     return audioState.context;
   }
 
+  // The clips' files and lengths (sounds/clips.json), read before the game starts.
+  let clips = {};
+
+  function loadClipIndex() {
+    return fetch("sounds/clips.json")
+      .then((response) => (response.ok ? response.json() : {}))
+      .then((index) => { clips = index && typeof index === "object" ? index : {}; },
+        (error) => console.warn("wordgame: no list of clips: " + error));
+  }
+
+  function clipOf(number) {
+    const clip = Object.prototype.hasOwnProperty.call(clips, number) ? clips[number] : null;
+    return clip && typeof clip.file === "string" && /^sounds\/[0-9]+\.ogg$/.test(clip.file) ? clip : null;
+  }
+
   function clipBuffer(file) {
     let entry = audioState.buffers.get(file);
     if (!entry) {
       entry = { buffer: null, promise: null };
       audioState.buffers.set(file, entry);
-      let bytes;
-      try {
-        bytes = page.module.FS.readFile(file);
-      } catch (e) {
-        // Not here yet (the clips arrive after the first frame): ask again next time.
-        audioState.buffers.delete(file);
-        entry.promise = Promise.resolve(null);
-        return entry;
-      }
-      const copy = bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength);
-      entry.promise = audioContext().decodeAudioData(copy).then((buffer) => (entry.buffer = buffer), () => {
-        console.warn("wordgame: cannot decode clip " + file);
-        return null;
-      });
+      entry.promise = fetch(file)
+        .then((response) => (response.ok ? response.arrayBuffer() : Promise.reject(new Error("HTTP status " + response.status))))
+        .then((bytes) => audioContext().decodeAudioData(bytes))
+        .then((buffer) => (entry.buffer = buffer), (error) => {
+          // Not here (offline before it was kept) or not decodable: ask again next time.
+          console.warn("wordgame: clip " + file + ": " + ((error && error.message) || error));
+          audioState.buffers.delete(file);
+          return null;
+        });
     }
     return entry;
   }
@@ -450,13 +484,16 @@ const WordgameWeb = (() => {
   }
 
   const audio = {
-    play(number, file, pitch, loop, volume) {
-      if (!audioContext()) return;
+    // Plays clip `clip` on voice `number`; false when the build has no such clip.
+    play(number, clip, pitch, loop, volume) {
+      const known = clipOf(clip);
+      if (!known) return false;
+      if (!audioContext()) return true;
       const voice = voiceOf(number);
       stopSource(voice);
       voice.gain.gain.value = volume;
       const token = ++voice.token;
-      const entry = clipBuffer(file);
+      const entry = clipBuffer(known.file);
       const requested = performance.now();
       const start = (buffer) => {
         // A short clip that took long to decode would sound late: let it go.
@@ -480,6 +517,12 @@ const WordgameWeb = (() => {
       voice.pending = true;
       if (entry.buffer) start(entry.buffer);
       else entry.promise.then(start);
+      return true;
+    },
+    // Seconds, or -1 for a clip the build does not have.
+    length(clip) {
+      const known = clipOf(clip);
+      return known && Number.isFinite(known.seconds) && known.seconds >= 0 ? known.seconds : -1;
     },
     stop(number) {
       const voice = audioState.voices.get(number);
@@ -506,6 +549,7 @@ const WordgameWeb = (() => {
   // ---- Input, size, visibility ---------------------------------------------------
   const fingers = new Map(); // pointerId -> the game's finger number
   let typing = null;
+  let typingWanted = false;
 
   function pixelPoint(event) {
     const box = page.canvas.getBoundingClientRect();
@@ -527,8 +571,17 @@ const WordgameWeb = (() => {
     const id = fingerOf(event, phase === 0);
     if (id === null) return;
     const [x, y] = pixelPoint(event);
-    page.module._WordgamePointer(phase, id, x, y);
+    if (held) held.push([phase, id, x, y]);
+    else page.module._WordgamePointer(phase, id, x, y);
     if (phase >= 2) fingers.delete(event.pointerId);
+  }
+
+  // Touches made before the level files are here wait for them, in order.
+  let held = [];
+  function releaseTouches() {
+    const waiting = held || [];
+    held = null;
+    for (const [phase, id, x, y] of waiting) page.module._WordgamePointer(phase, id, x, y);
   }
 
   function resize() {
@@ -566,7 +619,13 @@ const WordgameWeb = (() => {
       if (event.pointerType !== "mouse" && !fingers.has(event.pointerId)) return;
       sendPointer(1, event);
     });
-    target.addEventListener("pointerup", (event) => sendPointer(2, event));
+    target.addEventListener("pointerup", (event) => {
+      // A tap on a text field: focus the text box now, while the tap counts as
+      // the player's gesture, or a phone's browser keeps its keyboard closed.
+      const [x, y] = pixelPoint(event);
+      if (page.module._WordgameFieldAt(x, y)) focusTyping();
+      sendPointer(2, event);
+    });
     target.addEventListener("pointercancel", (event) => sendPointer(3, event));
     target.addEventListener("contextmenu", (event) => event.preventDefault());
     target.addEventListener("wheel", (event) => {
@@ -576,13 +635,20 @@ const WordgameWeb = (() => {
       page.module._WordgameScroll(x, y, -event.deltaX / unit, -event.deltaY / unit);
     }, { passive: false });
     typing = document.getElementById("typing");
+    // The box holds the field's whole text: a phone keyboard composes, corrects
+    // and deletes in it as it likes, and the field takes what it then holds.
     typing.addEventListener("input", () => {
-      if (typing.value) sendKey(0, typing.value);
-      typing.value = "";
+      if (typingWanted) sendKey(3, typing.value);
     });
     typing.addEventListener("keydown", (event) => {
-      if (event.key === "Backspace") sendKey(1, "");
-      else if (event.key === "Enter") sendKey(2, "");
+      if (event.key === "Enter") {
+        event.preventDefault();
+        sendKey(2, "");
+      }
+    });
+    // The keyboard closed by the phone (its back or done key): editing ends.
+    typing.addEventListener("blur", () => {
+      if (typingWanted) sendKey(4, "");
     });
     self.addEventListener("resize", resize);
     if (self.visualViewport) self.visualViewport.addEventListener("resize", resize);
@@ -595,10 +661,31 @@ const WordgameWeb = (() => {
     resize();
   }
 
-  function textInput(wanted) {
+  function focusTyping() {
+    if (typing && document.activeElement !== typing) typing.focus({ preventScroll: true });
+  }
+
+  // The game's focused field changed: the box sits over it (so the browser
+  // keeps it in view above the keyboard) holding its text, or lets go.
+  function textInput(wanted, text, x, y, width, height) {
     if (!typing) return;
-    if (wanted) typing.focus({ preventScroll: true });
-    else typing.blur();
+    typingWanted = wanted;
+    if (wanted) {
+      typing.value = text;
+      const box = page.canvas.getBoundingClientRect();
+      Object.assign(typing.style, { left: box.left + x + "px", top: box.top + y + "px", width: Math.max(1, width) + "px",
+        height: Math.max(1, height) + "px" });
+      focusTyping();
+      typing.setSelectionRange(text.length, text.length);
+    } else {
+      typing.blur();
+      typing.value = "";
+    }
+  }
+
+  // Whether the game has a field taking the box's text (for tests).
+  function typingInto() {
+    return typingWanted && document.activeElement === typing;
   }
 
   function openLink(url) {
@@ -680,24 +767,56 @@ const WordgameWeb = (() => {
     });
   }
 
-  function loadFonts() {
+  function loadFonts(fonts) {
     if (!self.FontFace) return Promise.resolve();
-    return Promise.all(FONTS.map(([family, file, weight]) => {
+    return Promise.all(fonts.map(([family, file, weight]) => {
       const face = new FontFace(family, "url(" + file + ")", { weight });
       return face.load().then((loaded) => document.fonts.add(loaded), () => console.warn("wordgame: no font " + file));
     }));
   }
 
+  // The offline copy: the worker keeps the build when it installs; once the
+  // first frame is up the page asks it to keep what this edition shows too.
   function registerWorker() {
     if (!("serviceWorker" in navigator) || params.get("sw") === "0") return;
     navigator.serviceWorker.addEventListener("message", (event) => {
       if (event.data && event.data.type === "kept") document.documentElement.dataset.offlineReady = "1";
     });
-    navigator.serviceWorker.register("sw.js").then(() => navigator.serviceWorker.ready).then((registration) => {
-      // Keep the running edition's content too, so the next visit plays offline.
-      const files = ["content-" + page.edition + ".js", "content-" + page.edition + ".data"];
-      registration.active.postMessage({ type: "keep", files });
-    }).catch((error) => console.warn("wordgame: no offline copy: " + error));
+    const listed = fetch("files.json").then((response) => response.json());
+    navigator.serviceWorker.register("sw.js").then(() => navigator.serviceWorker.ready).then((registration) =>
+      listed.then((index) => {
+        const files = [...(index.shared || []), ...((index.editions || {})[page.edition] || [])];
+        registration.active.postMessage({ type: "keep", files });
+      })).catch((error) => console.warn("wordgame: no offline copy: " + error));
+  }
+
+  // A package made by emscripten's file packager, loaded after the game has
+  // started: resolves once its files are in place (no run dependency left).
+  function loadLatePackage(name) {
+    return new Promise((resolve, reject) => {
+      const M = page.module;
+      const before = M.monitorRunDependencies;
+      M.monitorRunDependencies = (left) => {
+        if (before) before(left);
+        if (left === 0) {
+          M.monitorRunDependencies = before;
+          resolve();
+        }
+      };
+      loadScript(name).catch(reject);
+    });
+  }
+
+  // The module compiles while everything else downloads.
+  function compileEarly() {
+    if (!self.WebAssembly || !WebAssembly.compileStreaming) return null;
+    const compiled = WebAssembly.compileStreaming(fetch("wordgame.wasm"));
+    compiled.catch(() => {});
+    return (imports, done) => {
+      compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)))
+        .catch((error) => showProblem("the game cannot start: " + error));
+      return {};
+    };
   }
 
   function boot() {
@@ -707,40 +826,62 @@ const WordgameWeb = (() => {
     page.edition = chooseEdition();
     try { localStorage.setItem("wordgame.edition", page.edition); } catch (e) { /* storage may be off */ }
     const languageType = EDITIONS.indexOf(page.edition);
-    const args = ["--language-type", String(languageType), "--data-dir", DATA_DIR, "--content-dir", CONTENT_DIR];
+    const shipped = new URL("shipped", location.href).href;
+    const args = ["--language-type", String(languageType), "--data-dir", DATA_DIR, "--content-dir", CONTENT_DIR,
+      "--shipped-url", shipped];
     if (params.get("sound") === "0") args.push("--no-sound");
     if (params.has("seed") && /^[0-9]{1,18}$/.test(params.get("seed"))) args.push("--seed", params.get("seed"));
     if (params.get("demo") === "1") args.push("--demo");
 
-    const fonts = loadFonts();
+    const instantiateWasm = compileEarly();
+    const stored = readDatabase();
+    const fonts = loadFonts(FONTS);
+    const clipIndex = params.get("sound") === "0" ? Promise.resolve() : loadClipIndex();
     self.Module = {
       arguments: args,
       preRun: [() => {
         performance.mark("wordgame-prerun");
         const M = self.Module;
         M.addRunDependency("private-folder");
-        loadPrivateFolder(M.FS).then(() => M.removeRunDependency("private-folder"));
-        // Text is measured at start, so the game waits for its fonts.
+        loadPrivateFolder(M.FS, stored).then(() => M.removeRunDependency("private-folder"));
+        // Text is measured at start, so the game waits for its fonts; the music's length is read at start too.
         M.addRunDependency("fonts");
-        fonts.then(() => M.removeRunDependency("fonts"));
+        Promise.all([fonts, clipIndex]).then(() => M.removeRunDependency("fonts"));
       }],
       onRuntimeInitialized: () => performance.mark("wordgame-runtime-ready"),
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
       onAbort: (what) => showProblem("the game stopped: " + what),
     };
+    if (instantiateWasm) self.Module.instantiateWasm = instantiateWasm;
     page.module = self.Module;
-    registerWorker();
-    // Everything downloads at once; the scripts run in this order.
-    Promise.all([loadScript("content-common.js"), loadScript("content-" + page.edition + ".js"), loadScript("wordgame.js")])
-      // The clips are the largest part and no screen waits for them: they follow the first frame.
+    // The scripts download at once and run in this order.
+    Promise.all([loadScript("content-" + page.edition + ".js"), loadScript("wordgame.js")])
       .then(() => firstFrameDrawn)
-      .then(() => loadScript("content-sounds.js"))
+      // The level files wait until the first screen is up; touches wait for them.
+      .then(() => {
+        const late = Promise.all([loadLatePackage("content-" + page.edition + "-levels.js"), loadFonts(LATER_FONTS)]);
+        const slow = setTimeout(() => showProblem("the level files are slow to come: check the network, or reload"),
+          30000);
+        return late.then(() => {
+          clearTimeout(slow);
+          const box = document.getElementById("problem");
+          if (box && page.problem && page.problem.startsWith("the level files")) box.hidden = true;
+        });
+      })
+      .then(() => {
+        // Runs measured before their font was there are measured again.
+        coverage.clear();
+        redraw = true;
+        releaseTouches();
+        document.documentElement.dataset.levelsReady = "1";
+        registerWorker();
+      })
       .catch((error) => showProblem(String(error.message || error)));
   }
 
   if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", boot);
   else boot();
 
-  return { canvas, audio, persist, persisted, start, textInput, openLink, fetch: fetchForGame, page, editions: EDITIONS };
+  return { canvas, audio, persist, persisted, start, textInput, typingInto, openLink, fetch: fetchForGame, page, editions: EDITIONS };
 })();
