@@ -14,6 +14,7 @@
 #include "features/DownPanelCtrl.h"
 #include "features/NewGuideCtrl.h"
 #include "features/PrivacyUI.h"
+#include "features/RemindBuyCoinPanel.h"
 #include "features/SettiingInitialization.h"
 #include "features/Sound.h"
 #include "features/UICustomFit.h"
@@ -143,6 +144,42 @@ std::shared_ptr<const AnimatorController> Nudge() {
     return AnimatorTemplates::ShakeWhile("Type");
 }
 
+// The prop hint's button: the nudge, and on trigger "DailyShow" the daily notice, a
+// pulse (stronger for "Type" 2) that sets "Type" back to 0 as it ends.
+std::shared_ptr<const AnimatorController> PropHintLooks() {
+    static const auto controller = [] {
+        auto made = std::make_shared<AnimatorController>();
+        made->AddInt("Type");
+        made->AddTrigger("DailyShow");
+        made->AddState("Idle", Clips::Still());
+        made->AddState("Shake", Clips::Shake());
+        using Mode = AnimatorController::Condition::Mode;
+        for (int type = 1; type <= 2; ++type) {
+            AnimationClip notice;
+            notice.name = "DailyShow" + std::to_string(type);
+            notice.duration = 1.35f;
+            notice.channels = AnimationClip::Scale;
+            // Three beats of the button's size.
+            notice.pose = [amount = type == 2 ? 0.25f : 0.15f](Node& node, float t, const AnimationRest& rest) {
+                const float wave = std::sin(t * 3.0f * 3.14159265f);
+                const float scale = 1.0f + amount * wave * wave;
+                node.Rect().localScale = {rest.scale.x * scale, rest.scale.y * scale};
+            };
+            notice.hooks.push_back({notice.duration * 0.95f, "DailyShowEnd"});
+            made->AddState(notice.name, notice);
+            made->AddTransition({"",
+                                 notice.name,
+                                 {{"DailyShow", Mode::If, 0.0f}, {"Type", Mode::Equals, static_cast<float>(type)}},
+                                 false});
+            made->AddTransition({notice.name, "Idle", {}, true});
+        }
+        made->AddTransition({"Idle", "Shake", {{"Type", Mode::NotEqual, 0.0f}}, false});
+        made->AddTransition({"Shake", "Idle", {{"Type", Mode::Equals, 0.0f}}, false});
+        return made;
+    }();
+    return controller;
+}
+
 // A bar that slides off the screen by `offset` while bool `parameter` is true.
 std::shared_ptr<const AnimatorController> Bar(const std::string& parameter, Vector2 offset) {
     auto made = std::make_shared<AnimatorController>();
@@ -270,14 +307,15 @@ Node* VerseToken(Node* parent) {
     return token;
 }
 
-ButtonCtrl* HintButton(Node* bar, const std::string& name, const std::string& sprite, float x, CurrentGameData& data,
-                       PropHintUI* propHint) {
-    Button* button = SpriteButton(bar, name, sprite, {1.0f, 0.5f}, {x, 10.0f}, {180.0f, 180.0f});
+ButtonCtrl* HintButton(Node* bar, const std::string& name, const std::string& sprite, WordGame& game,
+                       CurrentGameData& data, std::shared_ptr<const AnimatorController> looks) {
+    Button* button = SpriteButton(bar, name, sprite, {1.0f, 0.5f}, {0.0f, 10.0f}, {180.0f, 180.0f});
     Node* node = &button->GetNode();
-    node->AddComponent<Animator>()->SetController(Nudge());
+    node->AddComponent<Animator>()->SetController(std::move(looks));
     auto* ctrl = node->AddComponent<ButtonCtrl>();
     ctrl->currentGameDataScrip = &data;
-    ctrl->propHintUIScr = propHint;
+    ctrl->wordGameScri = &game;
+    ctrl->propHintUIScr = game.propHintUIScr;
     ctrl->Picture = node->GetComponent<Image>();
     Image* count = Picture(node, "CountImage", "UI/badge_count", {1.0f, 1.0f}, {-22.0f, -22.0f}, {70.0f, 70.0f});
     ctrl->Countext = Label(&count->GetNode(), "Count", "0", 36, Color::White(), kMiddle, {0.0f, 2.0f}, {60.0f, 50.0f});
@@ -393,7 +431,7 @@ void BuildTopBar(UIPanelCtrl& shell, Node* canvas, SettiingInitialization& setti
     up->BuyButtonPlus = plus;
 }
 
-void BuildBottomBar(UIPanelCtrl& shell, WordGame& game, CurrentGameData& data, Node* gamePanel, PropHintUI* propHint) {
+void BuildBottomBar(UIPanelCtrl& shell, WordGame& game, CurrentGameData& data, Node* gamePanel) {
     Image* barImage = Picture(gamePanel, "DownPanel", "UI/bottom_bar", kBottom, {0.0f, 130.0f}, {1080.0f, 260.0f});
     Node* bar = &barImage->GetNode();
     bar->SetSiblingIndex(0);
@@ -406,16 +444,22 @@ void BuildBottomBar(UIPanelCtrl& shell, WordGame& game, CurrentGameData& data, N
     auto* layout = row->AddComponent<HorizontalLayoutGroup>();
     layout->spacing = 20.0f;
     layout->childAlignment = TextAnchor::MiddleRight;
-    const char* names[] = {"TipsButton", "ShuffleButton", "PropHintButton"};
-    const char* sprites[] = {"ExtraUI/icon_cp03", "ExtraUI/icon_shuffle", "ExtraUI/icon_cp13"};
-    for (int i = 0; i < 3; ++i) {
-        ButtonCtrl* button = HintButton(row, names[i], sprites[i], 0.0f, data, propHint);
+    struct Tool {
+        const char* name;
+        const char* sprite;
+        void (WordGame::*press)();
+    };
+    const Tool tools[] = {{"TipsButton", "ExtraUI/icon_cp03", &WordGame::PressTipsTool},
+                          {"ShuffleButton", "ExtraUI/icon_shuffle", &WordGame::Shuffle},
+                          {"PropHintButton", "ExtraUI/icon_cp13", &WordGame::PressPropHintTool}};
+    for (const Tool& tool : tools) {
+        // The prop hint's button also announces its daily allowance.
+        const bool propHint = tool.press == &WordGame::PressPropHintTool;
+        ButtonCtrl* button = HintButton(row, tool.name, tool.sprite, game, data, propHint ? PropHintLooks() : Nudge());
         shell.ButtonList.push_back(button);
-        UIPanelCtrl* shellPtr = &shell;
-        button->GetNode().GetComponent<Button>()->onClick.Subscribe([shellPtr, i] {
-            Sound::Instance().playMusic(2, 1.0f, false);
-            shellPtr->DisplayButtonEffect(i);
-        });
+        WordGame* gamePtr = &game;
+        button->GetNode().GetComponent<Button>()->onClick.Subscribe(
+            [gamePtr, press = tool.press] { (gamePtr->*press)(); });
     }
 
     // The bonus-word button the bonus words fly to; its badge opens the bonus-word panel once a reward is due.
@@ -592,6 +636,61 @@ PrivacyUI* BuildPrivacy(Node* panelLayer) {
     }
     return privacy;
 }
+// The coins are short: the reminder with its way to the shop.
+void BuildRemindBuyCoin(UIPanelCtrl& shell, WordGame& game, Node* panelLayer) {
+    Node* remind = UiBuild::CreateFill(panelLayer, "RemindBuyCoinPanel");
+    // Built hidden, so its pop-up sound plays only when it is shown.
+    remind->SetActive(false);
+    remind->AddComponent<Image>()->color = kShade;
+    auto* panel = remind->AddComponent<RemindBuyCoinPanel>();
+    panel->UIPanelCtrlScr = &shell;
+    panel->shopInitializationScri = game.ShopScr;
+    Image* sheet = UiBuild::CreateImage(remind, "Sheet", Color::White(), kMiddle, {}, {800.0f, 600.0f});
+    sheet->sprite = "UI/panel_small";
+    sheet->GetNode().AddComponent<Animator>()->SetController(AnimatorTemplates::Panel());
+    Picture(&sheet->GetNode(), "Coins", "GoldIcon/1002", kTop, {0.0f, -135.0f}, {230.0f, 200.0f});
+    TableLabel(&sheet->GetNode(), "Text", LanguageUISetting::nogold_text, 50, kInk, kMiddle, {0.0f, -20.0f},
+               {680.0f, 140.0f});
+    Button* no = PillButton(&sheet->GetNode(), "NoButton", "UI/btn_grey", LanguageUISetting::nogold_btn_no, kBottom,
+                            {-175.0f, 110.0f}, {320.0f, 120.0f});
+    Button* yes = PillButton(&sheet->GetNode(), "YesButton", "UI/btn_orange", LanguageUISetting::nogold_btn_yes,
+                             kBottom, {175.0f, 110.0f}, {320.0f, 120.0f});
+    no->onClick.Subscribe([panel] { panel->CloseClick(); });
+    yes->onClick.Subscribe([panel] { panel->BuyClick(); });
+    shell.RemindBuyCoinPanel = remind;
+}
+
+// The prop hint's letters: a small panel under the top bar with three sockets,
+// each filled by its letter's tile as the prop hint reveals it. It leaves the
+// word bubble in front.
+void BuildPropHintPanel(WordGame& game, Node* gamePanel) {
+    PropHintUI* propHint = game.propHintUIScr;
+    if (propHint == nullptr) {
+        return;
+    }
+    Image* panel =
+        UiBuild::CreateImage(gamePanel, "PropHintPanel", kChip, kTop, {0.0f, -330.0f}, {400.0f, 140.0f}, 40.0f);
+    panel->raycastTarget = false;
+    for (int i = 0; i < PropHintUI::kMaxLetters; ++i) {
+        const Vector2 at{static_cast<float>(i - 1) * 120.0f, 0.0f};
+        Image* socket = UiBuild::CreateImage(&panel->GetNode(), "Socket" + std::to_string(i),
+                                             Color(1.0f, 1.0f, 1.0f, 0.18f), kMiddle, at, {100.0f, 100.0f}, 20.0f);
+        socket->raycastTarget = false;
+        Label(&socket->GetNode(), "Mark", "?", 56, Color(1.0f, 1.0f, 1.0f, 0.55f), kMiddle, {0.0f, 2.0f},
+              {90.0f, 90.0f});
+        Image* slot =
+            Picture(&panel->GetNode(), "Letter" + std::to_string(i), "Board/tile", kMiddle, at, {104.0f, 104.0f});
+        Text* letter = Label(&slot->GetNode(), "Text", "", 62, kInk, kMiddle, {0.0f, 4.0f}, {96.0f, 96.0f});
+        letter->font = "Lato";
+        slot->GetNode().SetActive(false);
+        propHint->PropHintLetter.push_back(&slot->GetNode());
+    }
+    panel->GetNode().SetActive(false);
+    propHint->panel = &panel->GetNode();
+    if (game.currentWordObject != nullptr) {
+        game.currentWordObject->SetAsLastSibling();
+    }
+}
 } // namespace
 
 void BuildLevelShell(WordGame& game, CurrentGameData& data, const LevelShellParts& parts) {
@@ -610,31 +709,12 @@ void BuildLevelShell(WordGame& game, CurrentGameData& data, const LevelShellPart
     SettiingInitialization* settings = BuildSettings(parts.panelLayer, data, parts.inGameCanvas);
     BuildPrivacy(parts.panelLayer);
     BuildBackgrounds(*shell, parts.inGameCanvas);
-    BuildBottomBar(*shell, game, data, parts.gamePanel, game.propHintUIScr);
+    BuildBottomBar(*shell, game, data, parts.gamePanel);
     BuildFoundWords(*shell, game, parts.gamePanel);
     BuildBannersAndNotice(*shell, game, data, parts.gamePanel);
     BuildComboAndBorder(*shell, game, parts.gamePanel);
     BuildTopBar(*shell, parts.inGameCanvas, *settings);
 
-    // The coins are short: the reminder with its way to the shop.
-    Node* remind = UiBuild::CreateFill(parts.panelLayer, "RemindBuyCoinPanel");
-    remind->AddComponent<Image>()->color = kShade;
-    Image* sheet = UiBuild::CreateImage(remind, "Sheet", Color::White(), kMiddle, {}, {800.0f, 600.0f});
-    sheet->sprite = "UI/panel_small";
-    TableLabel(&sheet->GetNode(), "Text", LanguageUISetting::nogold_text, 50, kInk, kMiddle, {0.0f, 90.0f},
-               {680.0f, 200.0f});
-    Button* no = PillButton(&sheet->GetNode(), "NoButton", "UI/btn_grey", LanguageUISetting::nogold_btn_no, kBottom,
-                            {-175.0f, 110.0f}, {320.0f, 120.0f});
-    Button* yes = PillButton(&sheet->GetNode(), "YesButton", "UI/btn_orange", LanguageUISetting::nogold_btn_yes,
-                             kBottom, {175.0f, 110.0f}, {320.0f, 120.0f});
-    no->onClick.Subscribe([shell] {
-        Sound::Instance().playMusic(2, 1.0f, false);
-        shell->DisplayRemindBuyCoinPanel(false);
-    });
-    yes->onClick.Subscribe([shell] {
-        Sound::Instance().playMusic(2, 1.0f, false);
-        shell->DisplayRemindBuyCoinPanel(false);
-    });
-    remind->SetActive(false);
-    shell->RemindBuyCoinPanel = remind;
+    BuildRemindBuyCoin(*shell, game, parts.panelLayer);
+    BuildPropHintPanel(game, parts.gamePanel);
 }

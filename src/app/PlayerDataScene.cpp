@@ -2,6 +2,7 @@
 
 #include "board/SaveCurrentLevelData.h"
 #include "board/WordData.h"
+#include "platform/AdSdk.h"
 #include "platform/AnalyticsSdk.h"
 #include "platform/BuildInfo.h"
 #include "platform/MakerNativeSdk.h"
@@ -10,14 +11,18 @@
 #include "progression/GameManager.h"
 #include "progression/LanguageUISetting.h"
 #include "services/WindfallData.h"
+#include "sim/AdSdkStandIn.h"
 #include "sim/AnalyticsStandIn.h"
 #include "sim/MakerSdkStandIn.h"
 
 CurrentGameData& AssemblePlayerData(int languageType) {
     static MakerSdkStandIn makerSdk;
     static AnalyticsStandIn analytics;
+    static AdSdkStandIn ads;
     MakerNativeSdk::SetShared(&makerSdk);
     AnalyticsSdk::SetShared(&analytics);
+    ads.Reset();
+    AdSdk::SetShared(&ads);
 
     GameManager& manager = GameManager::Instance();
     manager.languageType = languageType;

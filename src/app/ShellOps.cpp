@@ -15,6 +15,7 @@
 #include "platform/Graphic.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
+#include "platform/Widgets.h"
 #include "platform/headless/SimDriver.h"
 
 using nlohmann::json;
@@ -43,9 +44,12 @@ json HintButton(const ButtonCtrl* button) {
     } else if (Shown(button->FreeImage)) {
         badge = json{{"free", button->FreeText != nullptr ? button->FreeText->text : ""}};
     }
+    const auto* pressable = button->GetNode().GetComponent<Button>();
     return json{{"shown", Shown(&button->GetNode())},
                 {"picture", button->Picture != nullptr ? button->Picture->sprite : ""},
-                {"badge", badge}};
+                {"badge", badge},
+                {"interactable", pressable != nullptr && pressable->Interactable()},
+                {"effect", Shown(button->ButtonEffect)}};
 }
 
 // A verse token's look: "found" (green), "blank" (a box, the word hidden) or "plain".

@@ -26,6 +26,8 @@ void AddGameOps(SimDriver& driver, GameApp& app) {
     AddLifecycleOps(driver, app);
     AddWinPanelOps(driver, app);
     AddShellOps(driver, app);
+    AddMapOps(driver, app);
+    AddHintOps(driver, app);
     AddStartUpOps(driver, app.GetLoop());
     AddBibleOps(driver, app.GetLoop());
     // Interface: touch, tap, and the "ui" and "sounds" keys of the snapshot.

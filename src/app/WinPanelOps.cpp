@@ -1,7 +1,6 @@
 // Driver ops of the win panel: going on (the Next button, or at a chapter's
-// end the chapter reward's claim), claiming the chapter reward, the rewarded
-// video's stand-in, the test switch that finds a word, and the snapshot's
-// "winPanel" key.
+// end the chapter reward's claim), claiming the chapter reward, the test
+// switch that finds a word, and the snapshot's "winPanel" key.
 #include "app/GameApp.h"
 #include "app/SimOps.h"
 #include "board/WordGame.h"
@@ -19,7 +18,6 @@
 #include "platform/headless/SimDriver.h"
 #include "progression/GameManager.h"
 #include "progression/WinPanelCtrl.h"
-#include "store/AdsManager.h"
 
 #include <cmath>
 
@@ -231,27 +229,6 @@ void AddWinPanelOps(SimDriver& driver, GameApp& app) {
             loop.AdvanceFrames(120);
         }
         return json{{"found", WordGame::RemainedWord.size() < before}, {"remaining", WordGame::RemainedWord.size()}};
-    });
-
-    // {"op":"rewarded-video","ready":true|false,"close":"watched"|"failed"}: stands in for the ad SDK
-    // until it is built in: whether a rewarded video is ready, and how the video asked for ends.
-    driver.AddOp("rewarded-video", [](const json& request) {
-        if (const auto ready = request.find("ready"); ready != request.end()) {
-            if (!ready->is_boolean()) {
-                throw DriverError("\"ready\" must be true or false");
-            }
-            AdsManager::rewardedVideoReady = ready->get<bool>();
-        }
-        if (const auto close = request.find("close"); close != request.end()) {
-            if (!close->is_string() || (*close != "watched" && *close != "failed")) {
-                throw DriverError("\"close\" must be \"watched\" or \"failed\"");
-            }
-            if (!AdsManager::HasPendingVideo()) {
-                throw DriverError("no rewarded video was asked for");
-            }
-            AdsManager::OnRewardedVideoClosed(*close == "watched");
-        }
-        return json{{"ready", AdsManager::rewardedVideoReady}, {"pending", AdsManager::HasPendingVideo()}};
     });
 
     driver.AddStateKey("winPanel", [&game] { return State(Panel(game)); });

@@ -301,7 +301,7 @@ VideoPanelUI* BuildChapterReward(WinPanelCtrl& win, CurrentGameData& data, Node*
     video->NoRewardMoney = amount;
 
     // With a video: the larger reward; "no thanks" comes a second later.
-    Button* watch = PictureButton(sheet, "VideoAvaiClaim", "UI/btn_orange", {0.0f, -290.0f}, {520.0f, 160.0f});
+    Button* watch = PictureButton(sheet, "VideoAvaiClaim", "UI/btn_orange", {0.0f, -265.0f}, {520.0f, 160.0f});
     Picture(&watch->GetNode(), "Video", "UI/video", {-150.0f, 8.0f}, {90.0f, 90.0f});
     Picture(&watch->GetNode(), "Coin", "GoldIcon/001", {-40.0f, 8.0f}, {76.0f, 76.0f});
     Text* more = Label(&watch->GetNode(), "RewardMoney", 60, Color::White(), {100.0f, 8.0f}, {220.0f, 100.0f});
@@ -309,7 +309,7 @@ VideoPanelUI* BuildChapterReward(WinPanelCtrl& win, CurrentGameData& data, Node*
     video->RewardMoney = more;
     video->VideoAvaiClaim = &watch->GetNode();
     Button* decline =
-        UiBuild::CreateButton(sheet, "VideoAvaiDecline", "", Color::Clear(), kMiddle, {0.0f, -420.0f}, {420.0f, 80.0f});
+        UiBuild::CreateButton(sheet, "VideoAvaiDecline", "", Color::Clear(), kMiddle, {0.0f, -385.0f}, {420.0f, 80.0f});
     if (Node* text = decline->GetNode().FindChild("Text")) {
         text->SetActive(false);
     }
@@ -318,7 +318,7 @@ VideoPanelUI* BuildChapterReward(WinPanelCtrl& win, CurrentGameData& data, Node*
     noThanks->wrap = false;
     video->VideoAvaiDecline = &decline->GetNode();
     // Without a video: the plain reward.
-    Button* claim = PictureButton(sheet, "VideoUnAvailableUI", "UI/btn_green", {0.0f, -290.0f}, {460.0f, 160.0f});
+    Button* claim = PictureButton(sheet, "VideoUnAvailableUI", "UI/btn_green", {0.0f, -265.0f}, {460.0f, 160.0f});
     Label(&claim->GetNode(), "Text", 60, Color::White(), {0.0f, 8.0f}, {380.0f, 110.0f},
           LanguageUISetting::quest_btn_claim);
     video->VideoUnAvailableUI = &claim->GetNode();
@@ -420,7 +420,7 @@ void BuildWinPanel(WordGame& game, CurrentGameData& data, Node* panelLayer) {
     BuildNextButton(win, panel);
 
     // The Bible button the verse flies to (it opens the verse book), and the cash boxes of cash players.
-    Button* bible = PictureButton(panel, "BibleButton", "UI/verse_book", {-360.0f, -560.0f}, {120.0f, 155.0f});
+    Button* bible = PictureButton(panel, "BibleButton", "UI/verse_book", {-385.0f, -560.0f}, {120.0f, 155.0f});
     bible->GetNode().AddComponent<Animator>()->SetController(AnimatorTemplates::PulseOnTrigger());
     WireBibleButton(*bible, false);
     win.BibleButton = &bible->GetNode();

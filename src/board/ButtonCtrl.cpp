@@ -1,13 +1,22 @@
 #include "board/ButtonCtrl.h"
 
+#include "board/GridBuilder.h"
 #include "board/PropHintUI.h"
+#include "board/WordGame.h"
+#include "features/Sound.h"
+#include "features/UIPanelCtrl.h"
+#include "platform/AnalyticsSdk.h"
 #include "platform/Animator.h"
 #include "platform/Graphic.h"
+#include "platform/Loop.h"
 #include "platform/Node.h"
 #include "platform/SettingsStore.h"
 #include "platform/Text.h"
 #include "platform/Widgets.h"
 #include "progression/CurrentGameData.h"
+#include "progression/GameManager.h"
+#include "services/CompanySDKInterfaces.h"
+#include "store/AdsManager.h"
 
 #include <string>
 
@@ -17,7 +26,32 @@ void Show(Node* node, bool shown) {
         node->SetActive(shown);
     }
 }
+
+void SetText(Text* text, const std::string& value) {
+    if (text != nullptr) {
+        text->text = value;
+    }
+}
+
+std::string RunningLevel() {
+    return std::to_string(GameManager::Instance().currentLevel);
+}
+
+// "word_prop_click": how the tool was paid (`object`) and which tool it was (`entrance`).
+void BICount(const std::string& object, const std::string& entrance) {
+    CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103, "word_prop_click", object, entrance,
+                                                          RunningLevel());
+}
 } // namespace
+
+ButtonCtrl::ButtonCtrl() {
+    // The daily notice's clip ends: the button goes back to its rest (and its nudge).
+    DefineOperation("DailyShowEnd", [this] {
+        if (auto* animator = GetNode().GetComponent<Animator>()) {
+            animator->SetInteger("Type", 0);
+        }
+    });
+}
 
 void ButtonCtrl::ShowBadges(bool count, bool price, bool free) {
     Show(CountImage, count);
@@ -25,78 +59,87 @@ void ButtonCtrl::ShowBadges(bool count, bool price, bool free) {
     Show(FreeImage, free);
 }
 
+void ButtonCtrl::SetPicture(const std::string& sprite) {
+    if (Picture != nullptr) {
+        Picture->sprite = sprite;
+    }
+}
+
+void ButtonCtrl::RefreshShell() {
+    if (wordGameScri != nullptr && wordGameScri->UIPanelCtrlScr != nullptr) {
+        wordGameScri->UIPanelCtrlScr->UpdateUI();
+    }
+}
+
+// ---- Looks ----
+
 void ButtonCtrl::UpdateTipsToolButton() {
-    ++refreshes;
     if (currentGameDataScrip == nullptr) {
         return;
     }
-    const int count = currentGameDataScrip->TipsToolCount();
-    if (Countext != nullptr) {
-        Countext->text = std::to_string(count);
+    CurrentGameData& data = *currentGameDataScrip;
+    const GameDataSetting& tuning = data.GameSettingData;
+    const int count = data.TipsToolCount();
+    SetText(Countext, std::to_string(count));
+    SetText(PriceText, std::to_string(tuning.TipsPrice));
+    if (count > 0) {
+        ShowBadges(true, false, false);
+        SetPicture("ExtraUI/icon_cp03");
+        canPlayVideo = false;
+        return;
     }
-    if (PriceText != nullptr) {
-        PriceText->text = std::to_string(currentGameDataScrip->GameSettingData.TipsPrice);
+    if (data.Money() < tuning.TipsPrice && data.VideoWatchDaily() > 0 && data.UnlockLevel() >= tuning.VideoStartLevel &&
+        AdsManager::isRewardedVideoValid(AdsID::AdmobRewardVideoID)) {
+        ShowBadges(false, false, false);
+        SetPicture("ExtraUI/icon_cp03_2");
+        canPlayVideo = true;
+        return;
     }
+    ShowBadges(false, true, false);
+    SetPicture("ExtraUI/icon_cp03");
     canPlayVideo = false;
-    if (Picture != nullptr) {
-        Picture->sprite = "ExtraUI/icon_cp03";
-    }
-    ShowBadges(count > 0, count <= 0, false);
 }
 
 void ButtonCtrl::UpdateResetToolButton() {
-    ++refreshes;
     if (currentGameDataScrip == nullptr) {
         return;
     }
     const int count = currentGameDataScrip->ResetToolCount();
-    if (Countext != nullptr) {
-        Countext->text = std::to_string(count);
-    }
-    if (PriceText != nullptr) {
-        PriceText->text = std::to_string(currentGameDataScrip->GameSettingData.ResetPrice);
-    }
+    SetText(Countext, std::to_string(count));
+    SetText(PriceText, std::to_string(currentGameDataScrip->GameSettingData.ResetPrice));
     ShowBadges(count > 0, count <= 0, false);
 }
 
 void ButtonCtrl::UpdatePropHintButton() {
-    ++refreshes;
     if (currentGameDataScrip == nullptr) {
         return;
     }
-    // The tool is offered once its tutorial has run.
+    // The tool is offered once its tutorial has run (the tutorial shows the button).
     if (!SettingsStore::HasShared() || !SettingsStore::Shared().HasKey(CurrentGameData::propHintNewGuide)) {
         GetNode().SetActive(false);
         return;
+    }
+    GetNode().SetActive(true);
+    CurrentGameData& data = *currentGameDataScrip;
+    if (data.PropHintDailyShow() != 0 && GetNode().ActiveInHierarchy()) {
+        StartCoroutine(UpdatePropHintDaily());
     }
     const bool used = propHintUIScr != nullptr && propHintUIScr->LetterReviewd > 2;
     if (auto* button = GetNode().GetComponent<Button>()) {
         button->SetInteractable(!used);
     }
-    const int daily = currentGameDataScrip->PropHintToolCountD();
-    if (PriceText != nullptr) {
-        PriceText->text = std::to_string(currentGameDataScrip->GameSettingData.PropHintPrice);
-    }
+    SetText(PriceText, std::to_string(data.GameSettingData.PropHintPrice));
+    const int daily = data.PropHintToolCountD();
     if (daily > 0) {
-        if (Picture != nullptr) {
-            Picture->sprite = used ? "ExtraUI/icon_cp12_1" : "ExtraUI/icon_cp12";
-        }
-        if (FreeText != nullptr) {
-            FreeText->text = std::to_string(daily) + "/5";
-        }
-        if (Countext != nullptr) {
-            Countext->text = std::to_string(daily);
-        }
+        SetPicture(used ? "ExtraUI/icon_cp12_1" : "ExtraUI/icon_cp12");
+        SetText(FreeText, std::to_string(daily) + "/" + std::to_string(kPropHintDaily));
+        SetText(Countext, std::to_string(daily));
         ShowBadges(false, false, true);
         return;
     }
-    const int lasting = currentGameDataScrip->PropHintToolCountL();
-    if (Countext != nullptr) {
-        Countext->text = std::to_string(lasting);
-    }
-    if (Picture != nullptr) {
-        Picture->sprite = used ? "ExtraUI/icon_cp13_1" : "ExtraUI/icon_cp13";
-    }
+    const int lasting = data.PropHintToolCountL();
+    SetText(Countext, std::to_string(lasting));
+    SetPicture(used ? "ExtraUI/icon_cp13_1" : "ExtraUI/icon_cp13");
     ShowBadges(lasting > 0, lasting <= 0, false);
 }
 
@@ -107,29 +150,166 @@ void ButtonCtrl::ResetButton() {
     }
 }
 
+// ---- Press effect ----
+
 void ButtonCtrl::ShowEffect() {
     if (ButtonEffect == nullptr) {
         return;
     }
     ButtonEffect->SetActive(true);
     if (GetNode().ActiveInHierarchy()) {
-        StartCoroutine(HideEffect());
+        // A quick second press keeps the effect its full time.
+        if (effectRoutine_ != 0) {
+            StopCoroutine(effectRoutine_);
+        }
+        effectRoutine_ = StartCoroutine(HideEffect());
     }
 }
 
 Routine ButtonCtrl::HideEffect() {
     co_await WaitSeconds(kEffectSeconds);
     Show(ButtonEffect, false);
+    effectRoutine_ = 0;
+}
+
+// ---- Payment ----
+
+void ButtonCtrl::PayCoins(int price, const std::string& entrance) {
+    BICount("2", entrance);
+    currentGameDataScrip->SetMoney(currentGameDataScrip->Money() - price);
+    CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103, "word_coin_expend",
+                                                          std::to_string(price), entrance, RunningLevel());
 }
 
 void ButtonCtrl::PressTipsToolButton() {
     ShowEffect();
+    if (currentGameDataScrip == nullptr) {
+        return;
+    }
+    if (canPlayVideo) {
+        BICount("3", "1");
+        // The letter comes once the video has been watched.
+        PlayVideo();
+        return;
+    }
+    if (currentGameDataScrip->TipsToolCount() <= 0) {
+        PayCoins(currentGameDataScrip->GameSettingData.TipsPrice, "1");
+    } else {
+        BICount("1", "1");
+        currentGameDataScrip->SetTipsToolCount(currentGameDataScrip->TipsToolCount() - 1);
+    }
+    if (wordGameScri != nullptr) {
+        wordGameScri->tipsShow();
+    }
 }
 
 void ButtonCtrl::PressResetToolButton() {
     ShowEffect();
+    if (currentGameDataScrip == nullptr) {
+        return;
+    }
+    if (currentGameDataScrip->ResetToolCount() > 0) {
+        currentGameDataScrip->SetResetToolCount(currentGameDataScrip->ResetToolCount() - 1);
+        BICount("1", "2");
+    } else {
+        PayCoins(currentGameDataScrip->GameSettingData.ResetPrice, "2");
+    }
 }
 
 void ButtonCtrl::PressPropHintButton() {
     ShowEffect();
+    if (currentGameDataScrip == nullptr) {
+        return;
+    }
+    CurrentGameData& data = *currentGameDataScrip;
+    if (data.PropHintToolCountD() > 0) {
+        data.SetPropHintToolCountD(data.PropHintToolCountD() - 1);
+        AnalyticsSdk::Design("propHintFree");
+        BICount("1", "5");
+        return;
+    }
+    if (data.PropHintToolCountL() > 0) {
+        data.SetPropHintToolCountL(data.PropHintToolCountL() - 1);
+        BICount("1", "4");
+    } else {
+        PayCoins(data.GameSettingData.PropHintPrice, "4");
+    }
+    AnalyticsSdk::Design("propHintPaid");
+}
+
+// ---- The rewarded video of the tip ----
+
+void ButtonCtrl::PlayVideo() {
+    CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103, "video_trigger_show", "", "1", "");
+    if (!AdsManager::isRewardedVideoValid(AdsID::AdmobRewardVideoID)) {
+        UpdateTipsToolButton();
+        return;
+    }
+    if (tipsButtonRoutine_ != 0) {
+        StopCoroutine(tipsButtonRoutine_);
+        tipsButtonRoutine_ = 0;
+    }
+    AdsManager::Instance().rewardedVideo(
+        AdsID::AdmobRewardVideoID, [this] { OnVideoFinish(); }, [this] { OnVideoFail(); });
+    CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103, "word_video_start", "", "1", "");
+}
+
+void ButtonCtrl::OnVideoFinish() {
+    if (currentGameDataScrip != nullptr) {
+        currentGameDataScrip->SetVideoWatchDaily(currentGameDataScrip->VideoWatchDaily() - 1);
+    }
+    AnalyticsSdk::Design("videoTips");
+    if (wordGameScri != nullptr) {
+        wordGameScri->tipsShow();
+    }
+    StartCoolDown();
+}
+
+void ButtonCtrl::OnVideoFail() {
+    StartCoolDown();
+}
+
+void ButtonCtrl::StartCoolDown() {
+    if (tipsButtonRoutine_ != 0) {
+        StopCoroutine(tipsButtonRoutine_);
+        tipsButtonRoutine_ = 0;
+    }
+    canPlayVideo = false;
+    if (GetNode().ActiveInHierarchy()) {
+        tipsButtonRoutine_ = StartCoroutine(UpdateTipsButtonIE());
+    }
+}
+
+Routine ButtonCtrl::UpdateTipsButtonIE() {
+    // The next video loads after the last one closed: look for it frame by frame for a while.
+    canPlayVideo = false;
+    const double until = Loop::Current().Time() + kVideoCoolDownSeconds;
+    while (Loop::Current().Time() < until) {
+        co_await NextFrame();
+        RefreshShell();
+        if (canPlayVideo) {
+            break;
+        }
+    }
+    tipsButtonRoutine_ = 0;
+}
+
+// ---- The prop hint's daily notice ----
+
+Routine ButtonCtrl::UpdatePropHintDaily() {
+    int type = currentGameDataScrip->PropHintDailyShow();
+    currentGameDataScrip->SetPropHintDailyShow(0);
+    bool waited = false;
+    while (!GridBuilder::finishInit) {
+        co_await NextFrame();
+        waited = true;
+    }
+    if (waited) {
+        type = 1;
+    }
+    Sound::Instance().playMusic(42, 1.0f, false);
+    if (auto* animator = GetNode().GetComponent<Animator>()) {
+        animator->SetInteger("Type", type);
+        animator->SetTrigger("DailyShow");
+    }
 }

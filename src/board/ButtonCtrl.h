@@ -3,6 +3,7 @@
 #include "platform/Component.h"
 #include "platform/Routine.h"
 
+#include <string>
 #include <string_view>
 
 class CurrentGameData;
@@ -10,15 +11,21 @@ class Image;
 class Node;
 class PropHintUI;
 class Text;
+class WordGame;
 
 // One hint button under the board: its picture and badges (the free count,
-// the price, the prop hint's daily allowance) and its press effect. Paying
-// for a tool builds on it.
+// the price, the prop hint's daily allowance), its press effect, and the
+// payment for its tool: a free count first, then coins, and for the tip a
+// rewarded video when the player has neither. The level controller makes
+// sure a tool can be used before the button takes the payment.
 class ButtonCtrl : public Component {
 public:
     static constexpr const char* kTypeName = "ButtonCtrl";
     std::string_view TypeName() const override { return kTypeName; }
     static constexpr double kEffectSeconds = 0.8;
+    // How long after a video the tip button keeps looking for the next one.
+    static constexpr double kVideoCoolDownSeconds = 10.0;
+    static constexpr int kPropHintDaily = 5;
 
     Text* Countext = nullptr;
     Node* CountImage = nullptr;
@@ -29,11 +36,12 @@ public:
     Text* FreeText = nullptr;
     Image* Picture = nullptr;
     CurrentGameData* currentGameDataScrip = nullptr;
+    WordGame* wordGameScri = nullptr;
     PropHintUI* propHintUIScr = nullptr;
-    // The tip button offers a video instead of coins; no video is offered yet.
+    // The tip button offers a rewarded video instead of coins.
     static inline bool canPlayVideo = false;
 
-    int refreshes = 0;
+    ButtonCtrl();
 
     void UpdateTipsToolButton();
     void UpdateResetToolButton();
@@ -43,8 +51,23 @@ public:
     void PressResetToolButton();
     void PressPropHintButton();
 
+    // The rewarded video's two ends (the tip).
+    void OnVideoFinish();
+    void OnVideoFail();
+
 private:
     void ShowBadges(bool count, bool price, bool free);
+    void SetPicture(const std::string& sprite);
     void ShowEffect();
     Routine HideEffect();
+    void PlayVideo();
+    void StartCoolDown();
+    Routine UpdateTipsButtonIE();
+    Routine UpdatePropHintDaily();
+    // Pays `price` coins for tool `entrance` and reports it.
+    void PayCoins(int price, const std::string& entrance);
+    void RefreshShell();
+
+    RoutineId tipsButtonRoutine_ = 0;
+    RoutineId effectRoutine_ = 0;
 };

@@ -1,10 +1,84 @@
 #include "board/PropHintUI.h"
 
+#include "board/TileCtrl.h"
+#include "features/Sound.h"
+#include "level/WordText.h"
 #include "platform/Node.h"
+#include "platform/Random.h"
+#include "platform/Text.h"
+#include "progression/GameManager.h"
+
+#include <algorithm>
+
+PropHintUI::PropHintUI() {
+    DefineOperation("PlayRevealSound", [] { Sound::Instance().playMusic(42, 1.0f, false); });
+}
+
+std::vector<std::string> PropHintUI::JumbleLetters(const std::vector<std::string>& letters) {
+    std::vector<std::string> jumbled;
+    int different = 0;
+    for (const std::string& letter : letters) {
+        if (std::find(jumbled.begin(), jumbled.end(), letter) != jumbled.end()) {
+            jumbled.push_back(letter);
+            continue;
+        }
+        different += 1;
+        // Among the different letters so far, this one included; repeated letters stay behind them.
+        const int at = Random::Range(0, different - 1);
+        jumbled.insert(jumbled.begin() + at, letter);
+    }
+    return jumbled;
+}
+
+bool PropHintUI::ShowPropHintLetter(const std::vector<TileCtrl*>& tiles) {
+    if (LetterReviewd >= kMaxLetters) {
+        return false;
+    }
+    if (LetterReviewd == 0) {
+        std::vector<std::string> letters;
+        for (const TileCtrl* tile : tiles) {
+            letters.push_back(WordText::ToUpper(tile->letter));
+        }
+        ShowLetter = JumbleLetters(letters);
+    }
+    if (static_cast<std::size_t>(LetterReviewd) >= ShowLetter.size() ||
+        static_cast<std::size_t>(LetterReviewd) >= PropHintLetter.size()) {
+        return false;
+    }
+    if (panel != nullptr) {
+        panel->SetActive(true);
+    }
+    Invoke("PlayRevealSound", kSoundDelaySeconds);
+    ShowSlot(LetterReviewd, ShowLetter[static_cast<std::size_t>(LetterReviewd)]);
+    LetterReviewd += 1;
+    return true;
+}
+
+void PropHintUI::ShowSlot(int index, const std::string& letter) {
+    Node* slot = PropHintLetter[static_cast<std::size_t>(index)];
+    if (slot == nullptr) {
+        return;
+    }
+    slot->SetActive(true);
+    if (auto* text = slot->GetComponentInChildren<Text>(true)) {
+        text->text = letter;
+    }
+}
 
 void PropHintUI::InitPropHintUI() {
     LetterReviewd = 0;
-    if (panel != nullptr && panel->ActiveSelf()) {
+    if (panel == nullptr) {
+        return;
+    }
+    if (GameManager::Instance().languageType == 4) {
+        panel->Rect().anchoredPosition = kBiblePosition;
+    }
+    if (panel->ActiveSelf()) {
         panel->SetActive(false);
+        for (Node* slot : PropHintLetter) {
+            if (slot != nullptr) {
+                slot->SetActive(false);
+            }
+        }
     }
 }

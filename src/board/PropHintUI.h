@@ -1,21 +1,47 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/Vector2.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 class Node;
+class TileCtrl;
 
-// The clue display of the prop-hint tool: the slots that show some letters of a
-// findable word. The hint tools fill it; the board resets it after each word.
+// The prop hint's small panel: up to three letters of a findable word, in a
+// jumbled order. The word's different letters come first, in random order,
+// then its repeated letters, so no letter shows twice before every different
+// one has shown.
 class PropHintUI : public Component {
 public:
     static constexpr const char* kTypeName = "PropHintUI";
     std::string_view TypeName() const override { return kTypeName; }
+    static constexpr int kMaxLetters = 3;
+    static constexpr double kSoundDelaySeconds = 0.1;
+    // Where the panel sits in the Bible edition, below the verse line.
+    static constexpr Vector2 kBiblePosition{0.0f, -520.0f};
 
-    int LetterReviewd = 0;
+    // The letter slots, at least three; each shows its letter in a text below it.
+    std::vector<Node*> PropHintLetter;
+    // The jumbled letters of the current word.
+    std::vector<std::string> ShowLetter;
+    // Letters shown for the current word, 0 to 3.
+    static inline int LetterReviewd = 0;
+    // The panel that holds the slots.
     Node* panel = nullptr;
 
+    PropHintUI();
+
+    // Shows the next letter of the word the tiles spell; false when three have shown.
+    bool ShowPropHintLetter(const std::vector<TileCtrl*>& tiles);
     // Level start, every found word, every shuffle: no letters shown, the panel hidden.
     void InitPropHintUI();
+
+    // The jumbled order of a word's letters, drawn with the game's random generator.
+    static std::vector<std::string> JumbleLetters(const std::vector<std::string>& letters);
+
+private:
+    void ShowSlot(int index, const std::string& letter);
 };

@@ -164,7 +164,8 @@ public:
     void ShowDebug();
     void switchTestButton();
     void SolveWord();
-    // Saves the running level to its slot; false (logged) when it cannot.
+    // Saves the running level to its slot (under the start cover there is nothing new to write); false
+    // (logged) when it cannot.
     bool SaveLevel();
     // A level is on the screen and not yet won.
     bool LevelInPlay() const;
@@ -174,10 +175,26 @@ public:
     // The level has been won and its end steps have started.
     bool LevelEnded() const { return levelEnded_; }
 
+    // ---- Hint tools (WordGameHints.cpp) ----
+    // The three hint buttons: each checks that its tool can be used, then its
+    // button takes the payment. The tip and the prop hint work on the straight
+    // word (tipsLetters); a fully revealed word, or none, costs nothing.
+    void PressTipsTool();
+    void Shuffle();
+    void PressPropHintTool();
+    // The prop-hint tutorial's button: a prop hint, then the tutorial's allowance.
+    void NewPropHintTool();
+    // The shuffle tutorial's control: a shuffle 0.2 seconds later.
+    void NewGuideShuffle();
+    // Makes the next letter of the straight word glow.
+    void tipsShow();
+
 protected:
     void OnApplicationPause(bool paused) override;
 
 private:
+    Routine NewGuideShuffleIE();
+    void RemindBuyCoin();
     void FindSceneParts();
     void SetThumbPosition(Vector2 screenPosition);
     void ShowBubble(bool shown);

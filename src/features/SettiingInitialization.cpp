@@ -144,7 +144,8 @@ void SettiingInitialization::RestoreInfo() {
 }
 
 void SettiingInitialization::RestoreAction(bool success) {
-    Log::Line(TypeName(), std::string("RestoreAction ") + (success ? "success" : "failure"));
+    // One literal per outcome: GCC 12 at -O2 misreads the concatenation as out of bounds.
+    Log::Line(TypeName(), success ? "RestoreAction success" : "RestoreAction failure");
 }
 
 void SettiingInitialization::OnApplicationPause(bool paused) {

@@ -1,12 +1,7 @@
 #include "features/StrengthController.h"
 
-#include "features/Sound.h"
 #include "platform/Log.h"
 #include "platform/Loop.h"
-#include "platform/SettingsStore.h"
-#include "progression/CurrentGameData.h"
-#include "progression/GameManager.h"
-#include "services/CompanySDKInterfaces.h"
 
 #include <utility>
 
@@ -27,30 +22,12 @@ void StrengthController::HideStrengthBar(bool gain) {
     barShown = false;
 }
 
-int StrengthController::StrengthRemain() const {
-    return SettingsStore::Shared().GetInt(strengthKey, StrengthSetting.energy_initial);
-}
-
 bool StrengthController::TryUseStrength(Node* target, std::function<void()> flyFinish, float flyTime, bool fromMap) {
     (void)flyTime;
-    const std::string from = fromMap ? "1" : "2";
-    const std::string level = std::to_string(GameManager::Instance().unlockLevel);
-    const std::string group = GameManager::Instance().IsUserA() ? GameManager::Instance().currentABStringA
-                                                                : GameManager::Instance().currentABStringB;
-    const int remain = StrengthRemain();
-    if (remain <= 0) {
-        Log::Line(kTypeName, "TryUseStrength: no energy left");
-        CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103, "word_stm_insufficient_enter",
-                                                              from, group, level);
-        return false;
-    }
-    CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103, "word_stm_consume", from, group,
-                                                          level);
-    Sound::Instance().playMusic3(47, 1.0f, false);
-    SettingsStore::Shared().SetInt(strengthKey, remain - 1);
-    ++spent;
+    (void)fromMap;
+    ++strengthSpent;
     lastTarget = target;
-    // The map screen may be hidden under the level screen, so the flight is the loop's, not a routine.
+    Log::Line(kTypeName, "energy spent (" + std::to_string(strengthSpent) + " this run)");
     Loop::Current().After(kFlightSeconds, [finish = std::move(flyFinish)] {
         if (finish) {
             finish();

@@ -10,8 +10,7 @@
 class Node;
 
 // The energy meter's controller on the map screen. For now it keeps its
-// set-up, whether its bar is shown, and spends a unit of the stored energy;
-// the refill, the bar and its views build on it.
+// set-up and whether its bar is shown; the meter itself builds on it.
 class StrengthController : public Component {
 public:
     static constexpr const char* kTypeName = "StrengthController";
@@ -26,15 +25,13 @@ public:
     void SetupStrengthController(const Strength& strength, const StrengthContent& productContent);
     void ShowUpStrengthBarView(bool fromWin);
     void HideStrengthBar(bool gain);
-
-    static constexpr const char* strengthKey = "strengthKey";
-    // Energy now (the stored value, or the tuning's initial energy before any was stored).
-    int StrengthRemain() const;
-    // Spends one unit and flies the energy icon to `target`; `flyFinish` runs
-    // when it has arrived. False, and nothing spent, when no energy is left.
+    // Spends one energy for a fresh attempt at the newest level and flies the icon to
+    // `target`; `flyFinish` runs when it arrives. Until the meter is built energy never
+    // runs out: every call spends, is counted, and arrives after the flight's time. The
+    // flight is the loop's, not a routine, so it lands while the map screen is hidden
+    // under the level screen (the win panel's Next button).
     bool TryUseStrength(Node* target, std::function<void()> flyFinish, float flyTime, bool fromMap);
-    // The icon's flight, until the bar's own flight exists.
-    static constexpr double kFlightSeconds = 0.8;
-    int spent = 0;              // units spent in this run
+    int strengthSpent = 0;
     Node* lastTarget = nullptr; // where the last icon flew
+    static constexpr double kFlightSeconds = 0.5;
 };

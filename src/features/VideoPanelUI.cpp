@@ -25,7 +25,7 @@ void VideoPanelUI::ShowVideoPanel() {
     if (auto* background = GetNode().GetComponent<Image>()) {
         background->raycastTarget = false;
     }
-    const bool ready = AdsManager::isRewardedVideoValid(AdsID::RewardedVideo);
+    const bool ready = AdsManager::isRewardedVideoValid(AdsID::AdmobRewardVideoID);
     Show(VideoAvaiClaim, ready);
     if (currentGameDataScr != nullptr) {
         if (NoRewardMoney != nullptr) {

@@ -56,9 +56,9 @@ bool GameManager::IsOldCashUser() const {
 
 bool GameManager::DetectCashLevel(int level) const {
     if ((languageType != 0 && languageType != 1) || !WindfallData::CashDic.contains(level) ||
-        CurrentGameDataScr == nullptr) {
+        !CurrentGameData::IsWindfallUser() || CurrentGameDataScr == nullptr ||
+        !CurrentGameDataScr->CashDailyCountAvailable()) {
         return false;
     }
-    return CurrentGameDataScr->WindfallUser() == "1" && CurrentGameDataScr->CashDailyCountAvailable() &&
-           SettingsStore::Shared().GetInt(CurrentGameData::CashPrefix + std::to_string(level)) == 0;
+    return SettingsStore::Shared().GetInt(CurrentGameData::CashPrefix + std::to_string(level), 0) == 0;
 }

@@ -535,9 +535,14 @@ void WinPanelCtrl::CliamWithAD() {
     if (claimed_ || videoPending_) {
         return;
     }
+    // A video that cannot be shown is a failed one: the plain reward.
+    if (!AdsManager::isRewardedVideoValid(AdsID::AdmobRewardVideoID)) {
+        CliamWithoutAD();
+        return;
+    }
     videoPending_ = true;
-    AdsManager::rewardedVideo(
-        AdsID::RewardedVideo, [this] { OnVideoFinish(); }, [this] { CliamWithoutAD(); });
+    AdsManager::Instance().rewardedVideo(
+        AdsID::AdmobRewardVideoID, [this] { OnVideoFinish(); }, [this] { CliamWithoutAD(); });
 }
 
 void WinPanelCtrl::OnVideoFinish() {

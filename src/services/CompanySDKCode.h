@@ -15,6 +15,14 @@ public:
     // The buy SDK's function id.
     static int IDForProtocol45();
 
+    // The operation codes of the ad reports (protocol 105).
+    struct Protocol105Code {
+        static constexpr const char* OperationCodeShow = "f000";
+        static constexpr const char* OperationCodeClick = "a000";
+        static constexpr const char* OperationCodeRequest = "ad_requst";
+        static constexpr const char* OperationCodeRequestResult = "ad_requst_re";
+    };
+
     // The maker's product id and data channel of the edition.
     static int Cid();
     static int DataChannel();

@@ -15,10 +15,11 @@ public:
 
     // Start-up loads the cash tables; until they exist it only notes the call.
     bool setUp = false;
+    // Level to the cash it pays, from the cash tables (empty until they are loaded).
+    static inline std::map<int, float> CashDic;
     void SetUpWindfallData() { setUp = true; }
 
-    // Level -> cash amount it pays; amounts in file order; amount -> the library's event id.
-    static inline std::map<int, float> CashDic;
+    // Amounts in file order; amount -> the library's event id that pays it.
     static inline std::vector<float> CashSettingList;
     static inline std::map<float, int> CashSettingDic;
 

@@ -1,51 +1,76 @@
 #pragma once
 
+#include "platform/Routine.h"
+#include "platform/SingletonTemplate.h"
+
+#include <cstdint>
 #include <functional>
 #include <string>
-#include <utility>
+#include <string_view>
+#include <vector>
 
-// The one gateway to the ad mediation SDK. For now it answers whether a
-// rewarded video is ready (none is until the SDK is built in) and keeps the
-// callbacks of the video asked for; loading and showing ads build on it.
-class AdsManager {
+namespace CommonCode {
+
+// The one gateway to the ad mediation SDK (its own object "AdsManager",
+// made on first use). Here: the rewarded video. The SDK's events only set
+// flags; the callbacks of the ad being shown run from the manager's frame,
+// a quarter of a second after a rewarded video closes: the finish callback
+// when the reward was granted, the fail callback when the video was closed
+// early or failed to show. Each callback runs at most once and is replaced
+// by the next ad's. Failed loads are retried every 6 seconds.
+class AdsManager : public SingletonTemplate<AdsManager> {
 public:
-    static bool isRewardedVideoValid(const std::string& adUnitId) {
-        (void)adUnitId;
-        return rewardedVideoReady;
-    }
-    static inline bool rewardedVideoReady = false;
+    static constexpr const char* kTypeName = "AdsManager";
+    std::string_view TypeName() const override { return kTypeName; }
+    static constexpr double kRetrySeconds = 6.0;
+    static constexpr double kAfterRewardAdClosedSeconds = 0.25;
 
-    // Shows a rewarded video (callers test readiness first): `onAdsFinish`
-    // runs when it was watched to the end, `onAdsFail` when it failed or was
-    // closed early. One pending request; a new one replaces it. A video that
-    // is not ready fails at once.
-    static void rewardedVideo(const std::string& adid, std::function<void()> onAdsFinish,
-                              std::function<void()> onAdsFail) {
-        needRewardWhenVideoClose = false;
-        onAdsFinishDelegate = std::move(onAdsFinish);
-        onAdsFailDelegate = std::move(onAdsFail);
-        if (!isRewardedVideoValid(adid)) {
-            OnRewardedVideoClosed(false);
-        }
-    }
-    // The ad SDK's answer for the pending video; clears both callbacks.
-    static void OnRewardedVideoClosed(bool watchedToTheEnd) {
-        auto finish = std::exchange(onAdsFinishDelegate, {});
-        auto fail = std::exchange(onAdsFailDelegate, {});
-        if (watchedToTheEnd && finish) {
-            finish();
-        } else if (!watchedToTheEnd && fail) {
-            fail();
-        }
-    }
-    static bool HasPendingVideo() { return static_cast<bool>(onAdsFinishDelegate || onAdsFailDelegate); }
+    std::function<void()> onAdsFinishDelegate;
+    std::function<void()> onAdsFailDelegate;
+    // When the last ad finished, milliseconds since 1970 (0 until then).
+    std::int64_t adsFinishTime = 0;
+    std::vector<std::string> FailLoadIADIDs;
+    std::vector<std::string> FailLoadRADIDs;
+    bool NeedRunAfterRewardAdClosed = false;
+    bool needRewardWhenVideoClose = false;
+    bool needRunOnAdsFinish = false;
+    bool needRunOnAdsFail = false;
 
-    static inline bool needRewardWhenVideoClose = false;
-    static inline std::function<void()> onAdsFinishDelegate;
-    static inline std::function<void()> onAdsFailDelegate;
+    AdsManager();
+
+    // Sets the SDK key, initialises the SDK and registers the event handlers.
+    void init(const std::string& appid);
+    // Starts loading a rewarded unit.
+    void addRewardedVideoId(const std::string& adid);
+    // The SDK says the unit is ready.
+    static bool isRewardedVideoValid(const std::string& adid);
+    // Keeps the two callbacks and shows the unit when it is ready (callers test readiness first).
+    void rewardedVideo(const std::string& adid, std::function<void()> onAdsFinish, std::function<void()> onAdsFail);
+    static std::int64_t getTimestamp();
+
+    void onAdsFinish();
+    void onAdsFail();
+
+    bool Resting() const override;
+
+protected:
+    void Update() override;
+
+private:
+    void RegisterRewardedHandlers();
+    void LoadRewardedAd(const std::string& adid);
+    Routine AfterRewardAdClosed();
+    Routine ReloadRewardedAfter(std::string adid);
+
+    std::string rewardedId_;
 };
 
-// The ad units by role.
+} // namespace CommonCode
+
+using CommonCode::AdsManager;
+
+// The ad units by role, filled for the running edition.
 struct AdsID {
-    static inline std::string RewardedVideo = "rewarded";
+    static inline std::string AdmobAppID;
+    static inline std::string AdmobRewardVideoID = "rewarded";
 };

@@ -1,6 +1,10 @@
 #include "store/ShopInitialization.h"
 
+#include "features/Sound.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
 #include "progression/CurrentGameData.h"
+#include "services/CompanySDKInterfaces.h"
 
 void ShopInitialization::productInitlization() {
     auto& pending = OneTimeOfferInitialization::product1ContentsList;
@@ -12,4 +16,18 @@ void ShopInitialization::productInitlization() {
             pending.push_back(OneTimeOfferList[i]);
         }
     }
+}
+
+void ShopInitialization::DisplayShopPageFromLackCoinPage() {
+    CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103, "word_shop_enter", "", "3", "");
+    DisplayShopPage();
+}
+
+void ShopInitialization::DisplayShopPage() {
+    if (ShopPage == nullptr) {
+        Log::Line(kTypeName, "DisplayShopPage: the shop page is not built yet");
+    } else {
+        ShopPage->SetActive(true);
+    }
+    Sound::Instance().playMusic(2, 1.0f, false);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 class CurrentGameData;
+class Node;
 class Text;
 
 // The shop. For now it holds its coin counter, which the level screen keeps
@@ -18,10 +19,15 @@ public:
     std::string_view TypeName() const override { return kTypeName; }
 
     Text* Money = nullptr;
+    // The full-screen page, once the shop's cards are built.
+    Node* ShopPage = nullptr;
     CurrentGameData* currentGameDataScr = nullptr;
     // The edition's one-time offers, one per slot of the offer state array.
     std::vector<Product1Content> OneTimeOfferList;
 
     // The pending one-time offers: each offer whose slot is not bought yet (once, at start-up).
     void productInitlization();
+    // Opens the page from the coin reminder (reported with entrance "3").
+    void DisplayShopPageFromLackCoinPage();
+    void DisplayShopPage();
 };

@@ -16,7 +16,8 @@
 #include "services/CompanySDKInterfacesWindfall.h"
 #include "services/WindfallData.h"
 #include "services/WindfallSDK.h"
-#include "store/AdsManager.h"
+#include "sim/AdSdkStandIn.h"
+#include "sim/ServicesConfig.h"
 #include "store/OneTimeOfferInitialization.h"
 #include "support/TestSupport.h"
 
@@ -30,7 +31,6 @@ class WinPanel : public ::testing::Test {
 protected:
     void SetUp() override {
         OneTimeOfferInitialization::product1ContentsList.clear();
-        AdsManager::rewardedVideoReady = false;
         GameClock::SetSource(clock_);
         GameClock::Anchor();
         AppOptions options;
@@ -40,17 +40,23 @@ protected:
         driver_ = std::make_unique<SimDriver>(app_->GetLoop(), clock_);
         AddGameOps(*driver_, *app_);
         app_->BuildScene();
+        // No rewarded video unless a test asks for one.
+        Videos(ServiceOutcome::NotReady);
     }
     void TearDown() override {
         driver_.reset();
         app_.reset();
         GameClock::SetSource(nullptr);
-        AdsManager::rewardedVideoReady = false;
-        AdsManager::OnRewardedVideoClosed(false);
+        ServicesConfig::Shared().Clear();
         WindfallData::CashDic.clear();
         WindfallData::CashSettingList.clear();
         WindfallData::CashSettingDic.clear();
         CompanySDKInterfacesWindfall::ResetForTests();
+    }
+
+    // How the ad SDK's stand-in answers a rewarded video: it plays for a second.
+    static void Videos(ServiceOutcome outcome) {
+        ServicesConfig::Shared().Set("ads", AdSdkStandIn::kRewardedOperation, ServiceBehaviour{outcome, 1.0});
     }
 
     json Send(const json& request) {
@@ -196,7 +202,7 @@ TEST_F(WinPanel, AReplayedLevelLeavesTheBarStillAndPaysNothing) {
 
 TEST_F(WinPanel, AWatchedVideoRaisesTheChapterRewardToTheVideoReward) {
     const GameDataSetting& tuning = Data().GameSettingData;
-    AdsManager::rewardedVideoReady = true;
+    Videos(ServiceOutcome::Success);
     const int before = Data().Money();
     WinLevel(20, 20);
     Advance(6);
@@ -204,11 +210,11 @@ TEST_F(WinPanel, AWatchedVideoRaisesTheChapterRewardToTheVideoReward) {
     EXPECT_EQ(Panel()["chapterReward"]["videoAmount"], "+ " + std::to_string(tuning.WatchVideoReward));
     State(); // drop the events so far
     EXPECT_EQ(Send({{"op", "claim"}, {"video", true}})["pressed"], "claimWithVideo");
-    ASSERT_TRUE(AdsManager::HasPendingVideo());
-    AdsManager::OnRewardedVideoClosed(true);
-    EXPECT_EQ(CoinGets(), 1);
+    EXPECT_EQ(Data().Money(), before + tuning.ChapterUnlockReward) << "nothing more while the video plays";
+    Advance(1.5); // the video plays, closes, and its reward is granted
     EXPECT_EQ(Data().Money(), before + tuning.WatchVideoReward) << "the chapter pays the video reward in total";
     EXPECT_TRUE(VideoPanelUI::FinishedVideo);
+    EXPECT_EQ(CoinGets(), 1);
     EXPECT_EQ(Panel()["chapterReward"]["amount"], "+ " + std::to_string(tuning.WatchVideoReward));
     Advance(4);
     EXPECT_EQ(State()["level"], 21);
@@ -218,24 +224,20 @@ TEST_F(WinPanel, AWatchedVideoRaisesTheChapterRewardToTheVideoReward) {
 
 TEST_F(WinPanel, AFailedVideoPaysThePlainRewardOnceAndNeverTwice) {
     const GameDataSetting& tuning = Data().GameSettingData;
-    AdsManager::rewardedVideoReady = true;
+    Videos(ServiceOutcome::Cancel); // the player closes the video early
     const int before = Data().Money();
     WinLevel(20, 20);
     Advance(6);
     State();
     Send({{"op", "claim"}, {"video", true}});
-    // A second tap while the video is asked for, then the video fails.
-    Win().CliamWithAD();
-    AdsManager::OnRewardedVideoClosed(false);
-    // The plain claim tapped as well: the reward is claimed already.
-    Win().CliamWithoutAD();
-    EXPECT_EQ(CoinGets(), 1);
+    Win().CliamWithAD(); // a second tap while the video plays
+    Advance(1.5);
+    Win().CliamWithoutAD(); // the plain claim tapped as well: the reward is claimed already
     EXPECT_FALSE(VideoPanelUI::FinishedVideo);
+    EXPECT_EQ(CoinGets(), 1);
     Advance(5);
-    const json state = State();
-    EXPECT_EQ(state["level"], 21) << "went on once";
+    EXPECT_EQ(State()["level"], 21) << "went on once";
     EXPECT_EQ(Data().Money(), before + tuning.ChapterUnlockReward);
-    EXPECT_EQ(GameManager::Instance().currentLevel, 21);
 }
 
 TEST_F(WinPanel, ThePercentileLineWaitsForTheScoreToCountUp) {
@@ -281,36 +283,26 @@ TEST_F(WinPanel, RankLookupAtBothEndsOfTheTable) {
 
 TEST_F(WinPanel, NextSpendsEnergyOnceAfterANewLevelAndNoneAfterAReplay) {
     StrengthController& energy = *Data().strengthControllerScr;
-    const int start = energy.StrengthRemain();
+    const int start = energy.strengthSpent;
     WinLevel(12, 12);
     Advance(3);
     ASSERT_EQ(Panel()["energyIcon"], true);
     Win().NextGame();
-    EXPECT_EQ(energy.StrengthRemain(), start - 1);
+    EXPECT_EQ(energy.strengthSpent, start + 1);
+    EXPECT_EQ(energy.lastTarget, Win().NextBtnTarget) << "the icon flies to the Next button";
     EXPECT_EQ(Panel()["buttons"], json::array({"emotion"})) << "Next waits for the icon's flight";
     Win().NextGame(); // a second press during the flight
     Advance(3);
     EXPECT_EQ(State()["level"], 13);
-    EXPECT_EQ(energy.StrengthRemain(), start - 1);
+    EXPECT_EQ(energy.strengthSpent, start + 1);
 
     WinLevel(5, 13);
     Advance(3);
     EXPECT_EQ(Panel()["energyIcon"], false);
-    json answer = Send({{"op", "next"}});
+    const json answer = Send({{"op", "next"}});
     EXPECT_EQ(answer["wentOn"], true);
     EXPECT_EQ(answer["level"], 6);
-    EXPECT_EQ(energy.StrengthRemain(), start - 1) << "a replay costs nothing";
-
-    // With no energy left the Next button stays and nothing is spent.
-    Advance(3);
-    SettingsStore::Shared().SetInt(StrengthController::strengthKey, 0);
-    WinLevel(13, 13);
-    Advance(3);
-    answer = Send({{"op", "next"}});
-    EXPECT_EQ(answer["wentOn"], false);
-    Advance(3);
-    EXPECT_EQ(State()["screen"], "win");
-    EXPECT_EQ(energy.StrengthRemain(), 0);
+    EXPECT_EQ(energy.strengthSpent, start + 1) << "a replay costs nothing";
 }
 
 TEST_F(WinPanel, ACashLevelPaysThroughTheCashLibraryOrShowsTheFailureThenNext) {

@@ -157,3 +157,16 @@ TEST_F(SimDriverTest, QuitStopsReading) {
     EXPECT_EQ(out.str(), "{\"ok\":true}\n");
     EXPECT_EQ(game.loop->FrameCount(), 0);
 }
+
+// The window plays a script through a driver of its own, then runs on without it.
+TEST(SimDriverLifetime, TheLoopRunsOnWithoutTheDriverThatWasGone) {
+    VirtualGame game;
+    auto clock = std::make_shared<ManualClockSource>();
+    {
+        SimDriver script(*game.loop, clock);
+        script.HandleLine(R"({"op":"advance","frames":6})");
+    }
+    const std::int64_t stopped = clock->DeviceUtcMillis();
+    game.Frames(60);
+    EXPECT_EQ(clock->DeviceUtcMillis(), stopped) << "the clock moved with a driver that no longer exists";
+}

@@ -17,7 +17,7 @@
 #include <string>
 
 namespace {
-// Plays driver lines (start-level, swipe, advance) in virtual time before the
+// Plays driver lines (start-level, swipe, store, tap, advance, leave, scroll) in virtual time before the
 // window runs, so a screenshot can show a board mid-level. Answers go to standard error.
 bool RunScript(GameApp& app, const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -27,9 +27,12 @@ bool RunScript(GameApp& app, const std::filesystem::path& file) {
     }
     SimDriver driver(app.GetLoop(), std::make_shared<ManualClockSource>());
     AddLevelOps(driver, app);
+    AddPlayerDataOps(driver);           // "store", to set counts and coins for a screenshot
     AddWinPanelOps(driver, app);        // "solve-word", "next", "claim", to show the win panel
     AddUiOps(driver, app.GetLoop());    // "tap", to open a panel for a screenshot
     AddBibleOps(driver, app.GetLoop()); // "open-verse-book"
+    AddLifecycleOps(driver, app);       // "leave", back to the map
+    AddMapOps(driver, app);             // "scroll" and "tap-level" on the map
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty() || line.front() == '#') {
@@ -58,7 +61,7 @@ const char* kWindowOptions =
     "  --screenshot FILE     save a PNG of the window, then exit...\n"
     "  --after SECONDS       ...this long after the start (default 1)\n"
     "  --level N             open level N at once (unlocked first if need be)\n"
-    "  --script FILE         play driver lines (start-level, swipe, advance, solve-word) first\n"
+    "  --script FILE         play driver lines (start-level, swipe, store, tap, solve-word, advance) first\n"
     "  --no-sound            do not open the sound device\n"
     "  --quit-after-first-frame  exit once the first frame is shown (start-up benchmark)\n";
 

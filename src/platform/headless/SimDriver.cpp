@@ -9,7 +9,7 @@ using nlohmann::json;
 
 SimDriver::SimDriver(Loop& loop, std::shared_ptr<ManualClockSource> clock) : loop_(loop), clock_(std::move(clock)) {
     // The device clocks move with the virtual clock, frame by frame.
-    loop_.frameStart.Subscribe([this] { clock_->Advance(loop_.DeltaTime()); });
+    frameSubscription_ = loop_.frameStart.Subscribe([this] { clock_->Advance(loop_.DeltaTime()); });
 
     AddOp("advance", [this](const json& request) { return Advance(request); });
     AddOp("pause", [this](const json&) {
@@ -27,6 +27,10 @@ SimDriver::SimDriver(Loop& loop, std::shared_ptr<ManualClockSource> clock) : loo
         loop_.ApplicationQuit();
         return json();
     });
+}
+
+SimDriver::~SimDriver() {
+    loop_.frameStart.Unsubscribe(frameSubscription_);
 }
 
 void SimDriver::AddOp(std::string name, Op op) {

@@ -31,6 +31,10 @@ public:
     static constexpr std::int64_t kMaxFramesPerAdvance = 1'000'000;
 
     SimDriver(Loop& loop, std::shared_ptr<ManualClockSource> clock);
+    // Stops moving the clock with the loop: a loop may outlive its driver (the window's script).
+    ~SimDriver();
+    SimDriver(const SimDriver&) = delete;
+    SimDriver& operator=(const SimDriver&) = delete;
 
     void AddOp(std::string name, Op op);
     void AddStateKey(std::string key, StateKey provider);
@@ -56,6 +60,7 @@ private:
 
     Loop& loop_;
     std::shared_ptr<ManualClockSource> clock_;
+    std::uint64_t frameSubscription_ = 0;
     std::map<std::string, Op> ops_;
     std::map<std::string, StateKey> stateKeys_;
     bool quit_ = false;

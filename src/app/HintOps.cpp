@@ -1,0 +1,51 @@
+// The hint tools in the driver's snapshot: the glowing tiles, the prop hint's
+// letters and whether the tip offers a video.
+#include "app/GameApp.h"
+#include "app/SimOps.h"
+#include "board/ButtonCtrl.h"
+#include "board/GridBuilder.h"
+#include "board/PropHintUI.h"
+#include "board/TileCtrl.h"
+#include "board/WordGame.h"
+#include "platform/Node.h"
+#include "platform/Text.h"
+#include "platform/headless/SimDriver.h"
+
+using nlohmann::json;
+
+namespace {
+json Hints(WordGame& game) {
+    if (game.InGameCanvas == nullptr || !game.InGameCanvas->ActiveInHierarchy() || game.grid == nullptr) {
+        return nullptr;
+    }
+    json glowing = json::array();
+    for (const auto& stack : game.grid->tileList) {
+        for (const TileCtrl* tile : stack) {
+            if (tile->GetNode().ActiveInHierarchy() && tile->HintSelected) {
+                glowing.push_back({{"column", tile->posIndex.x}, {"row", tile->posIndex.y}, {"letter", tile->letter}});
+            }
+        }
+    }
+    json letters = json::array();
+    bool shown = false;
+    if (const PropHintUI* propHint = game.propHintUIScr) {
+        shown = propHint->panel != nullptr && propHint->panel->ActiveInHierarchy();
+        for (const Node* slot : propHint->PropHintLetter) {
+            if (shown && slot != nullptr && slot->ActiveSelf()) {
+                const auto* text = slot->GetComponentInChildren<Text>(true);
+                letters.push_back(text != nullptr ? text->text : "");
+            }
+        }
+    }
+    return json{
+        {"glowing", std::move(glowing)},
+        {"revealed", game.tipsLetterCount},
+        {"propHint", {{"shown", shown}, {"letters", std::move(letters)}, {"reviewed", PropHintUI::LetterReviewd}}},
+        {"canPlayVideo", ButtonCtrl::canPlayVideo}};
+}
+} // namespace
+
+void AddHintOps(SimDriver& driver, GameApp& app) {
+    WordGame& game = app.LevelScreen();
+    driver.AddStateKey("hints", [&game] { return Hints(game); });
+}

@@ -1,0 +1,153 @@
+// The level controller's hint tools: the tip, the shuffle and the prop hint.
+#include "board/ButtonCtrl.h"
+#include "board/GridBuilder.h"
+#include "board/PropHintUI.h"
+#include "board/TileCtrl.h"
+#include "board/WordGame.h"
+#include "features/Sound.h"
+#include "features/UIPanelCtrl.h"
+#include "platform/AnalyticsSdk.h"
+#include "platform/Node.h"
+#include "progression/CurrentGameData.h"
+
+namespace {
+constexpr double kGuideShuffleDelaySeconds = 0.2;
+constexpr double kAutoBuildDelaySeconds = 0.5;
+
+void Play(int clip) {
+    Sound::Instance().playMusic(clip, 1.0f, false);
+}
+} // namespace
+
+void WordGame::RemindBuyCoin() {
+    if (UIPanelCtrlScr != nullptr) {
+        UIPanelCtrlScr->DisplayRemindBuyCoinPanel(true);
+    }
+}
+
+void WordGame::PressTipsTool() {
+    if (currentGameDataScr == nullptr || grid == nullptr) {
+        return;
+    }
+    const CurrentGameData& data = *currentGameDataScr;
+    if (!ButtonCtrl::canPlayVideo && data.TipsToolCount() <= 0 && data.Money() < data.GameSettingData.TipsPrice) {
+        RemindBuyCoin();
+        return;
+    }
+    if (tipsLetterCount == 0) {
+        tipsLetters = grid->FindTipsLetter();
+        if (tipsLetters.empty()) {
+            return;
+        }
+    }
+    // A word whose letters all glow already: further presses do nothing and cost nothing.
+    if (tipsLetterCount < static_cast<int>(tipsLetters.size())) {
+        currentGameDataScr->AchievementEvent("05tips", 0, 0, 0);
+        AnalyticsSdk::Design("propTips");
+        Play(2);
+        if (UIPanelCtrlScr != nullptr) {
+            UIPanelCtrlScr->DisplayButtonEffect(0);
+        }
+    }
+}
+
+void WordGame::tipsShow() {
+    Play(14);
+    if (grid == nullptr) {
+        return;
+    }
+    // The board may have changed while a video played: the letter comes from the straight word of now.
+    if (tipsLetters.empty()) {
+        tipsLetters = grid->FindTipsLetter();
+        tipsLetterCount = 0;
+    }
+    if (tipsLetterCount < static_cast<int>(tipsLetters.size())) {
+        const Vector2Int at = tipsLetters[static_cast<std::size_t>(tipsLetterCount)]->posIndex;
+        if (at.x >= 0 && static_cast<std::size_t>(at.x) < grid->tileList.size() && at.y >= 0 &&
+            static_cast<std::size_t>(at.y) < grid->tileList[static_cast<std::size_t>(at.x)].size()) {
+            grid->tileList[static_cast<std::size_t>(at.x)][static_cast<std::size_t>(at.y)]->HintSelect(true);
+        }
+        tipsLetterCount += 1;
+    }
+    if (UIPanelCtrlScr != nullptr) {
+        UIPanelCtrlScr->UpdateUI();
+    }
+}
+
+void WordGame::Shuffle() {
+    if (currentGameDataScr == nullptr || grid == nullptr) {
+        return;
+    }
+    CurrentGameData& data = *currentGameDataScr;
+    if (data.ResetToolCount() <= 0 && data.Money() < data.GameSettingData.ResetPrice) {
+        RemindBuyCoin();
+        return;
+    }
+    if (CurrentGameData::themeWordListRemain.empty()) {
+        return;
+    }
+    AnalyticsSdk::Design("propShuffle");
+    data.AchievementEvent("04shuffle", 0, 0, 0);
+    if (BlockPanel != nullptr) {
+        BlockPanel->SetActive(true);
+    }
+    Play(2);
+    if (UIPanelCtrlScr != nullptr) {
+        UIPanelCtrlScr->DisplayButtonEffect(1);
+    }
+    grid->ShuffleDisapperaTile();
+    tipsLetters.clear();
+    if (propHintUIScr != nullptr) {
+        propHintUIScr->InitPropHintUI();
+    }
+    tipsLetterCount = 0;
+    if (UIPanelCtrlScr != nullptr) {
+        UIPanelCtrlScr->UpdateUI();
+    }
+    Invoke("CallAutoBuild", kAutoBuildDelaySeconds);
+}
+
+void WordGame::NewGuideShuffle() {
+    StartCoroutine(NewGuideShuffleIE());
+}
+
+Routine WordGame::NewGuideShuffleIE() {
+    co_await WaitSeconds(kGuideShuffleDelaySeconds);
+    Shuffle();
+}
+
+void WordGame::PressPropHintTool() {
+    Play(2);
+    if (currentGameDataScr == nullptr || grid == nullptr) {
+        return;
+    }
+    const CurrentGameData& data = *currentGameDataScr;
+    if (data.PropHintToolCountD() <= 0 && data.PropHintToolCountL() <= 0 &&
+        data.Money() < data.GameSettingData.PropHintPrice) {
+        RemindBuyCoin();
+        return;
+    }
+    if (tipsLetterCount == 0) {
+        tipsLetters = grid->FindTipsLetter();
+        if (tipsLetters.empty()) {
+            return;
+        }
+    }
+    if (propHintUIScr != nullptr && propHintUIScr->ShowPropHintLetter(tipsLetters)) {
+        if (UIPanelCtrlScr != nullptr) {
+            UIPanelCtrlScr->DisplayButtonEffect(2);
+            UIPanelCtrlScr->UpdateUI();
+        }
+    }
+}
+
+void WordGame::NewPropHintTool() {
+    PressPropHintTool();
+    if (currentGameDataScr != nullptr) {
+        currentGameDataScr->SetPropHintToolCountD(ButtonCtrl::kPropHintDaily);
+        currentGameDataScr->SetPropHintToolCountL(1);
+    }
+    if (UIPanelCtrlScr != nullptr) {
+        UIPanelCtrlScr->UpdateUI();
+    }
+}

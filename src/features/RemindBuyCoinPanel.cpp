@@ -1,0 +1,30 @@
+#include "features/RemindBuyCoinPanel.h"
+
+#include "features/Sound.h"
+#include "features/UIPanelCtrl.h"
+#include "platform/Loop.h"
+#include "platform/Node.h"
+#include "store/ShopInitialization.h"
+
+void RemindBuyCoinPanel::OnEnable() {
+    Sound::Instance().playMusic(22, 1.0f, false);
+}
+
+void RemindBuyCoinPanel::CloseClick() {
+    Sound::Instance().playMusic(2, 1.0f, false);
+    if (UIPanelCtrlScr != nullptr) {
+        UIPanelCtrlScr->DisplayRemindBuyCoinPanel(false);
+    } else {
+        GetNode().SetActive(false);
+    }
+}
+
+void RemindBuyCoinPanel::BuyClick() {
+    CloseClick();
+    if (shopInitializationScri == nullptr) {
+        shopInitializationScri = Loop::Current().FindObjectOfType<ShopInitialization>();
+    }
+    if (shopInitializationScri != nullptr) {
+        shopInitializationScri->DisplayShopPageFromLackCoinPage();
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/AdSdk.h"
+#include "sim/ServicesConfig.h"
+
+// The ad mediation SDK on a machine without it. The services file's "ads"
+// entry, operation "rewarded", says how a rewarded video answers:
+//   {"ads": {"operations": {"rewarded": {"outcome": "success", "delay": 3}}}}
+// notReady: no video is ready; success: the video opens, plays for `delay`
+// seconds, grants its reward and closes; cancel: the player closes it early
+// (no reward); failure: it fails to show after `delay` seconds. While a video
+// plays none other is ready.
+class AdSdkStandIn final : public AdSdk, private ServiceStandIn {
+public:
+    AdSdkStandIn() : ServiceStandIn("ads") {}
+
+    bool IsRewardedReady(const std::string& adUnitId) const override;
+    void ShowRewarded(const std::string& adUnitId) override;
+    // A new run: no video is playing (one cut off by the end of a run never closes).
+    void Reset() { showing_ = false; }
+
+    static constexpr const char* kRewardedOperation = "rewarded";
+
+private:
+    bool showing_ = false;
+};
