@@ -1,11 +1,12 @@
 # The standard and JSON headers most files include, compiled once per library
-# (WORDGAME_PRECOMPILE, on by default): a clean build takes about half the
-# time. Every file still includes what it uses; scripts/check-includes reads
-# the files, not the precompiled set.
+# (WORDGAME_PRECOMPILE, on by default, clang only): a clean build takes a fifth
+# less time. GCC 12 at -O2 sees false array bounds in std::string through a
+# precompiled header, so GCC builds compile the headers in each file. Every
+# file still includes what it uses; scripts/check-includes reads the files.
 set(WORDGAME_COMMON_HEADERS <algorithm> <filesystem> <functional> <map> <memory> <optional> <string>
     <string_view> <vector> <nlohmann/json.hpp>)
 function(wordgame_precompile target)
-  if(WORDGAME_PRECOMPILE)
+  if(WORDGAME_PRECOMPILE AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     target_precompile_headers(${target} PRIVATE ${WORDGAME_COMMON_HEADERS} ${ARGN})
   endif()
 endfunction()
@@ -45,7 +46,7 @@ function(wordgame_test_folder_at folder)
   endif()
   add_executable(tests_${folder} ${sources})
   target_link_libraries(tests_${folder} PRIVATE ${ARG_DEPS} testsupport GTest::gtest GTest::gmock GTest::gtest_main)
-  if(WORDGAME_PRECOMPILE)
+  if(WORDGAME_PRECOMPILE AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     target_precompile_headers(tests_${folder} REUSE_FROM testsupport)
   endif()
   gtest_discover_tests(tests_${folder} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${folder}.")

@@ -144,7 +144,6 @@ void SettiingInitialization::RestoreInfo() {
 }
 
 void SettiingInitialization::RestoreAction(bool success) {
-    // One literal per outcome: GCC 12 at -O2 misreads the concatenation as out of bounds.
     Log::Line(TypeName(), success ? "RestoreAction success" : "RestoreAction failure");
 }
 
