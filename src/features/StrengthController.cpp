@@ -24,12 +24,13 @@ void StrengthController::HideStrengthBar(bool gain) {
 
 bool StrengthController::TryUseStrength(Node* target, std::function<void()> flyFinish, float flyTime, bool fromMap) {
     (void)flyTime;
-    (void)fromMap;
     ++strengthSpent;
     lastTarget = target;
     Log::Line(kTypeName, "energy spent (" + std::to_string(strengthSpent) + " this run)");
-    Loop::Current().After(kFlightSeconds, [finish = std::move(flyFinish)] {
-        if (finish) {
+    // The flight is the loop's, so the win panel's lands while the map is hidden under the level
+    // screen; one from the map is cut off when the player leaves the map before it lands.
+    Loop::Current().After(kFlightSeconds, [this, fromMap, finish = std::move(flyFinish)] {
+        if (finish && (!fromMap || GetNode().ActiveInHierarchy())) {
             finish();
         }
     });

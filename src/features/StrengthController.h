@@ -28,8 +28,8 @@ public:
     // Spends one energy for a fresh attempt at the newest level and flies the icon to
     // `target`; `flyFinish` runs when it arrives. Until the meter is built energy never
     // runs out: every call spends, is counted, and arrives after the flight's time. The
-    // flight is the loop's, not a routine, so it lands while the map screen is hidden
-    // under the level screen (the win panel's Next button).
+    // flight is the loop's, not a routine, so the win panel's lands while the map screen is
+    // hidden under the level screen; one from the map does not land once the map has gone.
     bool TryUseStrength(Node* target, std::function<void()> flyFinish, float flyTime, bool fromMap);
     int strengthSpent = 0;
     Node* lastTarget = nullptr; // where the last icon flew
