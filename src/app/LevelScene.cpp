@@ -1,6 +1,7 @@
 #include "app/LevelScene.h"
 
 #include "app/LevelShell.h"
+#include "app/LevelTestCanvas.h"
 #include "board/ComboCtrl.h"
 #include "board/GridBuilder.h"
 #include "board/InputController.h"
@@ -78,7 +79,8 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData) {
                                           {0.5f, 1.0f}, {0, -150}, {1000, 100});
     themeText->fontStyle = FontStyle::Bold;
     themeText->wrap = false;
-    Picture(gamePanel, "Floor", "Board/floor", {0.5f, 0.0f}, {0, 313}, {1080, 64});
+    RectLayout::StretchAcross(
+        Picture(gamePanel, "Floor", "Board/floor", {0.5f, 0.0f}, {0, 313}, {1080, 64})->GetNode().Rect());
 
     Node* letterPanel = UiBuild::CreateFill(gamePanel, "LetterPanel");
     auto* grid = gamePanel->AddComponent<GridBuilder>();
@@ -187,6 +189,7 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData) {
     game->piggyBankCtrlScr = shell->AddComponent<PiggyBankCtrl>();
     game->propHintUIScr = shell->AddComponent<PropHintUI>();
     BuildLevelShell(*game, playerData, {canvasNode, gamePanel, &panels->GetNode(), shell});
+    BuildLevelTestCanvas(*game, *game->UIPanelCtrlScr, canvasNode);
 
     // The way back to the map, on the top bar between the settings button and the level caption.
     Node* topBar = canvasNode->Find("UpPanel");
