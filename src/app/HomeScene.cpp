@@ -7,6 +7,7 @@
 #include "features/PrivacyUI.h"
 #include "features/SettiingInitialization.h"
 #include "features/StrengthController.h"
+#include "features/UIPanelCtrl.h"
 #include "platform/Animator.h"
 #include "platform/Graphic.h"
 #include "platform/Loop.h"
@@ -240,6 +241,11 @@ Login& BuildHomeScene(CurrentGameData& data, WordGame* levelScreen) {
         data.wordData = managers->AddComponent<WordData>();
     }
     timeCtrl->achievementCtrlScr = achievements;
+    // A new day refreshes the prop hint's button (its daily allowance and notice).
+    if (levelScreen != nullptr && levelScreen->UIPanelCtrlScr != nullptr &&
+        levelScreen->UIPanelCtrlScr->ButtonList.size() > 2) {
+        timeCtrl->propHintbuttonCtrlScr = levelScreen->UIPanelCtrlScr->ButtonList[2];
+    }
 
     Canvas* canvas = UiBuild::CreateCanvas("HomeCanvas", 0);
     Node* page = UiBuild::CreateFill(&canvas->GetNode(), "HomePage");

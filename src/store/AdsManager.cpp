@@ -129,6 +129,11 @@ void AdsManager::Update() {
     FailLoadRADIDs.clear();
 }
 
+void AdsManager::OnDestroy() {
+    AdSdk::Shared().rewardedEvents = {};
+    SingletonTemplate<AdsManager>::OnDestroy();
+}
+
 bool AdsManager::Resting() const {
     return !needRunOnAdsFinish && !needRunOnAdsFail && !NeedRunAfterRewardAdClosed && FailLoadRADIDs.empty() &&
            FailLoadIADIDs.empty();

@@ -55,6 +55,8 @@ public:
 
 protected:
     void Update() override;
+    // The SDK's handlers reach this manager: they go with it.
+    void OnDestroy() override;
 
 private:
     void RegisterRewardedHandlers();
