@@ -164,7 +164,8 @@ public:
     void ShowDebug();
     void switchTestButton();
     void SolveWord();
-    // Saves the running level to its slot; false (logged) when it cannot.
+    // Saves the running level to its slot (under the start cover there is nothing new to write); false
+    // (logged) when it cannot.
     bool SaveLevel();
     // A level is on the screen and not yet won.
     bool LevelInPlay() const;

@@ -464,9 +464,9 @@ bool WordGame::SaveLevel() {
         return false;
     }
     // Before the board is built its tiles are not on the screen yet; the save
-    // on disk still holds them, so writing now would lose them.
+    // on disk still holds them, so writing now would lose them. Nothing failed.
     if (!boardBuilt_) {
-        return false;
+        return true;
     }
     return saveCurrentLevelDataScr->SaveLevelData(CurrentGameData::gameData);
 }

@@ -189,6 +189,23 @@ TEST_F(LevelLifecycle, PausingMidSwipeJudgesItThenSavesOrLogsTheFailedSave) {
             << "the level plays on";
         Advance(3);
     }
+
+    // Under the start cover of a resumed level its board is not built yet: the
+    // save is not written over, and nothing failed.
+    std::filesystem::remove_all(data_ / SaveCurrentLevelData::UnlockSaveName);
+    Start(1);
+    Send({{"op", "swipe"}, {"from", {1, 2}}, {"to", {1, 0}}});
+    Advance(3);
+    Send({{"op", "leave"}});
+    Advance(3);
+    const auto saved = Files::ReadText(data_ / SaveCurrentLevelData::UnlockSaveName);
+    ASSERT_TRUE(saved.has_value());
+    Send({{"op", "start-level"}, {"level", 1}});
+    testing_support::LogCapture log;
+    Send({{"op", "pause"}});
+    EXPECT_FALSE(log.Contains("WordGame")) << "nothing to report";
+    EXPECT_EQ(Files::ReadText(data_ / SaveCurrentLevelData::UnlockSaveName), saved);
+    Send({{"op", "resume"}});
 }
 
 // The theme caption of a level start: hidden under the start cover, shown with
