@@ -1,3 +1,16 @@
+# The standard and JSON headers most files include, compiled once per library
+# (WORDGAME_PRECOMPILE, on by default, clang only): a clean build takes a fifth
+# less time. GCC 12 at -O2 sees false array bounds in std::string through a
+# precompiled header, so GCC builds compile the headers in each file. Every
+# file still includes what it uses; scripts/check-includes reads the files.
+set(WORDGAME_COMMON_HEADERS <algorithm> <filesystem> <functional> <map> <memory> <optional> <string>
+    <string_view> <vector> <nlohmann/json.hpp>)
+function(wordgame_precompile target)
+  if(WORDGAME_PRECOMPILE AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_precompile_headers(${target} PRIVATE ${WORDGAME_COMMON_HEADERS} ${ARGN})
+  endif()
+endfunction()
+
 # One static library per source folder, or (FOLDERS) per set of sibling folders.
 # Sources are picked up from the folders so adding a file needs no CMake edit; a
 # sub-folder with its own library has its own CMakeLists.txt.
@@ -15,6 +28,7 @@ function(wordgame_library name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    wordgame_precompile(${name})
   else()
     # A folder whose first class has not been written yet.
     add_library(${name} INTERFACE)
@@ -32,5 +46,8 @@ function(wordgame_test_folder_at folder)
   endif()
   add_executable(tests_${folder} ${sources})
   target_link_libraries(tests_${folder} PRIVATE ${ARG_DEPS} testsupport GTest::gtest GTest::gmock GTest::gtest_main)
+  if(WORDGAME_PRECOMPILE AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_precompile_headers(tests_${folder} REUSE_FROM testsupport)
+  endif()
   gtest_discover_tests(tests_${folder} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${folder}.")
 endfunction()

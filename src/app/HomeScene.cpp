@@ -1,5 +1,8 @@
 #include "app/HomeScene.h"
 
+#include "app/MapScene.h"
+#include "app/TableText.h"
+
 #include "board/WordData.h"
 #include "board/WordGame.h"
 #include "features/AchievementCtrl.h"
@@ -50,28 +53,6 @@ constexpr std::array<EditionNames, 5> kEditions{{{"English", "Word Stacks"},
                                                  {"Spanish", "Pilas de palabras"},
                                                  {"Bible", "Bible Word Stacks"}}};
 constexpr const char* kGameName = "Quillery";
-
-// Fills a label from the running edition's text table once the table is built.
-class TableText : public Component {
-public:
-    std::string key;
-    std::function<std::string(const std::string&)> format;
-    std::string_view TypeName() const override { return "TableText"; }
-
-protected:
-    void OnEnable() override { Apply(); }
-    void Start() override { Apply(); }
-
-private:
-    void Apply() {
-        auto* label = GetNode().GetComponent<Text>();
-        if (label == nullptr || !LanguageUISetting::DisplayWord.Has(key)) {
-            return;
-        }
-        const std::string text = LanguageUISetting::DisplayWord[key];
-        label->text = format ? format(text) : text;
-    }
-};
 
 Text* TableLabel(Node* parent, const std::string& name, const std::string& key, int size, Color color, Vector2 anchor,
                  Vector2 position, Vector2 box) {
@@ -188,35 +169,6 @@ void BuildBottomButtons(Node* page, Node* popupLayer) {
     privacy->SetActive(false);
 }
 
-// The map screen as far as it is built: its title, the level due, the way back.
-Node* BuildMap(CurrentGameData& data, Login& login) {
-    Canvas* canvas = UiBuild::CreateCanvas("MapCanvas", 5);
-    Node* map = UiBuild::CreateFill(&canvas->GetNode(), "LevelMap");
-    map->AddComponent<Image>()->color = kNight;
-    auto* imageChange = map->AddComponent<ImageChange>();
-    imageChange->ImageChangeParent = map;
-    login.ImageChangeScr = imageChange;
-    TableLabel(map, "Title", LanguageUISetting::map_map, 96, kCream, kTop, {0.0f, -200.0f}, {900.0f, 140.0f});
-    Text* level = TableLabel(map, "UnlockLevel", LanguageUISetting::game_level, 72, kCream, kMiddle, {0.0f, 0.0f},
-                             {900.0f, 120.0f});
-    level->GetNode().GetComponent<TableText>()->format = [&data](const std::string& text) {
-        return LanguageUISetting::ReplaceNumber(text, std::to_string(data.UnlockLevel()));
-    };
-    Button* back = SpriteButton(map, "Back", "UI/btn_back", {0.0f, 1.0f}, {100.0f, -100.0f}, {130.0f, 130.0f});
-    back->onClick.Subscribe([&login, map] {
-        map->SetActive(false);
-        login.ShowHomePage();
-    });
-    Image* bar = UiBuild::CreateImage(map, "LevelButtons", Color::White(), kBottom, {0.0f, 130.0f}, {1080.0f, 260.0f});
-    bar->sprite = "UI/bottom_bar";
-    login.LevelButtonCtrlScr = bar->GetNode().AddComponent<LevelButtonCtrl>();
-    bar->GetNode().SetActive(false);
-    auto* energy = map->AddComponent<StrengthController>();
-    login.strengthControllerScr = energy;
-    data.strengthControllerScr = energy;
-    map->SetActive(false);
-    return map;
-}
 } // namespace
 
 std::string EditionTitle(int languageType) {
@@ -293,19 +245,11 @@ Login& BuildHomeScene(CurrentGameData& data, WordGame* levelScreen) {
     BuildLoadingBar(page, *loading);
     Canvas* popups = UiBuild::CreateCanvas("HomePopupCanvas", 20);
     BuildBottomButtons(page, &popups->GetNode());
-    login->LevelMap = BuildMap(data, *login);
-    Node* map = login->LevelMap;
+    login->LevelMap = BuildMapScreen(data, *login);
     if (levelScreen != nullptr) {
         levelScreen->HomePageCanvas = page;
     }
-    play->onClick.Subscribe([login, map, levelScreen, &data] {
-        login->EnterGame();
-        if (levelScreen != nullptr) {
-            // Until the map is built, Play goes on to the level due, as the map's level button will.
-            map->SetActive(false);
-            levelScreen->InitGame(data.UnlockLevel());
-        }
-    });
+    play->onClick.Subscribe([login] { login->EnterGame(); });
     page->SetActive(true);
     return *login;
 }

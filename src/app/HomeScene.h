@@ -11,7 +11,7 @@ class WordGame;
 // privacy and contact), the map it leads to, and the start-up's managers
 // (the new-day timer, the daily gift, quests, energy, subscription, cash
 // reward). Every front end builds the same scene.
-// Until the map is built, Play goes on to the level due on `levelScreen`.
+// The level screen hears the map's level selection (`levelScreen` is kept for the callers).
 Login& BuildHomeScene(CurrentGameData& currentGameData, WordGame* levelScreen);
 
 // The edition's title, as the home screen and the window show it.

@@ -25,6 +25,7 @@ void AddGameOps(SimDriver& driver, GameApp& app) {
     AddLevelOps(driver, app);
     AddLifecycleOps(driver, app);
     AddShellOps(driver, app);
+    AddMapOps(driver, app);
     AddHintOps(driver, app);
     AddStartUpOps(driver, app.GetLoop());
     AddBibleOps(driver, app.GetLoop());

@@ -13,6 +13,7 @@ void AddBoardOps(SimDriver& driver, GameApp& app);
 void AddLevelOps(SimDriver& driver, GameApp& app);
 void AddLifecycleOps(SimDriver& driver, GameApp& app);
 void AddShellOps(SimDriver& driver, GameApp& app);
+void AddMapOps(SimDriver& driver, GameApp& app);
 void AddHintOps(SimDriver& driver, GameApp& app);
 // Opens level `level` on the level screen at once (unlocking it when it lies beyond the unlocked level).
 void OpenLevel(GameApp& app, int level);

@@ -3,14 +3,7 @@
 #include "platform/Loop.h"
 #include "platform/Node.h"
 #include "progression/GameManager.h"
-
-LevelSelectionButton::LevelSelectionButton() {
-    DefineOperation("Click", [this] { Click(); });
-}
-
-void LevelSelectionButton::Click() {
-    GetNode().SendMessageUpwards("ReceiveSelectedLevel", level);
-}
+#include "progression/LevelSelectionCtrl.h"
 
 LevelEditCtrl::LevelEditCtrl() {
     DefineOperation("ToggleLevelList", [this] { ToggleLevelList(); });
@@ -24,12 +17,11 @@ void LevelEditCtrl::Start() {
     for (int index = 0; index < total; ++index) {
         Node* button = LevelSelectionPre ? LevelSelectionPre(content) : Node::Create("LevelButton", content);
         button->SetName("Level" + std::to_string(index + 1));
-        auto* selection = button->GetComponent<LevelSelectionButton>();
+        auto* selection = button->GetComponent<LevelSelectionCtrl>();
         if (selection == nullptr) {
-            selection = button->AddComponent<LevelSelectionButton>();
+            selection = button->AddComponent<LevelSelectionCtrl>();
         }
-        selection->level = index + 1;
-        selection->label = std::to_string(index + 1);
+        selection->InitialLevelSelection(index);
         LevelSelectionList.push_back(button);
     }
 }

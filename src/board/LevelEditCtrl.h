@@ -11,20 +11,6 @@
 class Node;
 class WordMapBuilder;
 
-// One button of the editor's level list: it knows its level and, when
-// clicked, sends "ReceiveSelectedLevel" up the hierarchy with it.
-class LevelSelectionButton : public Component {
-public:
-    static constexpr const char* kTypeName = "LevelSelectionButton";
-    std::string_view TypeName() const override { return kTypeName; }
-
-    LevelSelectionButton();
-
-    int level = 0;
-    std::string label;
-    void Click();
-};
-
 // The level picker of the editor build: a list of one button per level of
 // the edition; picking one makes it the current level and reloads the game
 // scene so the level opens in the editor.

@@ -13,4 +13,15 @@ public:
 
     // A new calendar day: draw the day's quests.
     void NewDataAchievement();
+    // The map prepares the quest lists with the bar and opens the panel from its
+    // quest button. Until the quests are built these only count.
+    int preparations = 0;
+    int displays = 0;
+    bool panelShown = false;
+    void InitiAchievement() { ++preparations; }
+    void DisplayQuest() {
+        ++displays;
+        panelShown = true;
+    }
+    void exitAchievementPanel() { panelShown = false; }
 };

@@ -14,3 +14,12 @@ void DailyGiftInit::DailyGiftDefault() {
         Log::Line(kTypeName, "a gift is due");
     }
 }
+
+void DailyGiftInit::DisplayDailyGift() {
+    ++displays;
+    panelShown = true;
+}
+
+void DailyGiftInit::exitDailyPanel() {
+    panelShown = false;
+}

@@ -19,4 +19,10 @@ public:
     bool DetectDailyGift() const;
     // Opens the gift panel by itself when a gift is due.
     void DailyGiftDefault();
+    // The map's gift button opens the panel; its exit closes it. Until the panel is
+    // built they only count.
+    int displays = 0;
+    bool panelShown = false;
+    void DisplayDailyGift();
+    void exitDailyPanel();
 };

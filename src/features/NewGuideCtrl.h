@@ -44,4 +44,12 @@ public:
     int questGuidesShown = 0;
     void ShowDispalyQuestGuide() { ++questGuidesShown; }
     void InteractToggle(bool interactive) { mapInteractive = interactive; }
+    // The daily gift's map guide, after the first chapter unlock.
+    int dailyGuidesShown = 0;
+    void ShowDispalyDailyGuide(bool flag) {
+        if (flag) {
+            ++dailyGuidesShown;
+        }
+        mapNewGuide = 0;
+    }
 };

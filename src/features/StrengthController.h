@@ -4,6 +4,7 @@
 #include "progression/GameDataSetting.h"
 #include "progression/ShopSetting.h"
 
+#include <functional>
 #include <string>
 
 // The energy meter's controller on the map screen. For now it keeps its
@@ -22,4 +23,13 @@ public:
     void SetupStrengthController(const Strength& strength, const StrengthContent& productContent);
     void ShowUpStrengthBarView(bool fromWin);
     void HideStrengthBar(bool gain);
+    // Spends one energy for a fresh attempt at the newest level and flies the icon to
+    // `target`; `flyFinish` runs when it arrives. Until the meter is built energy never
+    // runs out: every call spends, is counted, and arrives after the flight's time.
+    bool TryUseStrength(Node* target, std::function<void()> flyFinish, float flyTime, bool fromMap);
+    int strengthSpent = 0;
+    static constexpr double kFlightSeconds = 0.5;
+
+private:
+    Routine FlyIcon(std::function<void()> flyFinish);
 };

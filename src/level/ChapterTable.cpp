@@ -3,8 +3,15 @@
 #include "platform/JsonFields.h"
 #include "platform/Log.h"
 
+#include <cmath>
+
 namespace {
 constexpr const char* kLog = "ChapterBuilder";
+constexpr int kLevelsPerLine = 10;
+
+void Problem(const std::string& key, const nlohmann::json& value, const char* what) {
+    Log::Line(kLog, key + " " + value.dump() + " is not " + what);
+}
 
 // Values are stored as numbers or as texts of numbers.
 int IntOf(const nlohmann::json& entry, const char* key) {
@@ -15,8 +22,64 @@ int IntOf(const nlohmann::json& entry, const char* key) {
     if (auto number = JsonFields::IntOrText(*it)) {
         return *number;
     }
-    Log::Line(kLog, std::string(key) + " " + it->dump() + " is not a whole number of 32 bits");
+    Problem(key, *it, "a whole number of 32 bits");
     return 0;
+}
+
+float FloatOf(const nlohmann::json& entry, const char* key) {
+    auto it = entry.find(key);
+    if (it == entry.end()) {
+        return 0.0f;
+    }
+    std::optional<double> number = JsonFields::Number(*it);
+    if (!number && it->is_string()) {
+        try {
+            std::size_t used = 0;
+            const std::string text = it->get<std::string>();
+            const double parsed = std::stod(text, &used);
+            if (used == text.size() && std::isfinite(parsed)) {
+                number = parsed;
+            }
+        } catch (const std::exception&) {
+        }
+    }
+    if (!number || std::abs(*number) > 1.0e6) {
+        Problem(key, *it, "a number");
+        return 0.0f;
+    }
+    return static_cast<float>(*number);
+}
+
+std::string TextOf(const nlohmann::json& entry, const char* key) {
+    auto it = entry.find(key);
+    if (it == entry.end()) {
+        return {};
+    }
+    if (it->is_string()) {
+        return it->get<std::string>();
+    }
+    if (it->is_number()) {
+        return it->dump();
+    }
+    Problem(key, *it, "a text");
+    return {};
+}
+
+// The map lays a chapter out in lines of ten levels; a count that is not a
+// positive multiple of ten would leave levels without a button, and one past
+// any real chapter would make the map's sums overflow.
+int LevelCountOf(const nlohmann::json& entry) {
+    constexpr int kMostLevels = 10000;
+    const int count = IntOf(entry, "level_number");
+    if (count > 0 && count % kLevelsPerLine == 0 && count <= kMostLevels) {
+        return count;
+    }
+    const int rounded = count <= 0            ? kLevelsPerLine
+                        : count > kMostLevels ? kMostLevels
+                                              : (count / kLevelsPerLine + 1) * kLevelsPerLine;
+    Log::Line(kLog, "level_number " + std::to_string(count) + " is not a multiple of 10 from 10 to " +
+                        std::to_string(kMostLevels) + "; the map uses " + std::to_string(rounded));
+    return rounded;
 }
 } // namespace
 
@@ -32,12 +95,15 @@ std::vector<Chapter> FromJson(const nlohmann::json& table) {
             chapters.push_back({});
             continue;
         }
-        auto show = entry.find("show");
-        std::string photoIndex;
-        if (show != entry.end() && (show->is_string() || show->is_number())) {
-            photoIndex = show->is_string() ? show->get<std::string>() : show->dump();
-        }
-        chapters.push_back({IntOf(entry, "line_number"), IntOf(entry, "row_number"), std::move(photoIndex)});
+        Chapter chapter;
+        chapter.index = IntOf(entry, "id");
+        chapter.photoIndex = TextOf(entry, "show");
+        chapter.col = IntOf(entry, "line_number");
+        chapter.row = IntOf(entry, "row_number");
+        chapter.theme = TextOf(entry, "chapter_theme");
+        chapter.levelNumber = LevelCountOf(entry);
+        chapter.chapterSnap = FloatOf(entry, "chapter_snap");
+        chapters.push_back(std::move(chapter));
     }
     return chapters;
 }

@@ -3,6 +3,7 @@
 #include "level/ContentSource.h"
 #include "platform/SettingsStore.h"
 #include "progression/CurrentGameData.h"
+#include "services/WindfallData.h"
 #include "services/ZorbUtil.h"
 #include "store/GameIAPManager.h"
 #include "store/SubsManager.h"
@@ -47,4 +48,13 @@ bool GameManager::isScreenSupportBanner() const {
     }
     const auto [width, height] = ZorbUtil::GetScreenSize();
     return static_cast<float>(height) / static_cast<float>(width) <= 1.7777778f;
+}
+
+bool GameManager::DetectCashLevel(int level) const {
+    if ((languageType != 0 && languageType != 1) || !WindfallData::CashDic.contains(level) ||
+        !CurrentGameData::IsWindfallUser() || CurrentGameDataScr == nullptr ||
+        !CurrentGameDataScr->CashDailyCountAvailable()) {
+        return false;
+    }
+    return SettingsStore::Shared().GetInt(CurrentGameData::CashPrefix + std::to_string(level), 0) == 0;
 }

@@ -38,4 +38,7 @@ public:
     bool IsUserB() const;
     std::string GetABString() const;
     bool isScreenSupportBanner() const;
+    // Whether `level` pays cash to this player: English or German, a level of the cash
+    // table, an eligible player, today's cash count not used up, the level not cashed yet.
+    bool DetectCashLevel(int level) const;
 };

@@ -1,31 +1,178 @@
 #pragma once
 
+#include "level/ChapterTable.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
+#include "platform/Vector2.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
+class Animator;
+class CashInMapView;
+class CurrentGameData;
+class DailyGiftInit;
+class Image;
+class LevelButtonCtrl;
+class LevelInit;
+class NewGuideCtrl;
 class Node;
+class ScrollRect;
+class StrengthController;
 class Text;
 
-// The level map. For now it is built once per launch and shown by the home
-// screen; the chapters, lines and level buttons build on it.
+// The level map: one tall picture that scrolls vertically. Each chapter is a
+// header with its picture followed by line segments of ten level buttons;
+// only the chapters around the visible one are built, the others as the
+// player scrolls to them. The two chapter backgrounds behind it cross-fade
+// when the visible chapter changes, darkened beyond the player's chapter.
 class ImageChange : public Component {
 public:
     static constexpr const char* kTypeName = "ImageChange";
     std::string_view TypeName() const override { return kTypeName; }
 
+    // Sizes of the pieces, in canvas units: a line segment of ten levels and a chapter header.
+    static constexpr float kLineHeight = 1920.0f;
+    static constexpr float kHeaderHeight = 480.0f;
+    static constexpr float kFirstChapterY = 500.0f;
+    static constexpr float kLevelButtonSize = 150.0f;
+    // Level button positions inside a segment, by line style, for its ten levels.
+    static const Vector2 levelPositionList[4][10];
+    // The chapter button's x on its header, by line style.
+    static constexpr float chapterPoint[4] = {47.0f, 158.0f, 361.0f, 183.0f};
+    // Header pictures: the four styles, then chapter 1's.
+    static const char* const chapterSprites[5];
+    static const char* const lineSprites[4];
+
+    // The chapter (1-based) of `level`, capped at the chapter count.
+    static int getChapter(const std::vector<Chapter>& chapters, int level);
+    static int getChapter(int level);
+    // `level`, at most the edition's level count.
+    static int returnLevel(int level);
+    // The background picture of chapter n.
+    static std::string bgPath(int chapterNumber);
+    // Line style of the block of ten levels starting at `startLevel`.
+    static int LineStyle(int startLevel) { return ((startLevel - 1) / 10) % 4; }
+
+    // Templates: each builds its piece under the parent.
+    std::function<Node*(Node*)> backgroundPre;
+    std::function<Node*(Node*)> linePre;
+    std::function<Node*(Node*)> chapterPre;
+    std::function<Node*(Node*)> levelPre;
+    std::function<Node*(Node*)> BtnAroundPre;     // the current-level ring
+    std::function<Node*(Node*)> chapterAroundPre; // the chapter ring
+    std::function<Node*(Node*)> unlockEffectPre1;
+    std::function<Node*(Node*)> unlockEffectPre2;
+
+    // Widgets.
+    ::Image* LastImage = nullptr;
+    Node* DailyGiftButton = nullptr;
+    Node* QuestButton = nullptr;
+    Node* MapButton = nullptr;
+    ::Text* moneyText = nullptr;       // the map's coin counter
+    Node* mask = nullptr;              // blocks input during the chapter unlock
     Node* ImageChangeParent = nullptr; // the map screen's root
-    Text* moneyText = nullptr;         // the map's coin counter
+    ::Image* BackgroundMask = nullptr;
+    ::Text* ChapterNumber = nullptr;
+    Node* BackToNow = nullptr;
+    Node* Back = nullptr;
+    Node* Setting = nullptr;
+    Node* UnlockAniObject = nullptr;
+    Node* map = nullptr; // the scrolling content
+    ScrollRect* scrollRect = nullptr;
+    CashInMapView* cashInMapViewScr = nullptr;
+    DailyGiftInit* dailyGiftInitScr = nullptr;
+    LevelButtonCtrl* LevelButtonCtrlScr = nullptr;
+    NewGuideCtrl* newGuideCtrlScr = nullptr;
+    StrengthController* strengthControllerScr = nullptr;
+    CurrentGameData* currentGameDataScr = nullptr;
+    Animator* thisController = nullptr;
+    Animator* thisController2 = nullptr;
+
+    // State.
+    int updatedLevel = 0;
+    int updatedChapter = 0;
+    std::vector<int> startLevel;
+    std::vector<float> chapterYaxis;
+    int nowNumber = 1;
+    int nextNumber = 1;
+    float BackToNowOffestMin = 950.0f;
+    float BackToNowOffestMax = 1100.0f;
+    ::Image* nowBackground = nullptr;
+    ::Image* nextBackground = nullptr;
     bool initiSuccess = false;
     int builds = 0;
+    LevelInit* thisChapterObject = nullptr;
+    LevelInit* thisLevelObject = nullptr;
+    Node* BtnAroundPar = nullptr;
+    float nowLevelY = 0.0f;
+    int level = 0;
+    float Yaxis = 0.0f;
+    // The chapter unlock is playing (input blocked).
+    bool unlocking = false;
 
     // Builds the map; a later call does nothing.
     void InitLevelMap();
-
+    // Refreshes the map when the player comes back from a level.
+    void updateLevel(int level);
+    // A level button was tapped: spend energy when due, then enter.
+    void GetLevel(int levelNumber, Node* button);
     // Raised with the level number when the player enters a level from the map.
     static inline Event<int> SelectLevelEvent;
-    // Enters level `level`: hides the map and raises SelectLevelEvent.
+    // Hides the map and raises SelectLevelEvent.
     void EnterGame(int level);
-    // Refreshes the map when the player comes back from a level; the level shown.
-    int shownLevel = 0;
-    void updateLevel(int level);
+    // Scrolls to chapter n (from the chapter list).
+    void mapToLevelSelection(int chapterNumber);
+    // Makes the back-to-now button fully opaque or fully transparent.
+    void setBackToNowActive(bool active);
+    // Scrolls back to the unlock level (the back-to-now button).
+    void BackToNowClick();
+
+    // One chapter block: its header and `lineNumber` segments from `startLevel` on.
+    void initLine(int lineNumber, float chapterPosition, int chapterNumber, int startLevel, int nowChapter);
+    // Builds chapter n's block unless it is built.
+    void BuildChapter(int chapterNumber);
+    bool ChapterBuilt(int chapterNumber) const;
+    // Scrolls so the button sits four button heights above the bottom of the view.
+    void CenterToItem(Node* button);
+    // Moves the current-level ring to `button` (the previous one is destroyed).
+    void MoveRing(LevelInit& button);
+
+    // Where things are, in map units from the map's bottom.
+    float MapHeight() const;
+    float ViewBottom() const; // h: how far the view has scrolled up
+    float ViewHeight() const;
+    void SetViewBottom(float h);
+    // The level's button centre, from the layout (its block need not be built).
+    float LevelY(int level) const;
+    // The visible chapter for a view whose bottom is at h.
+    int VisibleChapter(float h) const;
+    // Background fade in progress.
+    bool Fading() const { return fadeRoutine_ != 0; }
+    bool Resting() const override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void OnScrolled();
+    void ShowOnlyChaptersAround(int chapterNumber);
+    void StyleDone(LevelInit& button);
+    void StyleCurrent(LevelInit& button);
+    void SetBackground(::Image* image, int chapterNumber, float alpha);
+    void FitBackgrounds();
+    void UpdateBackToNow();
+    Routine BackgroundFade(bool beyond);
+    Routine UnlockRoutine(LevelInit* header, LevelInit* newLevel, Node* lockedImage);
+
+    RoutineId fadeRoutine_ = 0;
+    std::vector<Node*> blocks_; // chapter n's block nodes at n - 1 (header and segments)
+    float lastCanvasHeight_ = 0.0f;
+    bool backToNowShown_ = false;
+    bool entering_ = false; // an energy flight is on its way to a level
 };

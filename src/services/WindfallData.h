@@ -2,6 +2,8 @@
 
 #include "platform/Component.h"
 
+#include <map>
+
 // The cash-reward data of the player (cash tables and eligibility); it lives
 // on the same object as the player data store.
 class WindfallData : public Component {
@@ -11,5 +13,7 @@ public:
 
     // Start-up loads the cash tables; until they exist it only notes the call.
     bool setUp = false;
+    // Level to the cash it pays, from the cash tables (empty until they are loaded).
+    static inline std::map<int, float> CashDic;
     void SetUpWindfallData() { setUp = true; }
 };

@@ -3,6 +3,7 @@
 #include "board/LevelEditCtrl.h"
 #include "platform/Node.h"
 #include "progression/GameManager.h"
+#include "progression/LevelSelectionCtrl.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +23,12 @@ TEST_F(BoardTest, LevelPickerListsEveryLevelAndReloadsTheGameWithThePickedOne) {
 
     ASSERT_EQ(picker->LevelSelectionList.size(), 12u);
     EXPECT_EQ(content->ChildCount(), 12);
-    EXPECT_EQ(picker->LevelSelectionList[11]->GetComponent<LevelSelectionButton>()->label, "12");
+    EXPECT_EQ(picker->LevelSelectionList[11]->GetComponent<LevelSelectionCtrl>()->label, "12");
 
     picker->ToggleLevelList();
     EXPECT_TRUE(picker->toggleLevelListDisplay);
     EXPECT_TRUE(panel->ActiveSelf());
-    ASSERT_TRUE(content->FindChild("Level7")->GetComponent<LevelSelectionButton>()->CallOperation("Click"));
+    ASSERT_TRUE(content->FindChild("Level7")->GetComponent<LevelSelectionCtrl>()->CallOperation("SendSelectionUpward"));
     EXPECT_EQ(GameManager::Instance().currentLevel, 7);
     EXPECT_FALSE(panel->ActiveSelf());
     EXPECT_EQ(reloaded, -1); // the scene reloads on the next frame

@@ -89,7 +89,11 @@ TEST_F(ShellTest, ChapterBackgroundsPerEdition) {
     };
     ChapterBuilder::chapter.clear();
     for (int n = 1; n <= 10; ++n) {
-        ChapterBuilder::chapter.push_back({7, 8, std::to_string(n)});
+        Chapter chapter;
+        chapter.col = 7;
+        chapter.row = 8;
+        chapter.photoIndex = std::to_string(n);
+        ChapterBuilder::chapter.push_back(chapter);
     }
     ChapterBuilder::buildSuccess = true;
     Start();

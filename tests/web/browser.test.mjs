@@ -139,7 +139,11 @@ async function tiles(page) {
 }
 
 // Waits until the level's tiles have dropped in and rest.
+// Play opens the map; level 1's button there starts the level.
+const MAP_LEVEL_1 = "MapCanvas/LevelMap/MapView/Map/Block1/Line1(1)/Level1";
+
 async function level(page) {
+  await touch(page, [centre(await shows(page, MAP_LEVEL_1))]);
   await page.waitForFunction(() => {
     const M = WordgameWeb.page.module;
     return JSON.parse(M.UTF8ToString(M._WordgameInspect())).nodes.filter(
@@ -160,7 +164,7 @@ async function shows(page, path, timeout = 20000) {
 }
 
 describe("the game in a phone's browser", () => {
-  test("the home screen appears at phone size, and Play leads on to the level with a sound", async () => {
+  test("the home screen appears at phone size, and Play leads on through the map to the level with a sound", async () => {
     const context = await launch(newProfile());
     try {
       const page = await open(context);

@@ -134,6 +134,34 @@ def _map_cash(svg, w, h):
     caption(svg, "$", w / 2, h * 0.47, w * 0.5, h * 0.6, fill=WHITE, outline=darker(GREEN, 0.4), font="letter")
 
 
+@painter(r"Map/icon_(gift|quest|chapters|verse)")
+def _bar_icon(svg, w, h, kind):
+    # The bottom bar's round buttons: a coloured disc with the panel's picture.
+    color = {"gift": CORAL, "quest": SKY, "chapters": MINT, "verse": GRAPE}[kind]
+    glossy_circle(svg, w / 2, h / 2, w * 0.44, color, shadow_dy=w * 0.025)
+    if kind == "gift":
+        ic.gift(svg, w / 2, h * 0.52, w * 0.62, color=SUN, ribbon=CORAL)
+    elif kind == "quest":
+        ic.trophy(svg, w / 2, h * 0.52, w * 0.66)
+    elif kind == "chapters":
+        ic.flag(svg, w / 2, h * 0.5, w * 0.62, color=CORAL)
+    else:
+        ic.book(svg, w / 2, h * 0.52, w * 0.7, color=lighter(GRAPE, 0.2))
+
+
+@painter(r"Map/btn_now")
+def _back_to_now(svg, w, h):
+    # Back to the current level: a round button with a target mark.
+    glossy_circle(svg, w / 2, h / 2, w * 0.42, ORANGE, shadow_dy=w * 0.03)
+    svg.add(circle(w / 2, h * 0.48, w * 0.2, fill="none", stroke=WHITE, stroke_width=w * 0.05))
+    svg.add(circle(w / 2, h * 0.48, w * 0.07, fill=WHITE))
+    for dx, dy in ((0, -1), (0, 1), (-1, 0), (1, 0)):
+        x1, y1 = w / 2 + dx * w * 0.2, h * 0.48 + dy * w * 0.2
+        x2, y2 = w / 2 + dx * w * 0.32, h * 0.48 + dy * w * 0.32
+        svg.add(path(f"M{x1:.1f},{y1:.1f} L{x2:.1f},{y2:.1f}", stroke=WHITE, stroke_width=w * 0.05,
+                     stroke_linecap="round"))
+
+
 # ---------------------------------------------------------------- backgrounds
 
 LANDSCAPES = [

@@ -17,7 +17,7 @@
 #include <string>
 
 namespace {
-// Plays driver lines (start-level, swipe, store, tap, advance) in virtual time before the
+// Plays driver lines (start-level, swipe, store, tap, advance, leave, scroll) in virtual time before the
 // window runs, so a screenshot can show a board mid-level. Answers go to standard error.
 bool RunScript(GameApp& app, const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -30,6 +30,8 @@ bool RunScript(GameApp& app, const std::filesystem::path& file) {
     AddPlayerDataOps(driver);           // "store", to set counts and coins for a screenshot
     AddUiOps(driver, app.GetLoop());    // "tap", to open a panel for a screenshot
     AddBibleOps(driver, app.GetLoop()); // "open-verse-book"
+    AddLifecycleOps(driver, app);       // "leave", back to the map
+    AddMapOps(driver, app);             // "scroll" and "tap-level" on the map
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty() || line.front() == '#') {

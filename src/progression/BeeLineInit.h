@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/Component.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+
+class ImageChange;
+class LevelInit;
+class Text;
+
+// A chapter's header on the map: its framed picture, darkened while the
+// chapter lies ahead of the player.
+class BeeLineInit : public Component {
+public:
+    static constexpr const char* kTypeName = "BeeLineInit";
+    std::string_view TypeName() const override { return kTypeName; }
+
+    // Every chapter header button built in this launch, by chapter number.
+    static inline std::map<int, LevelInit*> chapterDic;
+
+    ImageChange* imageChangeScr = nullptr;
+    LevelInit* chapterButton = nullptr;
+    ::Text* title = nullptr;
+
+    void BeeLineInitlization(int chapterNumber, int nowChapter, int style, const std::string& bgPath);
+    // Takes the veil off and puts the chapter ring on (a chapter the player reached).
+    void Unveil();
+};

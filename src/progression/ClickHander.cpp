@@ -1,0 +1,53 @@
+#include "progression/ClickHander.h"
+
+#include "features/Sound.h"
+#include "platform/Log.h"
+#include "platform/Loop.h"
+#include "platform/Node.h"
+#include "platform/SettingsStore.h"
+#include "platform/Text.h"
+#include "progression/CurrentGameData.h"
+#include "progression/ImageChange.h"
+#include "progression/Login.h"
+
+#include <charconv>
+
+void ClickHander::Awake() {
+    DefineOperation("Click", [this] { Click(); });
+}
+
+void ClickHander::Click() {
+    Node& node = GetNode();
+    const std::string& name = node.Name();
+    if (name == "BackToNow") {
+        if (auto* map = node.GetComponentInParent<ImageChange>()) {
+            map->BackToNowClick();
+        }
+        return;
+    }
+    if (name == "Back") {
+        auto* map = node.GetComponentInParent<ImageChange>();
+        if (map != nullptr && map->ImageChangeParent != nullptr) {
+            map->ImageChangeParent->SetActive(false);
+        }
+        if (auto* login = Loop::Current().Root().GetComponentInChildren<Login>(true)) {
+            login->ShowHomePage();
+        }
+        Sound::Instance().playMusic(2, 1.0f, false);
+        return;
+    }
+    if (name.size() < 6 || name.rfind("Level", 0) != 0 || name.rfind("Level0", 0) == 0) {
+        return;
+    }
+    const Node* label = node.FindChild("Text");
+    const auto* text = label != nullptr ? label->GetComponent<Text>() : nullptr;
+    int level = 0;
+    if (text == nullptr ||
+        std::from_chars(text->text.data(), text->text.data() + text->text.size(), level).ec != std::errc{} ||
+        level < 1) {
+        Log::Line(kTypeName, name + " has no level number");
+        return;
+    }
+    SettingsStore::Shared().SetInt(CurrentGameData::NowLevel, level);
+    node.SendMessageUpwards("GetLevel", LevelTap{level, &node});
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Component.h"
+
+#include <string_view>
+
+class Node;
+
+// A level tap sent up the map as "GetLevel".
+struct LevelTap {
+    int level = 0;
+    Node* button = nullptr;
+};
+
+// Taps on the map's buttons; the button's name says what it is: "BackToNow",
+// "Back", or "Level" followed by a level number (chapter buttons, "Level0..",
+// do nothing).
+class ClickHander : public Component {
+public:
+    static constexpr const char* kTypeName = "ClickHander";
+    std::string_view TypeName() const override { return kTypeName; }
+
+    void Click();
+
+protected:
+    void Awake() override;
+};

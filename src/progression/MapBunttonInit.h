@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/Component.h"
+
+#include <string>
+#include <string_view>
+
+class Button;
+class Image;
+class Node;
+class Text;
+
+// One card of the chapter list: the chapter's title over a slice of its
+// picture, done, in progress (with its percentage) or locked.
+class MapBunttonInit : public Component {
+public:
+    static constexpr const char* kTypeName = "MapBunttonInit";
+    std::string_view TypeName() const override { return kTypeName; }
+
+    // The chapter of `level` without a cap: a level past the last chapter gives count + 1.
+    static int getChapter(int level);
+    // The percentage's text for a fraction done (0..1): "30%", "33.3%".
+    static std::string PercentText(double fraction);
+
+    ::Text* title = nullptr;
+    ::Text* percentage = nullptr;
+    ::Image* picture = nullptr;
+    Node* lockImage = nullptr;
+    Node* doneImage = nullptr;
+    Node* bar = nullptr; // the shade over what is still to play
+    ::Button* button = nullptr;
+    int chapterNumber = 0;
+
+    void MapButtonInit(int UnlockLevel, const std::string& dif);
+    void updateMap(int UnlockLevel);
+    void click();
+    // "done", "current" or "locked".
+    std::string Look() const { return look_; }
+
+protected:
+    void Awake() override;
+
+private:
+    std::string look_ = "locked";
+};

@@ -1,0 +1,89 @@
+#include "progression/MapInit.h"
+
+#include "platform/Animator.h"
+#include "platform/Node.h"
+#include "platform/RectLayout.h"
+#include "platform/ScrollRect.h"
+#include "progression/ChapterBuilder.h"
+#include "progression/CurrentGameData.h"
+#include "progression/GameManager.h"
+#include "progression/ImageChange.h"
+#include "progression/LevelButtonCtrl.h"
+#include "progression/MapBunttonInit.h"
+#include "services/CompanySDKInterfaces.h"
+
+#include <algorithm>
+
+void MapInit::Awake() {
+    DefineOperation<int>("mapClick", std::function<void(int)>([this](int chapter) { mapClick(chapter); }));
+    DefineOperation("exitMap", [this] { exitMap(); });
+    DefineOperation("displayMap", [this] { displayMap(); });
+}
+
+bool MapInit::Shown() const {
+    return GetNode().ActiveInHierarchy();
+}
+
+void MapInit::displayMap() {
+    CurrentGameData* data =
+        currentGameDataScr != nullptr ? currentGameDataScr : GameManager::Instance().CurrentGameDataScr;
+    const int unlock = data != nullptr ? data->UnlockLevel() : GameManager::Instance().unlockLevel;
+    ChapterBuilder::Build();
+    Node* content = mapsImage != nullptr ? mapsImage : &GetNode();
+    if (cards.empty() && mapPre) {
+        const std::string group = GameManager::Instance().GetABString();
+        const int count = static_cast<int>(ChapterBuilder::chapter.size());
+        for (int n = 1; n <= count; ++n) {
+            Node* card = mapPre(content);
+            card->SetName("MapButton" + std::to_string(n));
+            if (auto* init = card->GetComponent<MapBunttonInit>()) {
+                init->MapButtonInit(unlock, group);
+            }
+            cards.push_back(card);
+        }
+    }
+    GetNode().SetActive(true);
+    if (auto* animator = GetNode().GetComponent<Animator>()) {
+        animator->SetBool("close", false);
+    }
+    for (Node* card : cards) {
+        if (auto* init = card->GetComponent<MapBunttonInit>()) {
+            init->updateMap(unlock);
+        }
+    }
+    // The visible map chapter in view, about the third card from the top.
+    if (mapScroll != nullptr && mapsImage != nullptr) {
+        const float listHeight = static_cast<float>(cards.size()) * (kCardHeight + kCardSpacing) + kCardSpacing;
+        RectLayout::SetSizeWithCurrentAnchors(*mapsImage, 1, listHeight);
+        const float viewHeight =
+            RectLayout::Size(mapScroll->viewport != nullptr ? *mapScroll->viewport : mapScroll->GetNode()).y;
+        const int visible = imageChangeScr != nullptr ? imageChangeScr->nowNumber : 1;
+        const float room = std::max(0.0f, listHeight - viewHeight);
+        const float fromTop = std::clamp((kCardHeight + kCardSpacing) * static_cast<float>(visible - 3), 0.0f, room);
+        mapScroll->StopMovement();
+        // The list hangs from the top of its view: its anchored y is how far it has scrolled down.
+        mapsImage->Rect().anchoredPosition.y = fromTop;
+    }
+}
+
+void MapInit::exitMap() {
+    if (auto* animator = GetNode().GetComponent<Animator>(); animator != nullptr && GetNode().ActiveInHierarchy()) {
+        animator->SetBool("close", true);
+    } else {
+        GetNode().SetActive(false);
+    }
+}
+
+void MapInit::mapClick(int chapterNumber) {
+    if (imageChangeScr != nullptr) {
+        if (imageChangeScr->ImageChangeParent != nullptr) {
+            imageChangeScr->ImageChangeParent->SetActive(true);
+        }
+        imageChangeScr->mapToLevelSelection(chapterNumber);
+    }
+    CompanySDKInterfaces::Statistics::Upload101Statistics(CurrentGameData::ID101, "word_chapter_click", "", "",
+                                                          std::to_string(chapterNumber), true);
+    if (levelButtonCtrlScr != nullptr) {
+        levelButtonCtrlScr->CloseMapPanelButton();
+    }
+}
