@@ -16,10 +16,6 @@ void Report(const std::string& operationCode, const std::string& adid, const std
 }
 } // namespace
 
-AdsManager::AdsManager() {
-    DefineOperation("onAdsFinish", [this] { onAdsFinish(); });
-}
-
 void AdsManager::init(const std::string& appid) {
     AdSdk::Shared().Initialize(appid);
     RegisterRewardedHandlers();
