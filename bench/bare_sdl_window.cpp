@@ -1,9 +1,11 @@
 // The least an SDL2 program does to show a window like the game's, the yardstick
 // of the whole-process benchmarks (built with the game's flags):
-//   bare_sdl_window --one-frame   open the window, clear it, present one frame, exit
+//   bare_sdl_window --one-frame   open the window, clear it, present one frame, exit (printing
+//                                 when the frame was up on the monotonic clock, as the game does)
 //   bare_sdl_window --idle        open the window and wait for events with a 16 ms timeout until closed
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
@@ -33,6 +35,12 @@ int main(int argc, char** argv) {
     SDL_SetRenderDrawColor(renderer, 38, 52, 94, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
+    if (!idle) {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        std::printf("first frame presented at %lld ns\n",
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+        std::fflush(stdout);
+    }
     for (bool running = idle; running;) {
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, 16) != 0 && event.type == SDL_QUIT) {

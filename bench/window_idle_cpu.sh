@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Idle cost of the window: the home screen, and the screen Play leads to (the
-# map; until it is built, the level due), left alone, beside a
-# bare SDL2 loop that waits for events with a 16 ms timeout, all under one
-# Xvfb server in the same run. Prints each one's share of one core and the
-# game's ratio to the bare loop (targets: under 1 %, within 1.5 times).
+# Idle cost of the window: the home screen, the screen Play leads to (the
+# map; until it is built, the level due) and a level whose tiles have come to
+# rest, each left alone, beside a bare SDL2 loop that waits for events with a
+# 16 ms timeout, all under one Xvfb server in the same run. Prints each one's
+# share of one core and the game's ratio to the bare loop (targets: under 1 %,
+# within 1.5 times).
 #   bench/window_idle_cpu.sh [BUILD_DIR]   (default build/play)
 set -euo pipefail
 build=${1:-build/play}
@@ -54,6 +55,16 @@ mapShare=$(share "$gamePid")
 onMap=$(grep -c '"word_play_click"' "$data/events.jsonl" || true)
 level=$(grep -o '"status":"start","level":"[0-9]*"' "$data/events.jsonl" | tail -1 | grep -o '[0-9]*' || true)
 
+kill "$gamePid"
+wait "$gamePid" 2>/dev/null || true
+
+# A level standing still: level 2 (no swipe tutorial) opened at once, left alone once its tiles have dropped.
+"$game" --data-dir "$data" --level 2 2>/dev/null &
+pids+=($!)
+levelPid=${pids[2]}
+sleep 6
+levelShare=$(share "$levelPid")
+
 echo "bare SDL2 loop (16 ms event wait): $bareShare % of one core over $seconds s"
 echo "home screen: $homeShare % of one core ($(ratio "$homeShare" "$bareShare") x the bare loop)"
 if [ "${onMap:-0}" -ge 1 ]; then
@@ -62,3 +73,4 @@ else
   echo "after Play: the click on Play did not arrive; not measured" >&2
   exit 1
 fi
+echo "level 2 standing still: $levelShare % of one core ($(ratio "$levelShare" "$bareShare") x the bare loop)"

@@ -5,6 +5,7 @@
 #include "app/HomeScene.h"
 #include "app/LevelScene.h"
 #include "app/PlayerDataScene.h"
+#include "board/WordData.h"
 #include "board/WordGame.h"
 #include "features/Sound.h"
 #include "platform/Node.h"
@@ -17,7 +18,7 @@
 
 #include <chrono>
 
-GameApp::GameApp(const AppOptions& options) : options_(options) {
+GameApp::GameApp(const AppOptions& options, StartWork startWork) : options_(options) {
     if (!options_.dataDir.empty()) {
         Files::SetPrivateFolder(options_.dataDir);
     }
@@ -33,6 +34,9 @@ GameApp::GameApp(const AppOptions& options) : options_(options) {
     Files::RemoveLeftoverTemporaries(Files::PrivateFolder());
     store_ = std::make_unique<SettingsStore>(Files::PrivateFolder() / "settings.db");
     SettingsStore::SetShared(store_.get());
+    if (startWork == StartWork::AfterFirstFrame) {
+        startWrites_.emplace(*store_);
+    }
     ServicesConfig::Shared().Load(Files::PrivateFolder() / "services.json");
 
     loop_ = std::make_unique<Loop>();
@@ -52,6 +56,21 @@ GameApp::GameApp(const AppOptions& options) : options_(options) {
     // The level controller's start-up: the player data, the maker's SDK, the subscriptions.
     levelScreen_->StartUp();
     // ---- end of the level screen ----
+    if (startWork == StartWork::Now) {
+        FinishStart();
+    }
+}
+
+void GameApp::FinishStart() {
+    if (startFinished_) {
+        return;
+    }
+    startFinished_ = true;
+    startWrites_.reset();
+    // The word lists, loaded once per launch: Play finds them ready.
+    if (WordData* words = playerData_->wordData; words != nullptr && !words->Started()) {
+        words->InitData();
+    }
 }
 
 void GameApp::BuildScene() {
@@ -66,6 +85,7 @@ void GameApp::BuildScene() {
 }
 
 GameApp::~GameApp() {
+    startWrites_.reset();
     loop_->ApplicationQuit();
     loop_.reset();
     store_->Flush();

@@ -5,6 +5,7 @@
 #include "platform/SettingsStore.h"
 
 #include <memory>
+#include <optional>
 
 class WordGame;
 class CurrentGameData;
@@ -14,7 +15,10 @@ class CurrentGameData;
 // whenever it is paused and when it quits.
 class GameApp {
 public:
-    explicit GameApp(const AppOptions& options);
+    // When the start's work that the first screen does not need runs: at once
+    // (the driver, tests, tools), or once the window's first frame is up.
+    enum class StartWork { Now, AfterFirstFrame };
+    explicit GameApp(const AppOptions& options, StartWork startWork = StartWork::Now);
     ~GameApp();
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
@@ -27,10 +31,17 @@ public:
     CurrentGameData& PlayerData() { return *playerData_; }
     // The screens the options ask for: the interface demo, or the game from its home screen.
     void BuildScene();
+    // The start's deferred work: the start's writes are committed (one transaction
+    // instead of a disk sync before the first frame) and the word lists load. Runs
+    // once; StartWork::Now runs it in the constructor.
+    void FinishStart();
 
 private:
     AppOptions options_;
     std::unique_ptr<SettingsStore> store_;
+    // Holds the start's flushes until FinishStart.
+    std::optional<SettingsStore::Batch> startWrites_;
+    bool startFinished_ = false;
     std::unique_ptr<Loop> loop_;
     WordGame* levelScreen_ = nullptr;
     CurrentGameData* playerData_ = nullptr;

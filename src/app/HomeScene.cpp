@@ -27,6 +27,8 @@
 #include "progression/LevelButtonCtrl.h"
 #include "progression/Login.h"
 #include "progression/TimeCtrl.h"
+#include "services/CompanySDKCode.h"
+#include "services/ContactLogic.h"
 #include "services/FirstCashRewardView.h"
 #include "services/WindfallData.h"
 #include "store/SubscribeView.h"
@@ -127,7 +129,7 @@ void BuildLoadingBar(Node* page, HomePageLoadingUI& loading) {
     bar->SetActive(false);
 }
 
-void BuildBottomButtons(Node* page, Node* popupLayer) {
+void BuildBottomButtons(Node* page, Node* popupLayer, CurrentGameData& data) {
     Node* group = UiBuild::CreateNode(page, "HomeButtons", kBottom, {0.0f, 150.0f}, {1000.0f, 140.0f});
     auto* buttons = group->AddComponent<HomeButtonInit>();
     buttons->PrivacyButton = SpriteButton(group, "PrivacyButton", "English/Common/setting_icon05", {0.0f, 0.5f},
@@ -167,6 +169,12 @@ void BuildBottomButtons(Node* page, Node* popupLayer) {
     });
     buttons->PrivacyUIRT = privacy;
     privacy->SetActive(false);
+
+    auto* contact = group->AddComponent<ContactLogic>();
+    contact->currentGameDataScr = &data;
+    contact->supportAddress = CompanySDKCode::SupportAddress();
+    contact->cashSupportAddress = CompanySDKCode::CashSupportAddress();
+    buttons->ContactButton->onClick.Subscribe([contact] { contact->SendEmail(); });
 }
 
 } // namespace
@@ -193,7 +201,7 @@ Login& BuildHomeScene(CurrentGameData& data, WordGame* levelScreen) {
         data.wordData = managers->AddComponent<WordData>();
     }
     timeCtrl->achievementCtrlScr = achievements;
-    // A new day refreshes the prop hint's button (its daily allowance and notice).
+    // The prop hint's button (the third hint button) shows the new day's free hints.
     if (levelScreen != nullptr && levelScreen->UIPanelCtrlScr != nullptr &&
         levelScreen->UIPanelCtrlScr->ButtonList.size() > 2) {
         timeCtrl->propHintbuttonCtrlScr = levelScreen->UIPanelCtrlScr->ButtonList[2];
@@ -244,7 +252,7 @@ Login& BuildHomeScene(CurrentGameData& data, WordGame* levelScreen) {
 
     BuildLoadingBar(page, *loading);
     Canvas* popups = UiBuild::CreateCanvas("HomePopupCanvas", 20);
-    BuildBottomButtons(page, &popups->GetNode());
+    BuildBottomButtons(page, &popups->GetNode(), data);
     login->LevelMap = BuildMapScreen(data, *login);
     if (levelScreen != nullptr) {
         levelScreen->HomePageCanvas = page;

@@ -55,6 +55,16 @@ public:
     int baseSize = 0;
     std::string key;
     std::string_view TypeName() const override { return "FitText"; }
+    // Fitted to its text, key and box as they are now.
+    bool Resting() const override {
+        const auto* label = GetNode().GetComponent<Text>();
+        if (label == nullptr) {
+            return true;
+        }
+        const bool keyShown = key.empty() || !LanguageUISetting::DisplayWord.Has(key) ||
+                              LanguageUISetting::DisplayWord[key] == label->text;
+        return keyShown && label->text == fitted_ && RectLayout::Size(GetNode()).x == width_ && baseSize == base_;
+    }
 
 protected:
     void LateUpdate() override {
@@ -216,7 +226,8 @@ std::shared_ptr<const AnimatorController> BorderGlow() {
             AnimationClip clip;
             clip.name = "Glow" + std::to_string(level);
             clip.duration = 1.2f - 0.15f * static_cast<float>(level);
-            clip.loop = true;
+            // No combo, no glow: a clip that ends, so an idle board lets the window sleep.
+            clip.loop = level > 0;
             clip.channels = AnimationClip::Alpha;
             const float strength = 0.22f * static_cast<float>(level);
             clip.pose = [strength](Node& node, float t, const AnimationRest&) {

@@ -34,14 +34,13 @@ CurrentGameData& AssemblePlayerData(int languageType) {
     Node* node = Node::Create("GameData");
     node->AddComponent<WindfallData>();
     node->AddComponent<SaveCurrentLevelData>();
-    auto* words = node->AddComponent<WordData>();
+    node->AddComponent<WordData>();
     auto* store = node->AddComponent<CurrentGameData>();
     node->AddComponent<LanguageUISetting>();
     manager.CurrentGameDataScr = store;
 
     store->saveCurrentLevelDataScr = node->GetComponent<SaveCurrentLevelData>();
-    // PreSetupData and InitialGameData run in the level controller's start-up (WordGame::StartUp).
-    // The word lists load once, at start, while the first screen shows.
-    words->InitData();
+    // PreSetupData and InitialGameData run in the level controller's start-up (WordGame::StartUp);
+    // the word lists load in GameApp::FinishStart.
     return *store;
 }

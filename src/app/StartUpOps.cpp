@@ -2,6 +2,7 @@
 #include "app/SimOps.h"
 
 #include "features/AchievementCtrl.h"
+#include "platform/Device.h"
 #include "platform/Loop.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
@@ -35,4 +36,6 @@ void AddStartUpOps(SimDriver& driver, Loop& loop) {
         state["day"] = timer != nullptr ? timer->day : "";
         return state;
     });
+    // "links": every link the game has asked the platform to open (mail, store pages, policies), in order.
+    driver.AddStateKey("links", [] { return json(Device::OpenedURLs()); });
 }

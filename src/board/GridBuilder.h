@@ -110,6 +110,8 @@ public:
     int TilesOnBoard() const;
     // Makes the pool hold at least `count` tiles.
     void GrowPool(int count);
+    // Nothing to do each frame: the level start is done (or not begun) and no tutorial hand moves.
+    bool Resting() const override;
 
 protected:
     void Start() override;

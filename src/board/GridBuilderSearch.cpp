@@ -237,6 +237,14 @@ void GridBuilder::SetUpQuestMark() {
 
 // ---- Level start and the swipe tutorial ----
 
+bool GridBuilder::Resting() const {
+    const bool startSettled = !cloudFinish || finishInit || tileList.empty();
+    // A hidden hand may go on moving: nobody sees it.
+    const bool handStill = !finishInit || NewHandPanel == nullptr || !NewHandPanel->ActiveSelf() ||
+                           HandTran == nullptr || !HandTran->ActiveInHierarchy() || (minL == maxL && minY == maxY);
+    return startSettled && handStill;
+}
+
 void GridBuilder::Update() {
     if (!cloudFinish || finishInit || tileList.empty()) {
         return;

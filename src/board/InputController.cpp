@@ -73,6 +73,11 @@ void InputController::Ended(Vector2 position) {
     }
 }
 
+bool InputController::Resting() const {
+    return Input::TouchCount() == 0 && !Input::GetMouseButtonDown(0) && !Input::GetMouseButtonUp(0) &&
+           !(mouseDown && Input::GetMouseButton(0));
+}
+
 void InputController::Update() {
     if (Input::TouchCount() > 0) {
         const Touch finger = Input::GetTouch(0);

@@ -26,6 +26,9 @@ public:
     PointerEventData pointerData;
     std::vector<RaycastResult> results;
 
+    // No finger on the screen and no mouse button held or just changed.
+    bool Resting() const override;
+
 protected:
     void Start() override;
     void Update() override;

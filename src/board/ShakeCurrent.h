@@ -24,6 +24,7 @@ public:
 
     void StartShake();
     void StopShake();
+    bool Resting() const override { return !starShake; }
 
 protected:
     void LateUpdate() override;

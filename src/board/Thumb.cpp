@@ -25,6 +25,10 @@ void Thumb::Start() {
     GetNode().Rect().anchoredPosition = {-GridBuilder::ScreenWidth, -GridBuilder::ScreenHeight};
 }
 
+bool Thumb::Resting() const {
+    return game == nullptr || GetNode().Rect().anchoredPosition == game->touch;
+}
+
 void Thumb::FixedUpdate() {
     if (game != nullptr) {
         GetNode().Rect().anchoredPosition = game->touch;

@@ -28,6 +28,8 @@ public:
     static Thumb* Create(Node* parent, WordGame* game);
 
     void EnableCollider(bool on);
+    // It stands where the finger last was.
+    bool Resting() const override;
     void OnTriggerEnter2D(BoxCollider2D& other) override;
     void OnTriggerExit2D(BoxCollider2D& other) override;
 

@@ -317,6 +317,19 @@ void TileCtrl::RefreshLook() {
     CoinImage->SetActive(hasCoin && !questionMark);
 }
 
+bool TileCtrl::Resting() const {
+    if (removed) {
+        return true;
+    }
+    if (updatePos) {
+        return GridBuilder::FinishVerticleCol; // a fall waits for the next collapse
+    }
+    if (updatePosX) {
+        return GridBuilder::tilesCollapseY > 0; // a slide waits for the falls, which keep the loop awake
+    }
+    return !(GridBuilder::tilesCollapseY <= 0 && GridBuilder::tilesCollapseX <= 0 && !GridBuilder::FinishVerticleCol);
+}
+
 void TileCtrl::FixedUpdate() {
     MoveStep();
 }

@@ -102,6 +102,8 @@ public:
     void MoveStep();
     // The tile is shown and has stopped moving.
     bool AtRest() const { return !updatePos && !updatePosX; }
+    // Its next fixed step would change nothing (see MoveStep).
+    bool Resting() const override;
 
 protected:
     void FixedUpdate() override;

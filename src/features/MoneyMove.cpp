@@ -23,6 +23,10 @@ void MoneyMove::ClearObject() {
     }
 }
 
+bool MoneyMove::Resting() const {
+    return !flying_ || ori == nullptr || !ori->ActiveInHierarchy();
+}
+
 void MoneyMove::FixedUpdate() {
     if (!flying_ || ori == nullptr || !ori->ActiveInHierarchy()) {
         return;

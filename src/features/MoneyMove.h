@@ -31,6 +31,8 @@ public:
     void move(std::function<void(bool)> fishish);
     // Destroys every child of the mover's object (earlier flights).
     void ClearObject();
+    // Nothing in flight.
+    bool Resting() const override;
 
 protected:
     void FixedUpdate() override;
@@ -53,6 +55,7 @@ public:
     static inline Event<> PiggyCoinEndEvent;
 
     void PiggyMove(int i);
+    bool Resting() const override { return !becomgSmall; }
 
 protected:
     void Update() override;

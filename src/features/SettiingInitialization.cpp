@@ -144,7 +144,7 @@ void SettiingInitialization::RestoreInfo() {
 }
 
 void SettiingInitialization::RestoreAction(bool success) {
-    Log::Line(TypeName(), std::string("RestoreAction ") + (success ? "success" : "failure"));
+    Log::Line(TypeName(), success ? "RestoreAction success" : "RestoreAction failure");
 }
 
 void SettiingInitialization::OnApplicationPause(bool paused) {

@@ -70,13 +70,25 @@ double ClipLength(int clip) {
         // Not remembered: a front end may bring the clips after start (the browser does).
         return seconds;
     }
-    if (auto bytes = Files::ReadText(*file)) {
-        std::string error;
-        if (auto format = MediaInfo::WavFormat(*bytes, error)) {
-            seconds = format->seconds;
-        } else {
-            Log::Once("Audio", "unreadable clip " + std::to_string(clip) + ": " + error);
+    // The chunks ahead of the samples tell the length: the music's megabytes stay unread.
+    constexpr std::size_t kHeadBytes = 64 * 1024;
+    std::string error;
+    std::optional<MediaInfo::SoundFormat> format;
+    if (auto head = Files::ReadHead(*file, kHeadBytes)) {
+        format = MediaInfo::WavFormat(head->bytes, error, head->fileSize);
+        if (!format && head->bytes.size() < head->fileSize) {
+            // Chunks past the head before the samples: read it all.
+            if (auto bytes = Files::ReadText(*file)) {
+                format = MediaInfo::WavFormat(*bytes, error);
+            }
         }
+    } else {
+        error = "cannot be read";
+    }
+    if (format) {
+        seconds = format->seconds;
+    } else {
+        Log::Once("Audio", "unreadable clip " + std::to_string(clip) + ": " + error);
     }
     lengths[clip] = seconds;
     return seconds;

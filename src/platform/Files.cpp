@@ -137,7 +137,36 @@ std::optional<std::string> ReadText(const std::filesystem::path& file) {
     return text;
 }
 
-bool WriteAtomically(const std::filesystem::path& file, std::string_view bytes) {
+std::optional<Head> ReadHead(const std::filesystem::path& file, std::size_t maxBytes) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    Head head;
+    head.fileSize = static_cast<std::uint64_t>(info.st_size);
+    head.bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(head.fileSize, maxBytes)));
+    std::size_t filled = 0;
+    while (filled < head.bytes.size()) {
+        const ssize_t got = ::read(fd, head.bytes.data() + filled, head.bytes.size() - filled);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            break;
+        }
+        filled += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    head.bytes.resize(filled);
+    return head;
+}
+
+bool WriteAtomically(const std::filesystem::path& file, std::string_view bytes, Sync sync) {
     // A name of its own beside the target: two writers, or a leftover of a
     // killed one, never share a temporary file.
     std::string pattern = file.string() + kTemporaryMark + "XXXXXX";
@@ -148,7 +177,7 @@ bool WriteAtomically(const std::filesystem::path& file, std::string_view bytes) 
     }
     const std::filesystem::path temporary = pattern;
     ::fchmod(fd, 0644);
-    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool written = WriteAll(fd, bytes) && (sync == Sync::Written || ::fsync(fd) == 0);
     const int savedErrno = errno;
     ::close(fd);
     if (!written || std::rename(temporary.c_str(), file.c_str()) != 0) {
@@ -156,6 +185,9 @@ bool WriteAtomically(const std::filesystem::path& file, std::string_view bytes) 
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
         return false;
+    }
+    if (sync == Sync::Written) {
+        return true;
     }
     // Make the rename itself durable.
     const int dir =
@@ -183,7 +215,7 @@ std::size_t RemoveLeftoverTemporaries(const std::filesystem::path& folder) {
     return removed;
 }
 
-bool AppendLine(const std::filesystem::path& file, std::string_view line) {
+bool AppendLine(const std::filesystem::path& file, std::string_view line, Sync sync) {
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0) {
         Log::Line("Files", "cannot append to " + file.string() + ": " + std::strerror(errno));
@@ -201,7 +233,7 @@ bool AppendLine(const std::filesystem::path& file, std::string_view line) {
     withNewline.append(line);
     withNewline.push_back('\n');
     // One write call: with O_APPEND the line lands whole at the end.
-    const bool ok = WriteAll(fd, withNewline) && ::fdatasync(fd) == 0;
+    const bool ok = WriteAll(fd, withNewline) && (sync == Sync::Written || ::fdatasync(fd) == 0);
     ::close(fd);
     if (!ok) {
         Log::Line("Files", "cannot append to " + file.string());

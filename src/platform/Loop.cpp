@@ -107,6 +107,30 @@ void Loop::StepRealTime(double maxFrame) {
     StepFrame(std::clamp(elapsed, 0.0, std::max(maxFrame, 0.0)));
 }
 
+std::vector<std::string> Loop::KeptAwakeBy() const {
+    std::vector<std::string> reasons;
+    if (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        reasons.emplace_back("destruction");
+    }
+    const auto name = [](const Component& component) {
+        return component.GetNode().Path() + ":" + std::string(component.TypeName());
+    };
+    for (const Component* component : components_) {
+        if (component->live_ && !component->destroyed_ && (!component->started_ || !component->Idle())) {
+            reasons.push_back(name(*component));
+        }
+    }
+    for (const auto& running : routines_) {
+        if (running->stopped || running->wait.done) {
+            continue;
+        }
+        if (running->wait.kind != RoutineWait::Kind::None && running->wait.kind != RoutineWait::Kind::Seconds) {
+            reasons.push_back((running->owner != nullptr ? name(*running->owner) : std::string()) + " routine");
+        }
+    }
+    return reasons;
+}
+
 double Loop::NextDueTime() const {
     if (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
         return time_;

@@ -65,6 +65,10 @@ public:
     // timed wait, invoke or timer; infinity when nothing is due. A front end
     // may sleep until then or until an input arrives.
     double NextDueTime() const;
+    // What makes the next frame due now, for finding a piece that never rests:
+    // "Path/To/Node:TypeName" for each component that works every frame, with
+    // " routine" for a routine waiting frame by frame; empty when the loop may sleep.
+    std::vector<std::string> KeptAwakeBy() const;
 
     // Application state.
     void ApplicationPause(bool paused);

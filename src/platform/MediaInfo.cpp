@@ -41,7 +41,8 @@ std::optional<PictureSize> PngSize(std::string_view bytes, std::string& error) {
     return PictureSize{static_cast<int>(width), static_cast<int>(height)};
 }
 
-std::optional<SoundFormat> WavFormat(std::string_view bytes, std::string& error) {
+std::optional<SoundFormat> WavFormat(std::string_view bytes, std::string& error, std::uint64_t fileSize) {
+    const std::uint64_t total = fileSize > bytes.size() ? fileSize : bytes.size();
     if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") {
         error = "not a WAV file";
         return std::nullopt;
@@ -52,9 +53,9 @@ std::optional<SoundFormat> WavFormat(std::string_view bytes, std::string& error)
         const std::string_view id = bytes.substr(at, 4);
         const std::uint64_t size = LittleEndian32(bytes, at + 4);
         const std::size_t body = at + 8;
-        const std::uint64_t available = bytes.size() - body;
+        const std::uint64_t available = total - body;
         if (id == "fmt ") {
-            if (size < 16 || available < 16) {
+            if (size < 16 || available < 16 || bytes.size() < body + 16) {
                 error = "WAV format chunk too short";
                 return std::nullopt;
             }

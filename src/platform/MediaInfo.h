@@ -21,5 +21,7 @@ struct SoundFormat {
     int bitsPerSample = 0;
     double seconds = 0.0;
 };
-std::optional<SoundFormat> WavFormat(std::string_view bytes, std::string& error);
+// `bytes` may be the head of a longer file of `fileSize` bytes: the length then
+// counts the data the whole file holds (an error if its chunks are not all in the head).
+std::optional<SoundFormat> WavFormat(std::string_view bytes, std::string& error, std::uint64_t fileSize = 0);
 } // namespace MediaInfo

@@ -188,7 +188,8 @@ void Login::EnterGame() {
         if (ImageChangeScr != nullptr) {
             ImageChangeScr->InitLevelMap();
         }
-        if (wordDataScr != nullptr) {
+        // Loaded once per launch: the window has them read while the home screen shows.
+        if (wordDataScr != nullptr && !wordDataScr->Started()) {
             wordDataScr->InitData();
         }
         if (firstCashRewardViewScr != nullptr && firstCashRewardViewScr->DisplayFirstReward()) {

@@ -77,6 +77,14 @@ std::string CompanySDKCode::ProductKey() {
 std::string CompanySDKCode::AccessKey() {
     return Setting("WORDGAME_BUYSDK_ACCESS_KEY");
 }
+std::string CompanySDKCode::SupportAddress() {
+    const char* value = std::getenv("WORDGAME_SUPPORT_MAIL");
+    return value != nullptr && *value != '\0' ? value : "support@quillery.example";
+}
+std::string CompanySDKCode::CashSupportAddress() {
+    const char* value = std::getenv("WORDGAME_CASH_SUPPORT_MAIL");
+    return value != nullptr && *value != '\0' ? value : "windfall-support@quillery.example";
+}
 void CompanySDKCode::Reset() {
     codes = Codes{};
 }

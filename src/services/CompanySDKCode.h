@@ -35,6 +35,10 @@ public:
     // (WORDGAME_BUYSDK_PRODUCT_KEY and WORDGAME_BUYSDK_ACCESS_KEY; empty when unset).
     static std::string ProductKey();
     static std::string AccessKey();
+    // The support mail addresses, general and for the cash feature: settings
+    // (WORDGAME_SUPPORT_MAIL, WORDGAME_CASH_SUPPORT_MAIL), else the studio's own.
+    static std::string SupportAddress();
+    static std::string CashSupportAddress();
 
     // Forgets the codes so the next use fills them for the current edition (tests).
     static void Reset();

@@ -30,7 +30,8 @@ void EventLog::Append(nlohmann::ordered_json event) {
     const std::int64_t millis = GameClock::UtcMillis();
     event["utc"] = UtcText(millis);
     event["utcMillis"] = millis;
-    if (!Files::AppendLine(File(), event.dump())) {
+    // A record of what went to outside services: in the file at once, no disk sync per line.
+    if (!Files::AppendLine(File(), event.dump(), Files::Sync::Written)) {
         Log::Once("EventLog", "could not append to " + File().string());
     }
     recent_.push_back(std::move(event));

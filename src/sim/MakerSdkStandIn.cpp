@@ -1,9 +1,31 @@
 #include "sim/MakerSdkStandIn.h"
 
 #include "platform/Device.h"
+#include "platform/Log.h"
+#include "platform/MailLink.h"
 #include "sim/EventLog.h"
 
 namespace {
+std::string TextArgument(const std::vector<NativeArgument>& arguments, std::size_t index) {
+    const auto* text = index < arguments.size() ? std::get_if<std::string>(&arguments[index].value) : nullptr;
+    return text != nullptr ? *text : std::string();
+}
+
+// The support mail as the native side writes it: the player's texts first, then
+// what the studio needs to help (progress, app version, device), through the
+// platform's mail link.
+void SendSupportMail(const std::vector<NativeArgument>& arguments) {
+    const std::string address = TextArgument(arguments, 0);
+    const std::string body = TextArgument(arguments, 3) + "\n" + TextArgument(arguments, 4) + "\n\n" +
+                             TextArgument(arguments, 2) + "\nVersion=" + Device::AppVersion() +
+                             "\nDevice=" + Device::Model() + "\n";
+    if (const auto link = MailLink::Compose(address, TextArgument(arguments, 1), body)) {
+        Device::OpenURL(*link);
+    } else {
+        Log::Line("ZorbUtil", "the support address is not one plain mail address; no mail is written");
+    }
+}
+
 nlohmann::ordered_json ToJson(const NativeValue& value) {
     struct Visitor {
         nlohmann::ordered_json operator()(std::monostate) const { return nullptr; }
@@ -54,6 +76,9 @@ NativeValue MakerSdkStandIn::CallStatic(const std::string& nativeClass, const st
         }
         if (method == "getScreenHeight") {
             return Device::ScreenHeight();
+        }
+        if (method == "sendEmailWithCustomCommonInfo") {
+            SendSupportMail(arguments);
         }
     }
     return {};

@@ -167,3 +167,24 @@ TEST(Sprites, NativeSizeFromThePictureAndMissingSpritesDrawNothing) {
     EXPECT_EQ(log.Lines().size(), 1u);
     EXPECT_TRUE(log.Contains("missing sprite GoldIcon/404"));
 }
+
+TEST(Audio, ALongClipsLengthComesFromItsHeadAlone) {
+    ContentFolder content;
+    // 25 s of samples, far past the head that is read; and one whose samples
+    // start past the head (a long chunk before them), which is read whole.
+    const std::string longClip = Wav(200000);
+    std::string lateData = longClip;
+    const std::string bigChunk = "LIST" + Le32(100000) + std::string(100000, 'x');
+    lateData.insert(lateData.find("data"), bigChunk);
+    lateData.replace(4, 4, Le32(static_cast<std::uint32_t>(lateData.size() - 8)));
+    content.Write("Sounds/4.wav", longClip);
+    content.Write("Sounds/5.wav", lateData);
+    EXPECT_DOUBLE_EQ(Audio::ClipLength(4), 25.0);
+    EXPECT_DOUBLE_EQ(Audio::ClipLength(5), 25.0);
+
+    std::string error;
+    const auto head = MediaInfo::WavFormat(longClip.substr(0, 4096), error, longClip.size());
+    ASSERT_TRUE(head) << error;
+    EXPECT_DOUBLE_EQ(head->seconds, 25.0);
+    EXPECT_FALSE(MediaInfo::WavFormat(lateData.substr(0, 4096), error, lateData.size()));
+}

@@ -62,7 +62,7 @@ const char* kWindowOptions =
     "  --level N             open level N at once (unlocked first if need be)\n"
     "  --script FILE         play driver lines (start-level, swipe, store, tap, advance) first\n"
     "  --no-sound            do not open the sound device\n"
-    "  --quit-after-first-frame  exit once the first frame is shown (start-up benchmark)\n";
+    "  --quit-after-first-frame  exit once the first frame is shown, printing when (start-up benchmark)\n";
 
 void PrintHelp(std::ostream& out) {
     out << "usage: wordgame [options]\n" << AppOptions::Usage() << kWindowOptions;
@@ -128,12 +128,14 @@ int main(int argc, char** argv) {
         }
     }
 
-    GameApp app(*options);
+    // The first frame comes first; the word lists and the start's disk sync follow it.
+    GameApp app(*options, GameApp::StartWork::AfterFirstFrame);
     Device::SetUrlOpener(Device::OpenWithXdgOpen);
     UiRuntime ui(app.GetLoop());
     app.BuildScene();
     window.title = options->demo ? "Quillery: interface demo" : EditionTitle(options->languageType);
     window.icon = "AppIcon/icon";
+    window.afterFirstFrame = [&app] { app.FinishStart(); };
 
     SdlWindow sdl(app.GetLoop(), ui, window);
     if (!sdl.Open()) {
@@ -142,6 +144,9 @@ int main(int argc, char** argv) {
     }
     if (level > 0) {
         OpenLevel(app, level);
+    }
+    if (!script.empty()) {
+        app.FinishStart(); // the script's swipes judge words
     }
     if (!script.empty() && !RunScript(app, script)) {
         return 1;

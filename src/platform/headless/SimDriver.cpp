@@ -147,6 +147,9 @@ json SimDriver::ActiveNodePaths() {
 
 json SimDriver::State() {
     json state = {{"time", loop_.Time()}, {"frame", loop_.FrameCount()}, {"nodes", ActiveNodePaths()}};
+    // Whether a window would sleep now: what keeps the next frame due, and in how many seconds it is.
+    const double due = loop_.NextDueTime() - loop_.Time();
+    state["rest"] = {{"awake", loop_.KeptAwakeBy()}, {"nextDueIn", std::isinf(due) ? json(nullptr) : json(due)}};
     for (const auto& [key, provider] : stateKeys_) {
         state[key] = provider();
     }

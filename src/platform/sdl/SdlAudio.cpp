@@ -7,17 +7,75 @@
 #include <algorithm>
 #include <cmath>
 
-SdlAudio::SdlAudio() {
+// SDL_mixer is opened with the sound device, after the first frame, not at
+// launch: with its decoders (FluidSynth, Opus, Vorbis, ModPlug) and theirs it
+// would cost every start about 8 ms before the window shows anything.
+struct SdlMixerLibrary {
+    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&Mix_LoadWAV) LoadWAV = nullptr;
+    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&Mix_PlayChannel) PlayChannel = nullptr;
+    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&Mix_Volume) Volume = nullptr;
+    decltype(&Mix_Playing) Playing = nullptr;
+    decltype(&Mix_GetChunk) GetChunk = nullptr;
+    bool ready = false;
+
+    // Opened once per process; not ready (logged) when the library or one of its functions is missing.
+    static const SdlMixerLibrary& Get() {
+        static const SdlMixerLibrary mixer = Open();
+        return mixer;
+    }
+
+private:
+    template <typename F> static bool Find(void* library, const char* name, F& function) {
+        function = reinterpret_cast<F>(SDL_LoadFunction(library, name));
+        return function != nullptr;
+    }
+    static SdlMixerLibrary Open() {
+        SdlMixerLibrary mixer;
+        void* library = SDL_LoadObject(WORDGAME_SDL_MIXER_LIBRARY);
+        if (library == nullptr) {
+            Log::Line("SdlAudio", std::string("cannot open " WORDGAME_SDL_MIXER_LIBRARY ": ") + SDL_GetError());
+            return mixer;
+        }
+        mixer.ready =
+            Find(library, "Mix_OpenAudio", mixer.OpenAudio) && Find(library, "Mix_CloseAudio", mixer.CloseAudio) &&
+            Find(library, "Mix_AllocateChannels", mixer.AllocateChannels) &&
+            Find(library, "Mix_LoadWAV", mixer.LoadWAV) && Find(library, "Mix_FreeChunk", mixer.FreeChunk) &&
+            Find(library, "Mix_PlayChannel", mixer.PlayChannel) &&
+            Find(library, "Mix_HaltChannel", mixer.HaltChannel) && Find(library, "Mix_Volume", mixer.Volume) &&
+            Find(library, "Mix_Playing", mixer.Playing) && Find(library, "Mix_GetChunk", mixer.GetChunk);
+        if (!mixer.ready) {
+            Log::Line("SdlAudio", WORDGAME_SDL_MIXER_LIBRARY " lacks what the game needs; nothing sounds");
+        }
+        // The library stays open for the process, as the clips it decoded may.
+        return mixer;
+    }
+};
+
+namespace {
+int MixVolume(bool muted, float volume) {
+    return muted ? 0 : static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+} // namespace
+
+SdlAudio::SdlAudio() : mix_(SdlMixerLibrary::Get()) {
+    if (!mix_.ready) {
+        return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Line("SdlAudio", std::string("no sound device: ") + SDL_GetError());
         return;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Line("SdlAudio", std::string("cannot open the sound device: ") + Mix_GetError());
+    if (mix_.OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::Line("SdlAudio", std::string("cannot open the sound device: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    Mix_AllocateChannels(kChannels);
+    mix_.AllocateChannels(kChannels);
     ready_ = true;
 }
 
@@ -25,13 +83,13 @@ SdlAudio::~SdlAudio() {
     if (!ready_) {
         return;
     }
-    Mix_HaltChannel(-1);
+    mix_.HaltChannel(-1);
     for (auto& [clip, chunk] : chunks_) {
         if (chunk != nullptr) {
-            Mix_FreeChunk(chunk);
+            mix_.FreeChunk(chunk);
         }
     }
-    Mix_CloseAudio();
+    mix_.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -49,9 +107,9 @@ Mix_Chunk* SdlAudio::Chunk(int clip) {
     if (found == chunks_.end()) {
         Mix_Chunk* chunk = nullptr;
         if (auto file = Audio::ClipFile(clip)) {
-            chunk = Mix_LoadWAV(file->string().c_str());
+            chunk = mix_.LoadWAV(file->string().c_str());
             if (chunk == nullptr) {
-                Log::Once("SdlAudio", "cannot load clip " + std::to_string(clip) + ": " + Mix_GetError());
+                Log::Once("SdlAudio", "cannot load clip " + std::to_string(clip) + ": " + SDL_GetError());
             }
         }
         found = chunks_.emplace(clip, chunk).first;
@@ -64,7 +122,7 @@ void SdlAudio::Play(int voice, int clip, float pitch, bool loop, bool muted, flo
         return;
     }
     const int channel = ChannelOf(voice);
-    Mix_HaltChannel(channel);
+    mix_.HaltChannel(channel);
     playing_.erase(channel);
     Mix_Chunk* chunk = Chunk(clip);
     if (chunk == nullptr) {
@@ -73,8 +131,8 @@ void SdlAudio::Play(int voice, int clip, float pitch, bool loop, bool muted, flo
     if (std::abs(pitch - 1.0f) > 0.001f) {
         Log::Once("SdlAudio", "pitch other than 1 plays at 1");
     }
-    Mix_Volume(channel, muted ? 0 : static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) >= 0) {
+    mix_.Volume(channel, MixVolume(muted, volume));
+    if (mix_.PlayChannel(channel, chunk, loop ? -1 : 0) >= 0) {
         playing_[channel] = chunk;
     }
 }
@@ -84,7 +142,7 @@ void SdlAudio::Stop(int voice) {
         return;
     }
     if (auto found = channels_.find(voice); found != channels_.end()) {
-        Mix_HaltChannel(found->second);
+        mix_.HaltChannel(found->second);
         playing_.erase(found->second);
     }
 }
@@ -93,8 +151,7 @@ void SdlAudio::SetMuted(int voice, bool muted, float volume) {
     if (!ready_) {
         return;
     }
-    Mix_Volume(ChannelOf(voice),
-               muted ? 0 : static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    mix_.Volume(ChannelOf(voice), MixVolume(muted, volume));
 }
 
 bool SdlAudio::IsPlaying(int voice) {
@@ -106,5 +163,5 @@ bool SdlAudio::IsPlaying(int voice) {
         return false;
     }
     auto chunk = playing_.find(found->second);
-    return chunk != playing_.end() && Mix_Playing(found->second) != 0 && Mix_GetChunk(found->second) == chunk->second;
+    return chunk != playing_.end() && mix_.Playing(found->second) != 0 && mix_.GetChunk(found->second) == chunk->second;
 }

@@ -6,8 +6,11 @@
 
 #include <map>
 
-// Audio players on SDL_mixer: each voice gets a mixer channel of its own.
+// Audio players on SDL_mixer (opened when the sound device is): each voice
+// gets a mixer channel of its own.
 // SDL_mixer cannot change pitch; a pitch other than 1 plays at 1 (logged once).
+struct SdlMixerLibrary;
+
 class SdlAudio : public AudioBackend {
 public:
     // Opens the sound device; check Ready() (no device: stay with the headless back end).
@@ -27,6 +30,7 @@ private:
     int ChannelOf(int voice);
     Mix_Chunk* Chunk(int clip);
 
+    const SdlMixerLibrary& mix_;
     bool ready_ = false;
     int nextChannel_ = 0;
     std::map<int, int> channels_;

@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlRenderer.h"
 
+#include "platform/sdl/SdlPictureCache.h"
+
 #include "platform/Log.h"
 #include "platform/Sprites.h"
 
@@ -203,21 +205,42 @@ SdlPictureDecoder::~SdlPictureDecoder() {
     }
 }
 
-void SdlPictureDecoder::Start(std::vector<std::string> spritePaths, float scale) {
-    std::vector<std::pair<std::string, std::filesystem::path>> files;
+void SdlPictureDecoder::Start(std::vector<std::string> spritePaths, float scale, const SdlPictureCache* cache) {
+    struct Wanted {
+        std::string path;
+        std::filesystem::path file;
+        int width = 0; // the size it is drawn at
+        int height = 0;
+    };
+    std::vector<Wanted> files;
     for (const std::string& path : spritePaths) {
         if (const Sprites::SpriteInfo* info = Sprites::Find(path); info != nullptr && info->width > 0) {
-            files.emplace_back(path, info->file); // PNGs only: a size is known for them
+            // PNGs only: a size is known for them.
+            const float shrink = scale < 1.0f ? scale : 1.0f;
+            files.push_back({path, info->file,
+                             std::max(1, static_cast<int>(std::ceil(static_cast<float>(info->width) * shrink))),
+                             std::max(1, static_cast<int>(std::ceil(static_cast<float>(info->height) * shrink)))});
         }
     }
-    worker_ = std::thread([this, scale, files = std::move(files)] {
-        for (const auto& [path, file] : files) {
+    worker_ = std::thread([this, scale, cache, files = std::move(files)] {
+        for (const auto& [path, file, width, height] : files) {
+            if (SDL_Surface* kept = cache != nullptr ? cache->Load(file, width, height) : nullptr) {
+                decoded_.emplace(path, kept);
+                continue;
+            }
             SDL_Surface* picture = IMG_Load(file.string().c_str());
-            if (picture != nullptr && scale < 1.0f && picture->format->BytesPerPixel == 4) {
+            if (picture != nullptr && picture->format->format != SDL_PIXELFORMAT_ARGB8888) {
+                // The renderers' own texture format (the upload on the main thread is then a plain
+                // copy), and one the shrinking below takes whatever the PNG held (RGB, a palette).
+                if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0)) {
+                    SDL_FreeSurface(picture);
+                    picture = converted;
+                }
+            }
+            if (picture != nullptr && scale < 1.0f && picture->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+                (picture->w != width || picture->h != height)) {
                 // A picture drawn smaller than its pixels: upload and draw only what the screen shows.
-                const int width = std::max(1, static_cast<int>(std::ceil(static_cast<float>(picture->w) * scale)));
-                const int height = std::max(1, static_cast<int>(std::ceil(static_cast<float>(picture->h) * scale)));
-                SDL_Surface* reduced = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, picture->format->format);
+                SDL_Surface* reduced = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
                 if (reduced != nullptr && SDL_SoftStretchLinear(picture, nullptr, reduced, nullptr) == 0) {
                     SDL_FreeSurface(picture);
                     picture = reduced;
@@ -225,12 +248,8 @@ void SdlPictureDecoder::Start(std::vector<std::string> spritePaths, float scale)
                     SDL_FreeSurface(reduced);
                 }
             }
-            if (picture != nullptr && picture->format->format != SDL_PIXELFORMAT_ARGB8888) {
-                // The renderers' own texture format: the upload on the main thread is then a plain copy.
-                if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0)) {
-                    SDL_FreeSurface(picture);
-                    picture = converted;
-                }
+            if (picture != nullptr && cache != nullptr && picture->w == width && picture->h == height) {
+                cache->Store(file, *picture);
             }
             decoded_.emplace(path, picture);
         }

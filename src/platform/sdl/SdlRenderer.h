@@ -63,6 +63,8 @@ private:
 // Decodes pictures on a worker thread: the window starts it with the sprites
 // the scene shows before it creates its renderer (the slowest step of opening
 // a window), so the first frame finds them decoded.
+class SdlPictureCache;
+
 class SdlPictureDecoder {
 public:
     SdlPictureDecoder() = default;
@@ -70,8 +72,9 @@ public:
     SdlPictureDecoder(const SdlPictureDecoder&) = delete;
     SdlPictureDecoder& operator=(const SdlPictureDecoder&) = delete;
 
-    // Decodes the sprites' pictures, shrunk by `scale` when it is below 1.
-    void Start(std::vector<std::string> spritePaths, float scale);
+    // Decodes the sprites' pictures, shrunk by `scale` when it is below 1;
+    // read from `cache` when it holds them at that size, and kept there when not.
+    void Start(std::vector<std::string> spritePaths, float scale, const SdlPictureCache* cache = nullptr);
     // Waits for the worker; the surfaces then belong to the caller.
     std::map<std::string, SDL_Surface*> Take();
 

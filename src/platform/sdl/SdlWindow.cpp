@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include "platform/Device.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Loop.h"
 #include "platform/Resources.h"
@@ -14,9 +15,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 
-SdlWindow::SdlWindow(Loop& loop, UiRuntime& ui, Options options) : loop_(loop), ui_(ui), options_(std::move(options)) {}
+SdlWindow::SdlWindow(Loop& loop, UiRuntime& ui, Options options)
+    : loop_(loop), ui_(ui), options_(std::move(options)), pictureCache_(Files::PrivateFolder() / "cache" / "pictures") {
+}
 
 SdlWindow::~SdlWindow() {
     if (audio_) {
@@ -55,16 +60,6 @@ bool SdlWindow::Open() {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 180, 320);
-    if (!options_.icon.empty()) {
-        const auto file = Resources::Find(options_.icon, {".png"});
-        SDL_Surface* icon = file ? IMG_Load(file->string().c_str()) : nullptr;
-        if (icon != nullptr) {
-            SDL_SetWindowIcon(window_, icon);
-            SDL_FreeSurface(icon);
-        } else {
-            Log::Line("SdlWindow", "no window icon at " + options_.icon);
-        }
-    }
     // The pictures the scene shows now are decoded while the renderer starts.
     SdlPictureDecoder pictures;
     std::vector<std::string> shown;
@@ -80,7 +75,7 @@ bool SdlWindow::Open() {
                              static_cast<float>(pixelHeight) / RectLayout::kReferenceHeight);
     // Shrinking pays off on a window well below the canvas; a bigger one takes the pictures whole.
     const bool reduce = reducedScale_ < 0.75f;
-    pictures.Start(std::move(shown), reduce ? reducedScale_ : 1.0f);
+    pictures.Start(std::move(shown), reduce ? reducedScale_ : 1.0f, &pictureCache_);
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer_ == nullptr) {
         // No graphics card (CI, offscreen): draw in software.
@@ -99,8 +94,31 @@ bool SdlWindow::Open() {
     return true;
 }
 
+void SdlWindow::SetIcon() {
+    if (options_.icon.empty()) {
+        return;
+    }
+    const auto file = Resources::Find(options_.icon, {".png"});
+    SDL_Surface* icon = file ? IMG_Load(file->string().c_str()) : nullptr;
+    if (icon != nullptr) {
+        SDL_SetWindowIcon(window_, icon);
+        SDL_FreeSurface(icon);
+    } else {
+        Log::Line("SdlWindow", "no window icon at " + options_.icon);
+    }
+}
+
+void SdlWindow::AfterFirstFrame() {
+    firstFramePending_ = false;
+    SetIcon();
+    // Opening the sound device takes a while (about 80 ms): after the first frame, not before.
+    OpenSound();
+    if (options_.afterFirstFrame) {
+        options_.afterFirstFrame();
+    }
+}
+
 void SdlWindow::OpenSound() {
-    soundPending_ = false;
     if (!options_.sound) {
         return;
     }
@@ -334,11 +352,15 @@ int SdlWindow::Run() {
             mustDraw_ = false;
             ++framesDrawn_;
             if (options_.quitAfterFirstFrame) {
+                // For the start-up benchmark: when the frame was up, on the monotonic clock.
+                const auto now = std::chrono::steady_clock::now().time_since_epoch();
+                std::printf("first frame presented at %lld ns\n",
+                            static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+                std::fflush(stdout);
                 loop_.RequestQuit();
             }
-            if (soundPending_ && !loop_.QuitRequested()) {
-                // Opening the sound device takes a while: after the first frame is up, not before.
-                OpenSound();
+            if (firstFramePending_ && !loop_.QuitRequested()) {
+                AfterFirstFrame();
             }
         }
         moving = changed || loop_.NextDueTime() <= loop_.Time() + frameSeconds;

@@ -2,11 +2,13 @@
 
 #include "platform/DrawList.h"
 #include "platform/RectLayout.h"
+#include "platform/sdl/SdlPictureCache.h"
 
 #include <SDL.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -34,6 +36,8 @@ public:
         std::string title = "Quillery";
         std::string icon;                 // resource path of the window's icon (a PNG); empty: none
         bool quitAfterFirstFrame = false; // start-up benchmark: exit once the first frame is shown
+        // Runs once the first frame is presented: the start's work the first screen did not need.
+        std::function<void()> afterFirstFrame;
     };
     // The longest single sleep of an idle window (it then checks again).
     static constexpr double kMaxIdleSleep = 5.0;
@@ -61,6 +65,9 @@ private:
     int FingerId(SDL_FingerID finger, bool create);
     void SetPaused(bool paused);
     void OpenSound();
+    void SetIcon();
+    // What waits until the first frame is up: the icon, the sound device, the caller's work.
+    void AfterFirstFrame();
 
     Loop& loop_;
     UiRuntime& ui_;
@@ -69,6 +76,8 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlFonts> fonts_;
     std::unique_ptr<SdlRenderer> drawer_;
+    // The first screen's pictures at the window's size, kept from the last start.
+    SdlPictureCache pictureCache_;
     std::shared_ptr<SdlAudio> audio_;
     RectLayout::ScreenMapping mapping_;
     DrawList current_;
@@ -81,6 +90,6 @@ private:
     std::map<SDL_FingerID, int> fingers_;
     int exitCode_ = 0;
     bool videoStarted_ = false;
-    bool soundPending_ = true;
+    bool firstFramePending_ = true;
     float reducedScale_ = 2.0f; // pictures decoded ahead were shrunk to this canvas scale
 };

@@ -1,0 +1,20 @@
+#include "services/ContactLogic.h"
+
+#include "progression/CurrentGameData.h"
+#include "progression/GameManager.h"
+#include "progression/LanguageUISetting.h"
+#include "services/ZorbUtil.h"
+
+void ContactLogic::Awake() {
+    DefineOperation("SendEmail", [this] { SendEmail(); });
+}
+
+void ContactLogic::SendEmail() {
+    title = LanguageUISetting::DisplayWord[LanguageUISetting::contact_title1];
+    const bool cashPlayer = currentGameDataScr != nullptr && currentGameDataScr->WindfallUser() != "0";
+    desURL = cashPlayer ? cashSupportAddress : supportAddress;
+    additionalInfo = "Progress=" + std::to_string(GameManager::Instance().unlockLevel);
+    ZorbUtil::sendEmailWithCustomCommonInfo(desURL, title, additionalInfo,
+                                            LanguageUISetting::DisplayWord[LanguageUISetting::contact_text1],
+                                            LanguageUISetting::DisplayWord[LanguageUISetting::contact_text2]);
+}
