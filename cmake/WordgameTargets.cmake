@@ -37,16 +37,19 @@ function(wordgame_library name)
   endif()
 endfunction()
 
-# tests/<folder> becomes the program tests_<folder>.
+# tests/<folder> becomes the program tests_<folder>. OWN_PCH: headers precompiled
+# for this program alone (its DEPS bring definitions, as SDL's, that testsupport's lack).
 function(wordgame_test_folder_at folder)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_PCH" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp")
   if(NOT sources)
     return()
   endif()
   add_executable(tests_${folder} ${sources})
   target_link_libraries(tests_${folder} PRIVATE ${ARG_DEPS} testsupport GTest::gtest GTest::gmock GTest::gtest_main)
-  if(WORDGAME_PRECOMPILE AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  if(ARG_OWN_PCH)
+    wordgame_precompile(tests_${folder} <gtest/gtest.h> <gmock/gmock.h>)
+  elseif(WORDGAME_PRECOMPILE AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     target_precompile_headers(tests_${folder} REUSE_FROM testsupport)
   endif()
   gtest_discover_tests(tests_${folder} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${folder}.")

@@ -11,6 +11,19 @@ bool ParseNumber(std::string_view text, std::uint64_t& value) {
     auto [at, error] = std::from_chars(text.data(), end, value);
     return error == std::errc() && at == end && !text.empty();
 }
+
+bool ParseSize(std::string_view text, int& width, int& height) {
+    const auto cross = text.find('x');
+    std::uint64_t w = 0;
+    std::uint64_t h = 0;
+    if (cross == std::string_view::npos || !ParseNumber(text.substr(0, cross), w) ||
+        !ParseNumber(text.substr(cross + 1), h) || w < 90 || h < 160 || w > 8192 || h > 8192) {
+        return false;
+    }
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
 } // namespace
 
 std::string AppOptions::Usage() {
@@ -20,6 +33,8 @@ std::string AppOptions::Usage() {
         usage += "  --language-type N     edition: 0 English, 1 German, 2 French, 3 Spanish, 4 Bible\n";
     }
     usage += "  --seed N              fix the random generator, so a run repeats exactly\n"
+             "  --size WxH            screen size: the window in points (default 540x960), the driver's\n"
+             "                        screen in pixels (default 1080x1920); the canvas takes its shape\n"
              "  --demo                the interface demo instead of the game\n"
              "  --help                print this help and exit\n"
              "  --version             print the version and exit\n";
@@ -37,8 +52,8 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv, std::string& 
         const std::string_view option = argv[i];
         // A release build is one edition: it takes no edition switch.
         const bool languageOption = option == "--language-type" && !BuildInfo::Release();
-        const bool takesValue =
-            option == "--data-dir" || option == "--content-dir" || languageOption || option == "--seed";
+        const bool takesValue = option == "--data-dir" || option == "--content-dir" || languageOption ||
+                                option == "--seed" || option == "--size";
         if (option == "--demo") {
             options.demo = true;
             continue;
@@ -63,6 +78,11 @@ std::optional<AppOptions> AppOptions::Parse(int argc, char** argv, std::string& 
         std::uint64_t number = 0;
         if (option == "--data-dir") {
             options.dataDir = std::string(value);
+        } else if (option == "--size") {
+            if (!ParseSize(value, options.screenWidth, options.screenHeight)) {
+                error = "--size must look like 1080x2340 (90x160 to 8192x8192)";
+                return std::nullopt;
+            }
         } else if (option == "--content-dir") {
             options.contentDir = std::string(value);
         } else if (option == "--language-type") {

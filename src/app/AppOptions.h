@@ -13,9 +13,11 @@ struct AppOptions {
     int languageType = 0;             // the build's edition; --language-type only in non-release builds
     std::uint64_t seed = 0;
     bool seedGiven = false;
-    bool demo = false;             // --demo: the interface demo scene instead of the game
-    bool help = false;             // --help: print the options and exit
-    bool version = false;          // --version: print the version and exit
+    int screenWidth = 0;  // --size WxH: the window (in points) or the driver's screen; 0: the front end's default
+    int screenHeight = 0; // the canvas takes this shape (1080 wide on a tall phone, 1920 high on a tablet)
+    bool demo = false;    // --demo: the interface demo scene instead of the game
+    bool help = false;    // --help: print the options and exit
+    bool version = false; // --version: print the version and exit
     std::vector<std::string> rest; // options a front end reads itself
 
     // Parses argv; on a bad option returns nothing and sets `error`.

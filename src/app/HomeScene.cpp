@@ -15,6 +15,7 @@
 #include "platform/Graphic.h"
 #include "platform/Loop.h"
 #include "platform/Node.h"
+#include "platform/RectLayout.h"
 #include "platform/Text.h"
 #include "platform/UiBuild.h"
 #include "platform/Widgets.h"
@@ -131,6 +132,7 @@ void BuildLoadingBar(Node* page, HomePageLoadingUI& loading) {
 
 void BuildBottomButtons(Node* page, Node* popupLayer, CurrentGameData& data) {
     Node* group = UiBuild::CreateNode(page, "HomeButtons", kBottom, {0.0f, 150.0f}, {1000.0f, 140.0f});
+    RectLayout::StretchAcross(group->Rect(), 40.0f); // the buttons keep to the screen's sides
     auto* buttons = group->AddComponent<HomeButtonInit>();
     buttons->PrivacyButton = SpriteButton(group, "PrivacyButton", "English/Common/setting_icon05", {0.0f, 0.5f},
                                           {180.0f, 0.0f}, {320.0f, 110.0f});
@@ -214,6 +216,7 @@ Login& BuildHomeScene(CurrentGameData& data, WordGame* levelScreen) {
     page->AddComponent<Image>()->color = kNight;
     Node* backdrop = UiBuild::CreateFill(page, "BGImage");
     auto* background = backdrop->AddComponent<Image>();
+    background->coverAspect = true;
     background->raycastTarget = false;
 
     auto* loading = page->AddComponent<HomePageLoadingUI>();

@@ -86,8 +86,9 @@ Vector2 CellCentre(const GridBuilder& grid, Vector2Int cell) {
 }
 
 void Clamp(Vector2& point) {
-    point.x = std::clamp(point.x, 0.0f, RectLayout::kReferenceWidth);
-    point.y = std::clamp(point.y, 0.0f, RectLayout::kReferenceHeight);
+    const Vector2 canvas = RectLayout::CanvasSize();
+    point.x = std::clamp(point.x, 0.0f, canvas.x);
+    point.y = std::clamp(point.y, 0.0f, canvas.y);
 }
 
 json Upper(const std::vector<std::string>& words) {

@@ -78,7 +78,8 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData) {
                                           {0.5f, 1.0f}, {0, -150}, {1000, 100});
     themeText->fontStyle = FontStyle::Bold;
     themeText->wrap = false;
-    Picture(gamePanel, "Floor", "Board/floor", {0.5f, 0.0f}, {0, 313}, {1080, 64});
+    RectLayout::StretchAcross(
+        Picture(gamePanel, "Floor", "Board/floor", {0.5f, 0.0f}, {0, 313}, {1080, 64})->GetNode().Rect());
 
     Node* letterPanel = UiBuild::CreateFill(gamePanel, "LetterPanel");
     auto* grid = gamePanel->AddComponent<GridBuilder>();

@@ -1,5 +1,8 @@
 #include "app/LevelShell.h"
 
+#include "app/LevelPanels.h"
+#include "app/ShellWidgets.h"
+
 #include "board/BoderEffectCtrl.h"
 #include "board/ButtonCtrl.h"
 #include "board/ComboCtrl.h"
@@ -43,111 +46,7 @@ namespace {
 const Color kInk = Color::FromBytes(52, 52, 72);
 const Color kChip = Color::FromBytes(38, 52, 94, 215);
 const Color kShade = Color(0.0f, 0.0f, 0.0f, 0.5f);
-const Vector2 kTop{0.5f, 1.0f};
-const Vector2 kBottom{0.5f, 0.0f};
-const Vector2 kMiddle{0.5f, 0.5f};
-
-// Keeps a label inside its box: the font shrinks (to no less than half) until
-// the text fits. A label with a text key shows that key's text once the
-// edition's texts are loaded (the screen is built before they are).
-class FitText : public Component {
-public:
-    int baseSize = 0;
-    std::string key;
-    std::string_view TypeName() const override { return "FitText"; }
-    // Fitted to its text, key and box as they are now.
-    bool Resting() const override {
-        const auto* label = GetNode().GetComponent<Text>();
-        if (label == nullptr) {
-            return true;
-        }
-        const bool keyShown = key.empty() || !LanguageUISetting::DisplayWord.Has(key) ||
-                              LanguageUISetting::DisplayWord[key] == label->text;
-        return keyShown && label->text == fitted_ && RectLayout::Size(GetNode()).x == width_ && baseSize == base_;
-    }
-
-protected:
-    void LateUpdate() override {
-        auto* label = GetNode().GetComponent<Text>();
-        if (label == nullptr) {
-            return;
-        }
-        if (!key.empty() && LanguageUISetting::DisplayWord.Has(key)) {
-            label->text = LanguageUISetting::DisplayWord[key];
-        }
-        const Vector2 box = RectLayout::Size(GetNode());
-        if (label->text == fitted_ && box.x == width_ && baseSize == base_) {
-            return;
-        }
-        fitted_ = label->text;
-        width_ = box.x;
-        base_ = baseSize;
-        label->fontSize = baseSize;
-        while (label->fontSize > baseSize / 2 &&
-               (label->PreferredWidth() > box.x || label->PreferredHeight() > box.y)) {
-            label->fontSize -= 2;
-        }
-    }
-
-private:
-    std::string fitted_;
-    float width_ = -1.0f;
-    int base_ = -1;
-};
-
-// Hides its panel when the closing animation calls "Closed".
-class HideWhenClosed : public Component {
-public:
-    HideWhenClosed() {
-        DefineOperation("Closed", [this] { GetNode().SetActive(false); });
-    }
-    std::string_view TypeName() const override { return "HideWhenClosed"; }
-};
-
-Text* Label(Node* parent, const std::string& name, const std::string& text, int size, Color color, Vector2 anchor,
-            Vector2 position, Vector2 box, TextAnchor alignment = TextAnchor::MiddleCenter) {
-    Text* label = UiBuild::CreateText(parent, name, text, size, color, alignment, anchor, position, box);
-    label->fontStyle = FontStyle::Bold;
-    label->raycastTarget = false;
-    label->GetNode().AddComponent<FitText>()->baseSize = size;
-    return label;
-}
-
-Text* TableLabel(Node* parent, const std::string& name, const std::string& key, int size, Color color, Vector2 anchor,
-                 Vector2 position, Vector2 box, TextAnchor alignment = TextAnchor::MiddleCenter) {
-    Text* label = Label(parent, name, "", size, color, anchor, position, box, alignment);
-    label->GetNode().GetComponent<FitText>()->key = key;
-    return label;
-}
-
-Image* Picture(Node* parent, const std::string& name, const std::string& sprite, Vector2 anchor, Vector2 position,
-               Vector2 size) {
-    Image* image = UiBuild::CreateImage(parent, name, Color::White(), anchor, position, size);
-    image->sprite = sprite;
-    image->raycastTarget = false;
-    return image;
-}
-
-Button* SpriteButton(Node* parent, const std::string& name, const std::string& sprite, Vector2 anchor, Vector2 position,
-                     Vector2 size) {
-    Image* image = UiBuild::CreateImage(parent, name, Color::White(), anchor, position, size);
-    image->sprite = sprite;
-    image->preserveAspect = true;
-    auto* button = image->GetNode().AddComponent<Button>();
-    button->targetGraphic = image;
-    return button;
-}
-
-Button* PillButton(Node* parent, const std::string& name, const std::string& sprite, const std::string& key,
-                   Vector2 anchor, Vector2 position, Vector2 size) {
-    Image* image = UiBuild::CreateImage(parent, name, Color::White(), anchor, position, size);
-    image->sprite = sprite;
-    auto* button = image->GetNode().AddComponent<Button>();
-    button->targetGraphic = image;
-    TableLabel(&image->GetNode(), "Text", key, static_cast<int>(size.y * 0.4f), Color::White(), kMiddle, {0.0f, 4.0f},
-               {size.x - 50.0f, size.y - 30.0f});
-    return button;
-}
+using namespace ShellWidgets;
 
 // Shakes side to side while the int "Type" is 1 (the hint buttons' nudge).
 std::shared_ptr<const AnimatorController> Nudge() {
@@ -413,6 +312,7 @@ namespace {
 void BuildTopBar(UIPanelCtrl& shell, Node* canvas, SettiingInitialization& settings) {
     Image* barImage = Picture(canvas, "UpPanel", "UI/top_bar", kTop, {0.0f, -100.0f}, {1080.0f, 200.0f});
     Node* bar = &barImage->GetNode();
+    RectLayout::StretchAcross(bar->Rect()); // edge to edge on any screen; its buttons keep to its ends
     bar->AddComponent<UICustomFit>()->upPanel = true;
     auto* animator = bar->AddComponent<Animator>();
     animator->SetController(Bar("up", {0.0f, 260.0f}));
@@ -445,6 +345,7 @@ void BuildTopBar(UIPanelCtrl& shell, Node* canvas, SettiingInitialization& setti
 void BuildBottomBar(UIPanelCtrl& shell, WordGame& game, CurrentGameData& data, Node* gamePanel) {
     Image* barImage = Picture(gamePanel, "DownPanel", "UI/bottom_bar", kBottom, {0.0f, 130.0f}, {1080.0f, 260.0f});
     Node* bar = &barImage->GetNode();
+    RectLayout::StretchAcross(bar->Rect());
     bar->SetSiblingIndex(0);
     bar->AddComponent<Animator>()->SetController(Bar("down", {0.0f, -300.0f}));
     bar->AddComponent<DownPanelCtrl>()->downer = bar;
@@ -574,10 +475,22 @@ void BuildComboAndBorder(UIPanelCtrl& shell, WordGame& game, Node* gamePanel) {
     Node* border = UiBuild::CreateFill(gamePanel, "BoderEffect");
     border->AddComponent<CanvasGroup>()->alpha = 0.0f;
     const Color glow = Color::FromBytes(255, 196, 60);
-    UiBuild::CreateImage(border, "Top", glow, kTop, {0.0f, -12.0f}, {1080.0f, 24.0f})->raycastTarget = false;
-    UiBuild::CreateImage(border, "Bottom", glow, kBottom, {0.0f, 12.0f}, {1080.0f, 24.0f})->raycastTarget = false;
-    UiBuild::CreateImage(border, "Left", glow, {0.0f, 0.5f}, {12.0f, 0.0f}, {24.0f, 1920.0f})->raycastTarget = false;
-    UiBuild::CreateImage(border, "Right", glow, {1.0f, 0.5f}, {-12.0f, 0.0f}, {24.0f, 1920.0f})->raycastTarget = false;
+    // Strips along the four edges, as long as the screen is wide or tall.
+    const struct {
+        const char* name;
+        Vector2 anchorMin, anchorMax, pivot, size;
+    } strips[] = {{"Top", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 24.0f}},
+                  {"Bottom", {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 24.0f}},
+                  {"Left", {0.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, 0.5f}, {24.0f, 0.0f}},
+                  {"Right", {1.0f, 0.0f}, {1.0f, 1.0f}, {1.0f, 0.5f}, {24.0f, 0.0f}}};
+    for (const auto& strip : strips) {
+        Image* image = UiBuild::CreateImage(border, strip.name, glow, {}, {}, strip.size);
+        RectTransform& rect = image->GetNode().Rect();
+        rect.anchorMin = strip.anchorMin;
+        rect.anchorMax = strip.anchorMax;
+        rect.pivot = strip.pivot;
+        image->raycastTarget = false;
+    }
     auto* glowCtrl = border->AddComponent<BoderEffectCtrl>();
     glowCtrl->animator = border->AddComponent<Animator>();
     glowCtrl->animator->SetController(BorderGlow());
@@ -606,6 +519,7 @@ void BuildBackgrounds(UIPanelCtrl& shell, Node* inGameCanvas) {
             Node* made = UiBuild::CreateFill(parent, "Chapter" + std::to_string(chapter));
             auto* image = made->AddComponent<Image>();
             image->sprite = "BackGround/" + std::to_string(chapter);
+            image->coverAspect = true;
             image->raycastTarget = false;
             return made;
         });
@@ -614,6 +528,7 @@ void BuildBackgrounds(UIPanelCtrl& shell, Node* inGameCanvas) {
     shell.backgroundList.push_back([](Node* parent) {
         Node* made = UiBuild::CreateFill(parent, "ChapterPicture");
         auto* image = UiBuild::CreateFill(made, "Picture")->AddComponent<Image>();
+        image->coverAspect = true;
         image->raycastTarget = false;
         return made;
     });
@@ -725,6 +640,8 @@ void BuildLevelShell(WordGame& game, CurrentGameData& data, const LevelShellPart
     BuildBannersAndNotice(*shell, game, data, parts.gamePanel);
     BuildComboAndBorder(*shell, game, parts.gamePanel);
     BuildTopBar(*shell, parts.inGameCanvas, *settings);
+    BuildWindfallButton(*shell, parts.gamePanel->FindChild("DownPanel"));
+    BuildBonusWordPanel(*shell, data, parts.panelLayer, game.ExtraWordsCount_Button);
 
     BuildRemindBuyCoin(*shell, game, parts.panelLayer);
     BuildPropHintPanel(game, parts.gamePanel);

@@ -132,6 +132,8 @@ Node* ChapterTemplate(Node* parent) {
     Node* card = &frame->GetNode();
     auto* button = card->AddComponent<Button>();
     button->targetGraphic = nullptr;
+    // A chapter ahead shows its veil; its frame stays whole.
+    button->disabledColor = Color::White();
     auto* init = card->AddComponent<LevelInit>();
     init->button = button;
     // The picture sits in the card's window, cut to it.
@@ -232,6 +234,7 @@ Node* CardTemplate(Node* parent) {
     init->lockImage = &Picture(card, "Lock", "UI/lock", {1.0f, 0.0f}, {-70.0f, 50.0f}, {80.0f, 80.0f})->GetNode();
     init->doneImage = &Picture(card, "Done", "UI/check", {1.0f, 0.0f}, {-70.0f, 50.0f}, {80.0f, 80.0f})->GetNode();
     auto* button = card->AddComponent<Button>();
+    init->button = button;
     button->targetGraphic = nullptr;
     button->onClick.Subscribe([init] { init->click(); });
     return card;
@@ -349,7 +352,7 @@ Node* BuildMapScreen(CurrentGameData& data, Login& login) {
     imageChange->scrollRect = scroll;
     // The chapters still to come, above the last one.
     imageChange->LastImage = Picture(map, "LastImage", "Map/chapter_01", kBottom, {}, {640.0f, 360.0f});
-    Label(&imageChange->LastImage->GetNode(), "More", "…", 90, kInk, kMiddle, {0.0f, 40.0f}, {500.0f, 160.0f});
+    Picture(&imageChange->LastImage->GetNode(), "Lock", "UI/lock", kMiddle, {0.0f, 40.0f}, {110.0f, 110.0f});
 
     imageChange->backgroundPre = [](Node* parent) { return Node::Create("Background", parent); };
     imageChange->linePre = LineTemplate;

@@ -77,12 +77,20 @@ void AddPlayerDataOps(SimDriver& driver) {
         if (data == nullptr) {
             throw DriverError("no player data in the scene");
         }
-        auto* panel = Loop::Current().FindObjectOfType<BonusWordPanel>();
-        if (panel == nullptr) {
-            panel = Node::Create("BonusWordPanel")->AddComponent<BonusWordPanel>();
-            panel->currentGameDataScri = data;
+        const int collected = data->BonusWordUnlockCount();
+        // Through the level screen's shell when there is one, as its collect button does.
+        auto* shell = Loop::Current().FindObjectOfType<UIPanelCtrl>();
+        if (shell != nullptr && shell->BonusWordPanelScr != nullptr) {
+            shell->CollectBonusWord();
+        } else {
+            auto* panel = Loop::Current().FindObjectOfType<BonusWordPanel>();
+            if (panel == nullptr) {
+                panel = Node::Create("BonusWordPanel")->AddComponent<BonusWordPanel>();
+                panel->currentGameDataScri = data;
+            }
+            panel->Collect();
         }
-        const bool paid = panel->Collect();
+        const bool paid = data->BonusWordUnlockCount() != collected;
         return json{{"paid", paid}, {"money", data->Money()}, {"bonusCount", data->BonusCount()}};
     });
 }

@@ -10,6 +10,7 @@
 #include "board/ThemeWordUI.h"
 #include "board/VerseLayoutGroup.h"
 #include "board/WordGame.h"
+#include "features/BonusWordPanel.h"
 #include "features/SettiingInitialization.h"
 #include "features/UIPanelCtrl.h"
 #include "platform/Graphic.h"
@@ -117,6 +118,14 @@ json Shell(WordGame& game) {
     if (Shown(shell->RemindBuyCoinPanel)) {
         panels.push_back("remindBuyCoin");
     }
+    json bonusPanel = nullptr;
+    if (const BonusWordPanel* bonus = shell->BonusWordPanelScr; bonus != nullptr && Shown(&bonus->GetNode())) {
+        panels.push_back("bonusWord");
+        bonusPanel = {{"words", bonus->BonusWordList},
+                      {"meter", bonus->BarImage != nullptr ? bonus->BarImage->fillAmount : 0.0f},
+                      {"reward", TextOrNull(bonus->CountText)},
+                      {"collect", Shown(bonus->CollectButton)}};
+    }
     json background = nullptr;
     if (shell->background != nullptr) {
         const auto* image = shell->background->GetComponentInChildren<Image>(true);
@@ -128,6 +137,8 @@ json Shell(WordGame& game) {
         {"coins", TextOrNull(shell->MoneyText)},
         {"hintButtons", std::move(buttons)},
         {"bonusReady", Shown(shell->BonusWordButton)},
+        {"bonusPanel", std::move(bonusPanel)},
+        {"cashButton", Shown(shell->WindfallButton)},
         {"foundWords", std::move(found)},
         {"verse", Verse(shell->VersedWord)},
         {"notice", Shown(shell->NotifObject) ? TextOrNull(shell->NotifText) : json(nullptr)},

@@ -185,7 +185,9 @@ void GridBuilder::BuidlGrid() {
     const int rows = std::max(row, 1);
     const int columns = std::max(column, 1);
     if (ratio < kWideScreenRatio) {
-        tileSize = ScreenHeight * 0.5f / static_cast<float>(rows);
+        // A wide board of few rows must still fit across a tablet's screen.
+        tileSize =
+            std::min(ScreenHeight * 0.5f / static_cast<float>(rows), ScreenWidth * 0.95f / static_cast<float>(columns));
         textSizeScale = tileSize / tileSizeOri * 0.85f;
     } else {
         tileSize = std::min(ScreenHeight * highRatio / static_cast<float>(rows) * 1.08f,

@@ -127,8 +127,16 @@ Routine VerseLayoutGroup::RemoveSpace() {
             Text* text =
                 word != nullptr && word->Word != nullptr ? word->Word : token->GetComponentInChildren<Text>(true);
             if (text != nullptr) {
-                const std::size_t first = text->text.find_first_not_of(' ');
-                text->text.erase(0, first == std::string::npos ? text->text.size() : first);
+                const std::string spaced = text->text;
+                const std::size_t first = spaced.find_first_not_of(' ');
+                text->text.erase(0, first == std::string::npos ? spaced.size() : first);
+                // A token that wrapped only by its space would now fit the row above and run into the
+                // word before it ("theearth."): it keeps its space and its row.
+                LayoutRebuilder::ForceRebuildLayoutImmediate(GetNode());
+                if (token->Rect().anchoredPosition.y > rowY + 0.5f) {
+                    text->text = spaced;
+                    LayoutRebuilder::ForceRebuildLayoutImmediate(GetNode());
+                }
             }
         }
     }
@@ -155,9 +163,13 @@ void VerseLayoutGroup::FinishBeginAnim() {
 }
 
 void VerseLayoutGroup::SetLayout() {
-    // The line is as wide as the board less a margin, and as tall as its rows.
+    // The line is as wide as the board less a margin, and as tall as its rows. It stands in the board's own
+    // area, whose width is the board's screen width once the board has started; before that (the first
+    // level's verse is laid out first) the area itself tells, so a wide screen does not wrap the verse early.
     RectTransform& rect = GetNode().Rect();
-    rect.sizeDelta.x = GridBuilder::ScreenWidth - 100.0f;
+    const Node* area = GetNode().Parent();
+    const float width = area != nullptr && !area->IsSceneRoot() ? RectLayout::Size(*area).x : GridBuilder::ScreenWidth;
+    rect.sizeDelta.x = width - 100.0f;
     FlowLayoutGroup::SetLayout();
     rect.sizeDelta.y = PreferredSize().y;
 }

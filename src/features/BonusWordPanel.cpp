@@ -1,11 +1,112 @@
 #include "features/BonusWordPanel.h"
 
+#include "features/Sound.h"
+#include "platform/Animator.h"
+#include "platform/Graphic.h"
 #include "platform/Log.h"
+#include "platform/Node.h"
 #include "platform/SettingsStore.h"
+#include "platform/Text.h"
 #include "progression/CurrentGameData.h"
 #include "services/CompanySDKInterfaces.h"
 
+#include <algorithm>
 #include <string>
+
+namespace {
+void Show(Node* node, bool shown) {
+    if (node != nullptr) {
+        node->SetActive(shown);
+    }
+}
+
+// The words needed and the coins paid at the player's reward step; false when the tuning has no such step.
+bool StepOf(const CurrentGameData& data, int& step, int& needed, int& reward) {
+    const GameDataSetting& tuning = data.GameSettingData;
+    step = data.BonusWordUnlockLevel();
+    if (step < 0 || static_cast<std::size_t>(step) >= tuning.BounsWordUnlock.size() ||
+        static_cast<std::size_t>(step) >= tuning.BounsWordReward.size()) {
+        return false;
+    }
+    needed = tuning.BounsWordUnlock[static_cast<std::size_t>(step)];
+    reward = tuning.BounsWordReward[static_cast<std::size_t>(step)];
+    return true;
+}
+} // namespace
+
+BonusWordPanel::BonusWordPanel() {
+    DefineOperation("Collect", [this] { Collect(); });
+    DefineOperation("AddWordTest", [this] { AddWordTest(); });
+    DefineOperation("ClosePanel", [this] { DisplayBonusWordPanel(false); });
+}
+
+void BonusWordPanel::AddBonusWordList(const std::string& word) {
+    if (std::find(BonusWordList.begin(), BonusWordList.end(), word) != BonusWordList.end()) {
+        return;
+    }
+    BonusWordList.push_back(word);
+    if (!BounsWordPref) {
+        return;
+    }
+    Node* parent = FlowObject != nullptr ? FlowObject : &GetNode();
+    Node* item = BounsWordPref(parent);
+    if (item == nullptr) {
+        return;
+    }
+    if (Text* text = item->GetComponentInChildren<Text>(true)) {
+        text->text = word;
+    }
+    item->SetParent(parent);
+    item->Rect().localScale = {1.0f, 1.0f};
+    BonusWordObjectList.push_back(item);
+}
+
+void BonusWordPanel::ResetSolvedBonusWord() {
+    for (Node* item : BonusWordObjectList) {
+        if (item != nullptr) {
+            item->Destroy();
+        }
+    }
+    BonusWordObjectList.clear();
+    BonusWordList.clear();
+}
+
+void BonusWordPanel::DisplayBonusWordPanel(bool flag) {
+    GetNode().SetActive(flag);
+}
+
+void BonusWordPanel::UpdateBonusWordPanel() {
+    GetNode().SetActive(true);
+    if (auto* animator = GetNode().GetComponent<Animator>()) {
+        animator->SetBool("close", false);
+    }
+    Sound::Instance().playMusic(22, 1.0f, false);
+    Redraw();
+}
+
+void BonusWordPanel::Redraw() {
+    if (currentGameDataScri == nullptr) {
+        return;
+    }
+    int step = 0;
+    int needed = 0;
+    int reward = 0;
+    if (!StepOf(*currentGameDataScri, step, needed, reward)) {
+        return;
+    }
+    const int count = currentGameDataScri->BonusCount();
+    if (CountText != nullptr) {
+        CountText->text = std::to_string(reward);
+    }
+    if (BarImage != nullptr) {
+        BarImage->fillAmount =
+            needed > 0 ? std::clamp(static_cast<float>(count) / static_cast<float>(needed), 0.0f, 1.0f) : 1.0f;
+    }
+    const bool full = count >= needed;
+    Show(RemindText, !full);
+    Show(CollectButton, full);
+    Show(CollectEffect, full);
+}
 
 bool BonusWordPanel::Collect() {
     if (currentGameDataScri == nullptr) {
@@ -13,18 +114,17 @@ bool BonusWordPanel::Collect() {
         return false;
     }
     CurrentGameData& data = *currentGameDataScri;
-    const GameDataSetting& tuning = data.GameSettingData;
-    const int step = data.BonusWordUnlockLevel();
-    if (step < 0 || static_cast<std::size_t>(step) >= tuning.BounsWordUnlock.size() ||
-        static_cast<std::size_t>(step) >= tuning.BounsWordReward.size()) {
+    int step = 0;
+    int needed = 0;
+    int reward = 0;
+    if (!StepOf(data, step, needed, reward)) {
         Log::Line(kTypeName, "no bonus reward at step " + std::to_string(step));
         return false;
     }
-    const int needed = tuning.BounsWordUnlock[static_cast<std::size_t>(step)];
-    const int reward = tuning.BounsWordReward[static_cast<std::size_t>(step)];
     if (data.BonusCount() < needed) {
         return false;
     }
+    Sound::Instance().playMusic(2, 1.0f, false);
     {
         SettingsStore::Batch together(SettingsStore::Shared());
         data.SetBonusCount(data.BonusCount() - needed);
@@ -38,5 +138,17 @@ bool BonusWordPanel::Collect() {
                                                           std::to_string(data.BonusWordUnlockCount()), true);
     CompanySDKInterfaces::Statistics::Upload103Statistics(
         CurrentGameData::ID103, "word_coin_get", std::to_string(reward), "2", std::to_string(data.UnlockLevel()));
+    Redraw();
     return true;
+}
+
+void BonusWordPanel::AddWordTest() {
+    if (currentGameDataScri != nullptr) {
+        currentGameDataScri->SetBonusCount(currentGameDataScri->BonusCount() + 1);
+    }
+    UpdateBonusWordPanel();
+}
+
+void BonusWordPanel::UpdateBonusWordList(const std::string& word) {
+    BonusWordList.push_back(word);
 }

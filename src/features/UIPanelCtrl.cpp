@@ -7,6 +7,7 @@
 #include "board/VerseLayoutGroup.h"
 #include "board/VerseTileCtrl.h"
 #include "board/WordGame.h"
+#include "features/BonusWordPanel.h"
 #include "features/NewGuideCtrl.h"
 #include "features/Sound.h"
 #include "features/UICustomFit.h"
@@ -80,8 +81,14 @@ void UIPanelCtrl::InitialUI() {
     if (SolvedWord != nullptr) {
         SolvedWord->ResetSolvedWord();
     }
+    if (BonusWordPanelScr != nullptr) {
+        BonusWordPanelScr->ResetSolvedBonusWord();
+    }
     InitWindfallButton();
     Show(RemindBuyCoinPanel, false);
+    if (BonusWordPanelScr != nullptr) {
+        BonusWordPanelScr->DisplayBonusWordPanel(false);
+    }
     if (ThemeHintImage != nullptr) {
         RectTransform& rect = ThemeHintImage->GetNode().Rect();
         rect.anchoredPosition = {RectLayout::Size(ThemeHintImage->GetNode()).x, 0.0f};
@@ -156,6 +163,9 @@ void UIPanelCtrl::UpdateUIAfterSolvedBonusWord(const std::string& word) {
     if (gameDictionaryManager != nullptr) {
         gameDictionaryManager->OnPlayerUnlockNewBonusWord(word);
     }
+    if (BonusWordPanelScr != nullptr) {
+        BonusWordPanelScr->AddBonusWordList(word);
+    }
 }
 
 void UIPanelCtrl::InitiVerse() {
@@ -197,10 +207,16 @@ void UIPanelCtrl::UpdateBonusWordButton() {
 
 void UIPanelCtrl::UpdateBonusWordPanel() {
     Sound::Instance().playMusic(2, 1.0f, false);
+    if (BonusWordPanelScr != nullptr) {
+        BonusWordPanelScr->UpdateBonusWordPanel();
+    }
     Show(BonusWordButton, false);
 }
 
 void UIPanelCtrl::CollectBonusWord() {
+    if (BonusWordPanelScr != nullptr) {
+        BonusWordPanelScr->Collect();
+    }
     UpdateUI();
 }
 

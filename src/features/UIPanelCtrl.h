@@ -10,6 +10,7 @@
 #include <vector>
 
 class BoderEffectCtrl;
+class BonusWordPanel;
 class ButtonCtrl;
 class CashInMapView;
 class CurrentGameData;
@@ -49,6 +50,7 @@ public:
     // 0 the tip, 1 the shuffle, 2 the prop hint.
     std::vector<ButtonCtrl*> ButtonList;
     Node* BonusWordButton = nullptr;
+    BonusWordPanel* BonusWordPanelScr = nullptr;
     SolvedWordFlowLayout* SolvedWord = nullptr;
     VerseLayoutGroup* VersedWord = nullptr;
     Node* RemindBuyCoinPanel = nullptr;

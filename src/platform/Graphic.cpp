@@ -51,6 +51,16 @@ void Image::Emit(DrawList& list, const LayerVisit& visit) const {
             const float fitted = std::min(local.width, local.height * pictureAspect);
             const Vector2 size{fitted, fitted / pictureAspect};
             local = {local.x + (local.width - size.x) * 0.5f, local.y + (local.height - size.y) * 0.5f, size.x, size.y};
+        } else if (coverAspect && info->width > 0 && info->height > 0 && local.width > 0 && local.height > 0) {
+            const float pictureAspect = static_cast<float>(info->width) / static_cast<float>(info->height);
+            const float rectAspect = local.width / local.height;
+            if (rectAspect > pictureAspect) {
+                uv.height = pictureAspect / rectAspect; // cut the top and bottom
+                uv.y = (1.0f - uv.height) * 0.5f;
+            } else {
+                uv.width = rectAspect / pictureAspect; // cut the sides
+                uv.x = (1.0f - uv.width) * 0.5f;
+            }
         }
     }
     if (type == Type::Filled) {

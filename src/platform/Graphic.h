@@ -49,7 +49,10 @@ public:
     FillMethod fillMethod = FillMethod::Horizontal;
     int fillOrigin = 0; // 0: left / bottom, 1: right / top
     float fillAmount = 1.0f;
-    bool preserveAspect = false;
+    bool preserveAspect = false; // the whole picture, fitted inside the rectangle
+    // The rectangle filled with the picture at its own shape; what overflows
+    // is cut (a background on a screen taller or wider than the picture).
+    bool coverAspect = false;
     float cornerRadius = 0.0f; // plain quads only
 
     // Sizes the rectangle to the sprite's picture (anchors collapse to anchorMin).

@@ -1,5 +1,6 @@
 #include "platform/RectLayout.h"
 
+#include "platform/Device.h"
 #include "platform/Node.h"
 
 #include <algorithm>
@@ -23,8 +24,26 @@ Rect Transform2::Apply(const Rect& local) const {
     return Rect::FromMinMax({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
 }
 
+Vector2 CanvasSizeFor(int screenWidth, int screenHeight) {
+    if (screenWidth <= 0 || screenHeight <= 0) {
+        return {kReferenceWidth, kReferenceHeight};
+    }
+    const float width = static_cast<float>(screenWidth);
+    const float height = static_cast<float>(screenHeight);
+    // Match the side that is short for the reference shape exactly; the other grows.
+    if (width * kReferenceHeight >= height * kReferenceWidth) {
+        return {std::min(kReferenceHeight * width / height, kMaxCanvasWidth), kReferenceHeight};
+    }
+    return {kReferenceWidth, std::min(kReferenceWidth * height / width, kMaxCanvasHeight)};
+}
+
+Vector2 CanvasSize() {
+    return CanvasSizeFor(Device::ScreenWidth(), Device::ScreenHeight());
+}
+
 Rect CanvasRect() {
-    return {0.0f, 0.0f, kReferenceWidth, kReferenceHeight};
+    const Vector2 size = CanvasSize();
+    return {0.0f, 0.0f, size.x, size.y};
 }
 
 Placement RootPlacement() {
@@ -133,8 +152,7 @@ void SetOffsetMax(RectTransform& rect, Vector2 value) {
 }
 
 void SetSizeWithCurrentAnchors(Node& node, int axis, float size) {
-    const Vector2 parentSize =
-        node.IsSceneRoot() || node.Parent()->IsSceneRoot() ? CanvasRect().Size() : Size(*node.Parent());
+    const Vector2 parentSize = node.IsSceneRoot() || node.Parent()->IsSceneRoot() ? CanvasSize() : Size(*node.Parent());
     RectTransform& rect = node.Rect();
     if (axis == 0) {
         rect.sizeDelta.x = size - parentSize.x * (rect.anchorMax.x - rect.anchorMin.x);
@@ -151,6 +169,13 @@ void Stretch(RectTransform& rect) {
     rect.sizeDelta = {0.0f, 0.0f};
 }
 
+void StretchAcross(RectTransform& rect, float inset) {
+    rect.anchorMin.x = 0.0f;
+    rect.anchorMax.x = 1.0f;
+    rect.anchoredPosition.x = 0.0f;
+    rect.sizeDelta.x = -2.0f * inset;
+}
+
 void Anchor(RectTransform& rect, Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size) {
     rect.anchorMin = anchor;
     rect.anchorMax = anchor;
@@ -163,18 +188,26 @@ ScreenMapping ScreenMapping::ForWindow(int width, int height) {
     ScreenMapping mapping;
     mapping.windowWidth = std::max(1, width);
     mapping.windowHeight = std::max(1, height);
-    mapping.scale = std::min(mapping.windowWidth / kReferenceWidth, mapping.windowHeight / kReferenceHeight);
-    mapping.offsetX = (mapping.windowWidth - kReferenceWidth * mapping.scale) * 0.5f;
-    mapping.offsetY = (mapping.windowHeight - kReferenceHeight * mapping.scale) * 0.5f;
+    mapping.canvas = CanvasSizeFor(mapping.windowWidth, mapping.windowHeight);
+    const float w = static_cast<float>(mapping.windowWidth);
+    const float h = static_cast<float>(mapping.windowHeight);
+    mapping.scale = std::min(w / mapping.canvas.x, h / mapping.canvas.y);
+    mapping.offsetX = (w - mapping.canvas.x * mapping.scale) * 0.5f;
+    mapping.offsetY = (h - mapping.canvas.y * mapping.scale) * 0.5f;
     return mapping;
 }
 
 Vector2 ScreenMapping::ScreenToCanvas(Vector2 pixel) const {
-    return {(pixel.x - offsetX) / scale, kReferenceHeight - (pixel.y - offsetY) / scale};
+    return {(pixel.x - offsetX) / scale, canvas.y - (pixel.y - offsetY) / scale};
+}
+
+Vector2 ScreenMapping::ScreenToCanvasClamped(Vector2 pixel) const {
+    const Vector2 point = ScreenToCanvas(pixel);
+    return {std::clamp(point.x, 0.0f, canvas.x), std::clamp(point.y, 0.0f, canvas.y)};
 }
 
 Vector2 ScreenMapping::CanvasToScreen(Vector2 canvasPoint) const {
-    return {offsetX + canvasPoint.x * scale, offsetY + (kReferenceHeight - canvasPoint.y) * scale};
+    return {offsetX + canvasPoint.x * scale, offsetY + (canvas.y - canvasPoint.y) * scale};
 }
 
 Rect ScreenMapping::CanvasToScreen(const Rect& canvasRect) const {
@@ -183,9 +216,10 @@ Rect ScreenMapping::CanvasToScreen(const Rect& canvasRect) const {
 }
 
 Vector2 CanvasToViewport(Vector2 canvasPoint) {
-    return {canvasPoint.x / kReferenceWidth, canvasPoint.y / kReferenceHeight};
+    const Vector2 size = CanvasSize();
+    return {canvasPoint.x / size.x, canvasPoint.y / size.y};
 }
 Vector2 ViewportToCanvas(Vector2 viewportPoint) {
-    return {viewportPoint.x * kReferenceWidth, viewportPoint.y * kReferenceHeight};
+    return viewportPoint.Scaled(CanvasSize());
 }
 } // namespace RectLayout

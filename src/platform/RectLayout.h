@@ -5,12 +5,25 @@
 
 class Node;
 
-// Rectangle layout on the reference canvas. Canvas units: 1080 x 1920, origin
+// Rectangle layout on the canvas. Canvas units: the 1080 x 1920 reference
+// canvas grown along one side to the screen's shape (see CanvasSizeFor), origin
 // at the bottom-left, y up. A node's own coordinates have their origin at its
 // pivot; the scene root's rectangle is the whole canvas.
 namespace RectLayout {
 constexpr float kReferenceWidth = 1080.0f;
 constexpr float kReferenceHeight = 1920.0f;
+// The most the canvas grows: a 1080 x 2560 phone (9:21.3) and a 1440 x 1920
+// tablet (3:4). A screen beyond either shows the capped canvas with bars.
+constexpr float kMaxCanvasHeight = 2560.0f;
+constexpr float kMaxCanvasWidth = 1440.0f;
+
+// The canvas a screen of this many pixels lays out on: the reference canvas
+// scaled to fit the screen and then grown along the side the screen has to
+// spare, so a taller phone gets a taller canvas (1080 wide) and a wider tablet
+// a wider one (1920 high); interface anchored to an edge follows that edge.
+Vector2 CanvasSizeFor(int screenWidth, int screenHeight);
+// The running screen's canvas (from Device::ScreenWidth/ScreenHeight).
+Vector2 CanvasSize();
 
 // How a node's own coordinates map to canvas coordinates: canvas = origin + scale * local.
 struct Transform2 {
@@ -58,18 +71,25 @@ void SetOffsetMax(RectTransform& rect, Vector2 value);
 void SetSizeWithCurrentAnchors(Node& node, int axis, float size);
 // Anchors and pivot for common placements.
 void Stretch(RectTransform& rect);
+// Spans the parent's width less `inset` on each side, keeping the height and the vertical placement.
+void StretchAcross(RectTransform& rect, float inset = 0.0f);
 void Anchor(RectTransform& rect, Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size);
 
-// The canvas scaled into a window of pixels (y down), letterboxed to keep its shape.
+// The canvas scaled into a window of pixels (y down). The canvas takes the
+// window's shape (CanvasSizeFor), so it fills the window; only a window beyond
+// the canvas's limits keeps bars beside or above it.
 struct ScreenMapping {
     int windowWidth = static_cast<int>(kReferenceWidth);
     int windowHeight = static_cast<int>(kReferenceHeight);
-    float scale = 1.0f;   // pixels per canvas unit
-    float offsetX = 0.0f; // left bar, pixels
-    float offsetY = 0.0f; // top bar, pixels
+    Vector2 canvas{kReferenceWidth, kReferenceHeight}; // canvas units shown
+    float scale = 1.0f;                                // pixels per canvas unit
+    float offsetX = 0.0f;                              // left bar, pixels
+    float offsetY = 0.0f;                              // top bar, pixels
 
     static ScreenMapping ForWindow(int width, int height);
     Vector2 ScreenToCanvas(Vector2 pixel) const;
+    // A window point on the canvas, clamped to it (a touch in a bar lands on the edge).
+    Vector2 ScreenToCanvasClamped(Vector2 pixel) const;
     Vector2 CanvasToScreen(Vector2 canvasPoint) const;
     // Pixel rectangle (x, y from the top-left) of a canvas rectangle.
     Rect CanvasToScreen(const Rect& canvasRect) const;

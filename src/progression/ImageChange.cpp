@@ -231,7 +231,7 @@ void ImageChange::InitLevelMap() {
     if (LastImage != nullptr) {
         const int total = GameManager::Instance().totalLevel;
         LastImage->sprite = chapterSprites[(total / 10) % 4];
-        LastImage->GetNode().Rect().anchoredPosition.y = chapterYaxis.back();
+        LastImage->GetNode().Rect().anchoredPosition.y = chapterYaxis.back() - kHeaderHeight * 0.5f + 150.0f;
     }
     // 5. The chapters around the player's.
     for (int n = std::max(1, a - 1); n <= std::min(count, a + 1); ++n) {
@@ -356,6 +356,8 @@ void ImageChange::StyleCurrent(LevelInit& button) {
 // ---- Shown and hidden ----
 
 void ImageChange::OnEnable() {
+    // An energy flight cut short when the map was left does not hold later taps.
+    entering_ = false;
     if (!initiSuccess) {
         return;
     }
@@ -698,6 +700,8 @@ void ImageChange::updateLevel(int unlock) {
         auto* picture = locked->AddComponent<::Image>();
         picture->sprite = "Map/line_cp_02";
         picture->raycastTarget = false;
+        // Where the player sees it: the header low in the view, the new level above it.
+        SetViewBottom(chapterYaxis[static_cast<std::size_t>(a - 1)] - ViewHeight() * 0.3f);
         Show(mask, true);
         unlocking = true;
         StartCoroutine(UnlockRoutine(maskedHeader, newLevel, locked));

@@ -144,6 +144,20 @@ TEST_F(FoundWordDisplayTest, ATokenStartingARowLosesItsLeadingSpace) {
     EXPECT_FLOAT_EQ(line.GetNode().Rect().sizeDelta.x, 980.0f);
 }
 
+// A token that wraps only by its leading space would, without it, fit the row above and run into the
+// word before it: it keeps the space and its own row.
+TEST_F(FoundWordDisplayTest, ATokenWrappedOnlyByItsSpaceKeepsIt) {
+    GameManager::Instance().languageType = 4;
+    VerseLayoutGroup& line = MakeVerseLine();
+    // 980 units of line at font size 45: the first token leaves room for "aaaa" but not for " aaaa".
+    CurrentGameData::gameData.verse = {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa.", " aaaa"}; // 34 letters
+    line.InitVerse({}, {});
+    game.Frames(2);
+    Node* second = line.VerseWordList[1];
+    EXPECT_EQ(second->GetComponent<Text>()->text, " aaaa");
+    EXPECT_LT(second->Rect().anchoredPosition.y, line.VerseWordList[0]->Rect().anchoredPosition.y - 0.5f);
+}
+
 TEST_F(FoundWordDisplayTest, TappingAFoundWordLooksItUpInTheEnglishEditionOnly) {
     Start();
     Node* shellNode = Node::Create("Shell");

@@ -1,5 +1,7 @@
 #include "platform/RectLayout.h"
 
+#include "platform/Device.h"
+
 #include "UiFixture.h"
 
 #include <gtest/gtest.h>
@@ -13,33 +15,62 @@ void ExpectNear(Vector2 actual, Vector2 expected) {
 }
 } // namespace
 
-// The canvas keeps its shape in any window: bars go where the window is too wide or too tall.
-TEST(ScreenMapping, LetterboxesAndRoundTripsAtSeveralWindowSizes) {
+// The canvas takes the window's shape: 1080 wide on a taller phone, 1920 high on a
+// wider tablet; only a window beyond the limits (a desktop in landscape) keeps bars.
+TEST(ScreenMapping, CanvasTakesTheWindowsShapeWithinItsLimits) {
     struct Case {
         int width, height;
+        Vector2 canvas;
         float scale, offsetX, offsetY;
     };
     const Case cases[] = {
-        {540, 960, 0.5f, 0.0f, 0.0f},
-        {1080, 1920, 1.0f, 0.0f, 0.0f},
-        {1000, 960, 0.5f, 230.0f, 0.0f}, // too wide: bars left and right
-        {540, 1200, 0.5f, 0.0f, 120.0f}, // too tall: bars top and bottom
-        {1440, 3200, 4.0f / 3.0f, 0.0f, 320.0f},
+        {540, 960, {1080.0f, 1920.0f}, 0.5f, 0.0f, 0.0f},            // 9:16
+        {1080, 1920, {1080.0f, 1920.0f}, 1.0f, 0.0f, 0.0f},          // 9:16
+        {1080, 2340, {1080.0f, 2340.0f}, 1.0f, 0.0f, 0.0f},          // 9:19.5: taller
+        {540, 1200, {1080.0f, 2400.0f}, 0.5f, 0.0f, 0.0f},           // 9:20
+        {1536, 2048, {1440.0f, 1920.0f}, 1.0667f, 0.0f, 0.0f},       // 3:4: wider
+        {1000, 960, {1440.0f, 1920.0f}, 0.5f, 140.0f, 0.0f},         // wider than 3:4: bars left and right
+        {1440, 3600, {1080.0f, 2560.0f}, 4.0f / 3.0f, 0.0f, 93.33f}, // taller than 9:21.3: bars
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         const auto mapping = ScreenMapping::ForWindow(c.width, c.height);
+        ExpectNear(mapping.canvas, c.canvas);
+        ExpectNear(CanvasSizeFor(c.width, c.height), c.canvas);
         EXPECT_NEAR(mapping.scale, c.scale, 1e-4f);
         EXPECT_NEAR(mapping.offsetX, c.offsetX, 0.01f);
         EXPECT_NEAR(mapping.offsetY, c.offsetY, 0.01f);
         // The canvas's top-left corner is the first pixel inside the bars; y runs the other way.
-        ExpectNear(mapping.CanvasToScreen(Vector2{0.0f, kReferenceHeight}), {c.offsetX, c.offsetY});
+        ExpectNear(mapping.CanvasToScreen(Vector2{0.0f, c.canvas.y}), {c.offsetX, c.offsetY});
         ExpectNear(mapping.ScreenToCanvas({c.offsetX, static_cast<float>(c.height) - c.offsetY}), {0.0f, 0.0f});
         const Vector2 point{123.0f, 1700.0f};
         ExpectNear(mapping.ScreenToCanvas(mapping.CanvasToScreen(point)), point);
+        // A touch in a bar or beyond the window lands on the canvas's edge.
+        ExpectNear(mapping.ScreenToCanvasClamped({-50.0f, -50.0f}), {0.0f, c.canvas.y});
     }
     ExpectNear(CanvasToViewport({540.0f, 480.0f}), {0.5f, 0.25f});
     ExpectNear(ViewportToCanvas({1.0f, 1.0f}), {kReferenceWidth, kReferenceHeight});
+}
+
+// Interface anchored to an edge follows it when the screen changes shape.
+TEST(RectLayout, EdgeAnchorsFollowTheScreensShape) {
+    UiScene scene;
+    Node* top = Node::Create("Top");
+    Anchor(top->Rect(), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -20.0f}, {1080.0f, 200.0f});
+    Node* fill = Node::Create("Fill");
+    Stretch(fill->Rect());
+    Node* right = Node::Create("Right");
+    Anchor(right->Rect(), {1.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 0.0f}, {100.0f, 100.0f});
+
+    Device::SetScreenSize(1080, 2340);
+    EXPECT_EQ(WorldRect(*top), (Rect{0.0f, 2120.0f, 1080.0f, 200.0f}));
+    EXPECT_EQ(WorldRect(*fill), (Rect{0.0f, 0.0f, 1080.0f, 2340.0f}));
+    Device::SetScreenSize(1536, 2048);
+    EXPECT_EQ(WorldRect(*fill), (Rect{0.0f, 0.0f, 1440.0f, 1920.0f}));
+    EXPECT_EQ(WorldRect(*top), (Rect{180.0f, 1700.0f, 1080.0f, 200.0f}));
+    EXPECT_EQ(WorldRect(*right), (Rect{1340.0f, 910.0f, 100.0f, 100.0f}));
+    Device::SetScreenSize(1080, 1920);
+    EXPECT_EQ(WorldRect(*right), (Rect{980.0f, 910.0f, 100.0f, 100.0f}));
 }
 
 TEST(RectLayout, AnchorsPivotAndScaleGiveTheWorldRectangle) {

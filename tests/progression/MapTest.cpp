@@ -184,6 +184,20 @@ TEST_F(MapFlow, EnergyIsSpentOnlyOnAFreshTryAtTheNewestLevel) {
     }
 }
 
+TEST_F(MapFlow, LeavingTheMapDuringTheEnergyFlightLeavesItsButtonsWorking) {
+    Play();
+    Send({{"op", "tap-level"}, {"level", 1}});
+    // Home before the icon has arrived: the level is not entered.
+    Send({{"op", "tap"}, {"path", "MapCanvas/LevelMap/Back"}});
+    Advance(1);
+    EXPECT_EQ(Send({{"op", "state"}})["state"]["screen"], "home");
+    Send({{"op", "tap"}, {"path", "HomeCanvas/HomePage/PlayButton"}});
+    Advance(1);
+    Send({{"op", "tap-level"}, {"level", 1}});
+    Advance(1);
+    EXPECT_EQ(Send({{"op", "state"}})["state"]["screen"], "level");
+}
+
 TEST_F(MapFlow, ReachingLevelElevenUnlocksTheSecondChapterThenShowsTheGiftGuide) {
     Play();
     Send({{"op", "start-level"}, {"level", 10}});

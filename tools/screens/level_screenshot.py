@@ -20,9 +20,9 @@ import tempfile
 
 
 class Sim:
-    def __init__(self, sim, data_dir, edition):
+    def __init__(self, sim, data_dir, edition, size):
         self.process = subprocess.Popen(
-            [sim, "--data-dir", data_dir, "--seed", "1", "--language-type", str(edition)],
+            [sim, "--data-dir", data_dir, "--seed", "1", "--language-type", str(edition), "--size", size],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, encoding="utf-8")
         self.sent = []
 
@@ -75,7 +75,7 @@ def main():
     sim_path = os.path.join(args.build, "src/app/wordgame-sim")
     window_path = os.path.join(args.build, "src/app/wordgame")
     with tempfile.TemporaryDirectory(prefix="wordgame-shot-") as folder:
-        sim = Sim(sim_path, os.path.join(folder, "sim"), args.edition)
+        sim = Sim(sim_path, os.path.join(folder, "sim"), args.edition, args.size)
         sim.send({"op": "advance", "seconds": 9})
         if args.prop_hints:
             sim.send({"op": "store", "set": {"propHintNewGuide": 1}})

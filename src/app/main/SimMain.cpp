@@ -2,6 +2,7 @@
 // input (see the README for the ops). Log lines go to standard error.
 #include "app/GameApp.h"
 #include "app/SimOps.h"
+#include "platform/Device.h"
 #include "platform/GameClock.h"
 #include "platform/headless/HeadlessFrontEnd.h"
 #include "platform/headless/SimDriver.h"
@@ -38,6 +39,9 @@ int main(int argc, char** argv) {
     }
     // The headless front end's audio and text metrics, as the window installs its own.
     HeadlessFrontEnd frontEnd;
+    if (options->screenWidth > 0) {
+        Device::SetScreenSize(options->screenWidth, options->screenHeight);
+    }
     auto clock = std::make_shared<ManualClockSource>();
     GameClock::SetSource(clock);
     GameClock::Anchor();

@@ -42,21 +42,7 @@ bool RunScript(GameApp& app, const std::filesystem::path& file) {
     return true;
 }
 
-bool ParseSize(const std::string& text, int& width, int& height) {
-    const auto cross = text.find('x');
-    if (cross == std::string::npos) {
-        return false;
-    }
-    const char* begin = text.data();
-    const char* end = text.data() + text.size();
-    auto first = std::from_chars(begin, begin + cross, width);
-    auto second = std::from_chars(begin + cross + 1, end, height);
-    return first.ec == std::errc() && first.ptr == begin + cross && second.ec == std::errc() && second.ptr == end &&
-           width >= 90 && height >= 160 && width <= 8192 && height <= 8192;
-}
-
 const char* kWindowOptions =
-    "  --size WxH            window size in points (default 540x960)\n"
     "  --screenshot FILE     save a PNG of the window, then exit...\n"
     "  --after SECONDS       ...this long after the start (default 1)\n"
     "  --level N             open level N at once (unlocked first if need be)\n"
@@ -100,10 +86,6 @@ int main(int argc, char** argv) {
             window.sound = false;
         } else if (option == "--quit-after-first-frame") {
             window.quitAfterFirstFrame = true;
-        } else if (option == "--size" && hasValue) {
-            if (!ParseSize(rest[++i], window.width, window.height)) {
-                return Usage("--size must look like 540x960 (90x160 to 8192x8192)");
-            }
         } else if (option == "--screenshot" && hasValue) {
             window.screenshot = rest[++i];
         } else if (option == "--after" && hasValue) {
@@ -128,6 +110,12 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (options->screenWidth > 0) {
+        window.width = options->screenWidth;
+        window.height = options->screenHeight;
+    }
+    // The scene is built on the window's shape; the window sets its pixel size once it is open.
+    Device::SetScreenSize(window.width, window.height);
     // The first frame comes first; the word lists and the start's disk sync follow it.
     GameApp app(*options, GameApp::StartWork::AfterFirstFrame);
     Device::SetUrlOpener(Device::OpenWithXdgOpen);

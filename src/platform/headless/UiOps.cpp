@@ -2,6 +2,7 @@
 
 #include "platform/Audio.h"
 #include "platform/CanvasWalk.h"
+#include "platform/Device.h"
 #include "platform/Loop.h"
 #include "platform/RectLayout.h"
 #include "platform/Text.h"
@@ -9,7 +10,9 @@
 #include "platform/Widgets.h"
 #include "platform/headless/SimDriver.h"
 
+#include <cmath>
 #include <memory>
+#include <string>
 
 using nlohmann::json;
 
@@ -30,8 +33,10 @@ UiRuntime::PointerPhase ParsePhase(const std::string& phase) {
 Vector2 CanvasPoint(const json& request) {
     const double x = SimDriver::NumberField(request, "x");
     const double y = SimDriver::NumberField(request, "y");
-    if (x < 0 || x > RectLayout::kReferenceWidth || y < 0 || y > RectLayout::kReferenceHeight) {
-        throw DriverError("the point must lie on the 1080 x 1920 canvas");
+    const Vector2 canvas = RectLayout::CanvasSize();
+    if (x < 0 || x > canvas.x || y < 0 || y > canvas.y) {
+        throw DriverError("the point must lie on the " + std::to_string(std::lround(canvas.x)) + " x " +
+                          std::to_string(std::lround(canvas.y)) + " canvas");
     }
     return {static_cast<float>(x), static_cast<float>(y)};
 }
@@ -140,6 +145,24 @@ void AddUiOps(SimDriver& driver, Loop& loop) {
         return json{{"hit", top->Path()}};
     });
 
+    // {"op":"set-screen","width":W,"height":H}: the screen changes size (a window resized, a
+    // phone turned); the canvas takes its shape and one frame runs.
+    driver.AddOp("set-screen", [&loop](const json& request) {
+        const double width = SimDriver::NumberField(request, "width");
+        const double height = SimDriver::NumberField(request, "height");
+        if (width < 90 || height < 160 || width > 8192 || height > 8192 || width != std::floor(width) ||
+            height != std::floor(height)) {
+            throw DriverError("\"width\" and \"height\" must be whole pixels, 90x160 to 8192x8192");
+        }
+        Device::SetScreenSize(static_cast<int>(width), static_cast<int>(height));
+        loop.AdvanceFrames(1);
+        return json::object();
+    });
+
+    driver.AddStateKey("display", [] {
+        const Vector2 canvas = RectLayout::CanvasSize();
+        return json{{"pixels", {Device::ScreenWidth(), Device::ScreenHeight()}}, {"canvas", {canvas.x, canvas.y}}};
+    });
     driver.AddStateKey("ui", [&loop] { return Panels(loop); });
     driver.AddStateKey("sounds", [] {
         json sounds = json::array();

@@ -41,7 +41,7 @@ void SdlRenderer::Draw(const DrawList& list, const RectLayout::ScreenMapping& ma
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 28, 30, 38, 255); // the letterbox bars
     SDL_RenderClear(renderer_);
-    const Rect canvas = mapping.CanvasToScreen(RectLayout::CanvasRect());
+    const Rect canvas = mapping.CanvasToScreen(Rect{0.0f, 0.0f, mapping.canvas.x, mapping.canvas.y});
     canvasClip_ = {static_cast<int>(std::lround(canvas.x)), static_cast<int>(std::lround(canvas.y)),
                    static_cast<int>(std::lround(canvas.width)), static_cast<int>(std::lround(canvas.height))};
     clipIsCanvas_ = false;

@@ -71,8 +71,7 @@ bool SdlWindow::Open() {
     int pixelWidth = options_.width;
     int pixelHeight = options_.height;
     SDL_GetWindowSizeInPixels(window_, &pixelWidth, &pixelHeight);
-    reducedScale_ = std::min(static_cast<float>(pixelWidth) / RectLayout::kReferenceWidth,
-                             static_cast<float>(pixelHeight) / RectLayout::kReferenceHeight);
+    reducedScale_ = RectLayout::ScreenMapping::ForWindow(pixelWidth, pixelHeight).scale;
     // Shrinking pays off on a window well below the canvas; a bigger one takes the pictures whole.
     const bool reduce = reducedScale_ < 0.75f;
     pictures.Start(std::move(shown), reduce ? reducedScale_ : 1.0f, &pictureCache_);
@@ -135,8 +134,7 @@ void SdlWindow::UpdateMapping() {
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     mapping_ = RectLayout::ScreenMapping::ForWindow(width, height);
-    const float scale = std::min(static_cast<float>(width) / RectLayout::kReferenceWidth,
-                                 static_cast<float>(height) / RectLayout::kReferenceHeight);
+    const float scale = mapping_.scale;
     if (scale > reducedScale_ + 0.01f && drawer_) {
         drawer_->ForgetReduced(); // the window grew past the shrunk pictures: take them whole
         reducedScale_ = 2.0f;
@@ -152,10 +150,7 @@ Vector2 SdlWindow::PixelToCanvas(float x, float y) const {
     SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
     const float sx = static_cast<float>(mapping_.windowWidth) / static_cast<float>(std::max(windowWidth, 1));
     const float sy = static_cast<float>(mapping_.windowHeight) / static_cast<float>(std::max(windowHeight, 1));
-    const Vector2 canvas = mapping_.ScreenToCanvas({x * sx, y * sy});
-    // Touches in the letterbox bars land on the canvas edge.
-    return {std::clamp(canvas.x, 0.0f, RectLayout::kReferenceWidth),
-            std::clamp(canvas.y, 0.0f, RectLayout::kReferenceHeight)};
+    return mapping_.ScreenToCanvasClamped({x * sx, y * sy});
 }
 
 int SdlWindow::FingerId(SDL_FingerID finger, bool create) {

@@ -185,10 +185,7 @@ void WebFrontEnd::Resize(int cssWidth, int cssHeight, double pixelRatio) {
 }
 
 Vector2 WebFrontEnd::PixelToCanvas(float x, float y) const {
-    const Vector2 canvas = mapping_.ScreenToCanvas({x, y});
-    // Touches in the letterbox bars land on the canvas edge.
-    return {std::clamp(canvas.x, 0.0f, RectLayout::kReferenceWidth),
-            std::clamp(canvas.y, 0.0f, RectLayout::kReferenceHeight)};
+    return mapping_.ScreenToCanvasClamped({x, y});
 }
 
 void WebFrontEnd::Pointer(int phase, int pointerId, float pixelX, float pixelY) {
