@@ -1,6 +1,7 @@
 #include "app/LevelScene.h"
 
 #include "app/LevelShell.h"
+#include "app/LevelTestCanvas.h"
 #include "board/ComboCtrl.h"
 #include "board/GridBuilder.h"
 #include "board/InputController.h"
@@ -188,6 +189,7 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData) {
     game->piggyBankCtrlScr = shell->AddComponent<PiggyBankCtrl>();
     game->propHintUIScr = shell->AddComponent<PropHintUI>();
     BuildLevelShell(*game, playerData, {canvasNode, gamePanel, &panels->GetNode(), shell});
+    BuildLevelTestCanvas(*game, *game->UIPanelCtrlScr, canvasNode);
 
     // The way back to the map, on the top bar between the settings button and the level caption.
     Node* topBar = canvasNode->Find("UpPanel");
