@@ -2,6 +2,7 @@
 
 #include "app/LevelShell.h"
 #include "app/LevelTestCanvas.h"
+#include "app/WinPanelScene.h"
 #include "board/ComboCtrl.h"
 #include "board/GridBuilder.h"
 #include "board/InputController.h"
@@ -199,6 +200,7 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData) {
     back->preserveAspect = true;
     game->BackToMapButton = back->GetNode().AddComponent<Button>();
     game->BackToMapButton->onClick.Subscribe([game] { game->LeaveGame(); });
+    BuildWinPanel(*game, playerData, &panels->GetNode());
 
     // The level's ads, the shop's pending offers and the in-level offer panel.
     Node* store = Node::Create("LevelStore", &panels->GetNode());
