@@ -1,5 +1,6 @@
 // Level map figures, on the longest edition (English, 530 levels in 53 chapters):
-//  - building the map at start (Play's InitLevelMap, then the map shown and its first frame);
+//  - building the map at start (reading the chapter table, Play's InitLevelMap, then the map shown
+//    and its first frame);
 //  - every frame of a finger dragging the map from the first chapter to the last, chapters
 //    built as they come near: median, 99th percentile and worst frame (the loop's frame and
 //    the draw list; target: p99 under 2 ms, the build under 20 ms).
@@ -10,6 +11,7 @@
 #include "platform/Node.h"
 #include "platform/UiRuntime.h"
 #include "platform/headless/HeadlessFrontEnd.h"
+#include "progression/ChapterBuilder.h"
 #include "progression/CurrentGameData.h"
 #include "progression/GameManager.h"
 #include "progression/ImageChange.h"
@@ -82,6 +84,8 @@ void BM_MapBuildAtStart(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto game = std::make_unique<MapGame>();
+        // The chapter table is read at the first Play of a launch too.
+        ChapterBuilder::Reset();
         state.ResumeTiming();
         const auto start = Clock::now();
         game->Show();

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Idle cost of the window: the home screen, the screen Play leads to (the
-# map; until it is built, the level due) and a level whose tiles have come to
+# map) and a level whose tiles have come to
 # rest, each left alone, beside a bare SDL2 loop that waits for events with a
 # 16 ms timeout, all under one Xvfb server in the same run. Prints each one's
 # share of one core and the game's ratio to the bare loop (targets: under 1 %,
@@ -50,7 +50,7 @@ homeShare=$(share "$gamePid")
 # Play sits at (540, 630) of the 1080 x 1920 canvas: (270, 645) in the 540 x 960 window.
 window=$(xdotool search --sync --onlyvisible --pid "$gamePid" | head -1)
 xdotool mousemove --window "$window" 270 645 click 1
-sleep 4 # the word lists load at the first Play
+sleep 4 # the map is built at the first Play
 mapShare=$(share "$gamePid")
 onMap=$(grep -c '"word_play_click"' "$data/events.jsonl" || true)
 level=$(grep -o '"status":"start","level":"[0-9]*"' "$data/events.jsonl" | tail -1 | grep -o '[0-9]*' || true)
@@ -68,7 +68,11 @@ levelShare=$(share "$levelPid")
 echo "bare SDL2 loop (16 ms event wait): $bareShare % of one core over $seconds s"
 echo "home screen: $homeShare % of one core ($(ratio "$homeShare" "$bareShare") x the bare loop)"
 if [ "${onMap:-0}" -ge 1 ]; then
-  echo "after Play (${level:+level $level on }the level screen until the map is built): $mapShare % of one core ($(ratio "$mapShare" "$bareShare") x the bare loop)"
+  where="the map"
+  if [ -n "$level" ]; then
+    where="level $level on the level screen"
+  fi
+  echo "after Play ($where): $mapShare % of one core ($(ratio "$mapShare" "$bareShare") x the bare loop)"
 else
   echo "after Play: the click on Play did not arrive; not measured" >&2
   exit 1

@@ -16,6 +16,7 @@
 #include "progression/CurrentGameData.h"
 #include "progression/GameManager.h"
 #include "progression/ImageChange.h"
+#include "progression/LanguageUISetting.h"
 #include "progression/Login.h"
 
 #include <algorithm>
@@ -100,7 +101,17 @@ json Upper(const std::vector<std::string>& words) {
 }
 } // namespace
 
+namespace {
+// The texts are set up on the first frame; a level opened before it needs them now.
+void SetUpTexts(GameApp& app) {
+    if (auto* texts = app.GetLoop().Root().GetComponentInChildren<LanguageUISetting>(true)) {
+        texts->EnsureSetUp();
+    }
+}
+} // namespace
+
 void OpenLevel(GameApp& app, int level) {
+    SetUpTexts(app);
     WordGame& game = app.LevelScreen();
     CurrentGameData& data = *game.currentGameDataScr;
     if (level > data.UnlockLevel()) {
@@ -134,6 +145,7 @@ void AddLevelOps(SimDriver& driver, GameApp& app) {
             data.SetUnlockLevel(level);
         }
         GameManager::Instance().currentLevel = level;
+        SetUpTexts(app);
         // The map raises the selection; the level screen takes the home screen's place when it starts.
         if (auto* map = app.GetLoop().Root().GetComponentInChildren<ImageChange>(true)) {
             map->EnterGame(level);

@@ -1,6 +1,8 @@
 #include "app/LevelScene.h"
 
 #include "app/LevelShell.h"
+#include "app/LevelTestCanvas.h"
+#include "app/WinPanelScene.h"
 #include "board/ComboCtrl.h"
 #include "board/GridBuilder.h"
 #include "board/InputController.h"
@@ -188,6 +190,7 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData) {
     game->piggyBankCtrlScr = shell->AddComponent<PiggyBankCtrl>();
     game->propHintUIScr = shell->AddComponent<PropHintUI>();
     BuildLevelShell(*game, playerData, {canvasNode, gamePanel, &panels->GetNode(), shell});
+    BuildLevelTestCanvas(*game, *game->UIPanelCtrlScr, canvasNode);
 
     // The way back to the map, on the top bar between the settings button and the level caption.
     Node* topBar = canvasNode->Find("UpPanel");
@@ -197,6 +200,7 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData) {
     back->preserveAspect = true;
     game->BackToMapButton = back->GetNode().AddComponent<Button>();
     game->BackToMapButton->onClick.Subscribe([game] { game->LeaveGame(); });
+    BuildWinPanel(*game, playerData, &panels->GetNode());
 
     // The level's ads, the shop's pending offers and the in-level offer panel.
     Node* store = Node::Create("LevelStore", &panels->GetNode());

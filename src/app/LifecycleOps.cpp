@@ -1,5 +1,5 @@
-// Driver ops of a level's life: leaving to the map, going on from the win
-// panel, and the snapshot's keys for the screen, the level counters, the two
+// Driver ops of a level's life: leaving to the map (going on from the win
+// panel is in WinPanelOps.cpp), and the snapshot's keys for the screen, the level counters, the two
 // progress saves and the covers and blockers.
 #include "app/GameApp.h"
 #include "app/SimOps.h"
@@ -62,15 +62,6 @@ void AddLifecycleOps(SimDriver& driver, GameApp& app) {
         runtime->QueuePointer(UiRuntime::PointerPhase::Up, 0, centre);
         loop.AdvanceFrames(1);
         return json{{"left", game.leaveCount != before}};
-    });
-
-    // {"op":"next"}: the win panel's button to go on.
-    driver.AddOp("next", [&game](const json&) {
-        if (game.UIPanelCtrlScr == nullptr || !game.UIPanelCtrlScr->WinPanelShown() || !Shown(game.InGameCanvas)) {
-            throw DriverError("the win panel is not shown");
-        }
-        game.NextGameLogic();
-        return json{{"level", GameManager::Instance().currentLevel}};
     });
 
     driver.AddStateKey("screen", [&loop, &game] { return Screen(loop, game); });

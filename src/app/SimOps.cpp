@@ -24,6 +24,7 @@ void AddGameOps(SimDriver& driver, GameApp& app) {
     AddBoardOps(driver, app);
     AddLevelOps(driver, app);
     AddLifecycleOps(driver, app);
+    AddWinPanelOps(driver, app);
     AddShellOps(driver, app);
     AddMapOps(driver, app);
     AddHintOps(driver, app);

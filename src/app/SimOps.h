@@ -12,6 +12,7 @@ void AddPlayerDataOps(SimDriver& driver);
 void AddBoardOps(SimDriver& driver, GameApp& app);
 void AddLevelOps(SimDriver& driver, GameApp& app);
 void AddLifecycleOps(SimDriver& driver, GameApp& app);
+void AddWinPanelOps(SimDriver& driver, GameApp& app);
 void AddShellOps(SimDriver& driver, GameApp& app);
 void AddMapOps(SimDriver& driver, GameApp& app);
 void AddHintOps(SimDriver& driver, GameApp& app);

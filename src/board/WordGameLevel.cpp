@@ -535,11 +535,13 @@ bool WordGame::DetectOneTimeOffer(int index) {
 // ---- Test switches ----
 
 void WordGame::InitTestLogic() {
+    // The tools' button shows only in a non-release build; their panel opens from it.
     const bool release = GameManager::Instance().Release;
-    for (Node* part : {testCanvas, testCanvasButton}) {
-        if (part != nullptr) {
-            part->SetActive(!release);
-        }
+    if (testCanvasButton != nullptr) {
+        testCanvasButton->SetActive(!release);
+    }
+    if (testCanvas != nullptr && release) {
+        testCanvas->SetActive(false);
     }
     Log::SetEnabled(!release);
     if (!release) {

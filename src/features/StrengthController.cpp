@@ -1,7 +1,9 @@
 #include "features/StrengthController.h"
 
 #include "platform/Log.h"
-#include "platform/Routine.h"
+#include "platform/Loop.h"
+
+#include <utility>
 
 void StrengthController::SetupStrengthController(const Strength& strength, const StrengthContent& productContent) {
     StrengthSetting = strength;
@@ -21,18 +23,16 @@ void StrengthController::HideStrengthBar(bool gain) {
 }
 
 bool StrengthController::TryUseStrength(Node* target, std::function<void()> flyFinish, float flyTime, bool fromMap) {
-    (void)target;
     (void)flyTime;
-    (void)fromMap;
     ++strengthSpent;
+    lastTarget = target;
     Log::Line(kTypeName, "energy spent (" + std::to_string(strengthSpent) + " this run)");
-    StartCoroutine(FlyIcon(std::move(flyFinish)));
+    // The flight is the loop's, so the win panel's lands while the map is hidden under the level
+    // screen; one from the map is cut off when the player leaves the map before it lands.
+    Loop::Current().After(kFlightSeconds, [this, fromMap, finish = std::move(flyFinish)] {
+        if (finish && (!fromMap || GetNode().ActiveInHierarchy())) {
+            finish();
+        }
+    });
     return true;
-}
-
-Routine StrengthController::FlyIcon(std::function<void()> flyFinish) {
-    co_await WaitSeconds(kFlightSeconds);
-    if (flyFinish) {
-        flyFinish();
-    }
 }

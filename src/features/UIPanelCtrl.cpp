@@ -444,7 +444,7 @@ void UIPanelCtrl::ShowWinPanel(bool newest) {
 void UIPanelCtrl::HideWinPanel() {
     winPanelShown_ = false;
     if (WinPanelCtrlScr != nullptr) {
-        WinPanelCtrlScr->shown = false;
+        WinPanelCtrlScr->HideWinPanel();
     }
 }
 

@@ -50,6 +50,10 @@ bool GameManager::isScreenSupportBanner() const {
     return static_cast<float>(height) / static_cast<float>(width) <= 1.7777778f;
 }
 
+bool GameManager::IsOldCashUser() const {
+    return SettingsStore::Shared().GetInt(CurrentGameData::cashOldUser) == 1;
+}
+
 bool GameManager::DetectCashLevel(int level) const {
     if ((languageType != 0 && languageType != 1) || !WindfallData::CashDic.contains(level) ||
         !CurrentGameData::IsWindfallUser() || CurrentGameDataScr == nullptr ||

@@ -41,4 +41,6 @@ public:
     // Whether `level` pays cash to this player: English or German, a level of the cash
     // table, an eligible player, today's cash count not used up, the level not cashed yet.
     bool DetectCashLevel(int level) const;
+    // Whether the player had the game before cash rewards existed (the stored "cashOldUser").
+    bool IsOldCashUser() const;
 };

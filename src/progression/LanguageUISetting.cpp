@@ -142,6 +142,7 @@ bool LanguageUISetting::BuildTextTable(std::string_view resourceText, int langua
 }
 
 void LanguageUISetting::SetUplanguageUI() {
+    setUp_ = true;
     const int languageType = GameManager::Instance().getLanguageType();
     DisplayWord.Clear();
     if (auto text = Resources::LoadText("DisplayWord")) {

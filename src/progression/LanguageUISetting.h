@@ -216,11 +216,19 @@ public:
 
     // Runs once when the component starts.
     void SetUplanguageUI();
+    // Sets the texts up now unless done: for a level opened before the first frame (the driver's and the
+    // window's direct ways into a level), whose caption would otherwise show its text key.
+    void EnsureSetUp() {
+        if (!setUp_) {
+            SetUplanguageUI();
+        }
+    }
 
 protected:
-    void Start() override { SetUplanguageUI(); }
+    void Start() override { EnsureSetUp(); }
 
 private:
     void FillLabels();
     void FillPictures(int languageType);
+    bool setUp_ = false;
 };

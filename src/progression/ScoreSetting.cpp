@@ -18,21 +18,8 @@ std::string RowError(std::size_t index, const std::string& what) {
 
 // The double a float's shortest decimal form reads as, so 5.9f is stored as 5.9
 // and not as 5.900000095367432.
-// (Found by precision rather than with std::to_chars, whose floating-point
-// forms the browser build's standard library lacks.)
 double ShortestDecimal(float value) {
-    if (!std::isfinite(value)) {
-        return value;
-    }
-    std::array<char, 48> text{};
-    for (int digits = 1; digits <= std::numeric_limits<float>::max_digits10; ++digits) {
-        std::snprintf(text.data(), text.size(), "%.*g", digits, static_cast<double>(value));
-        const double shortest = std::strtod(text.data(), nullptr);
-        if (static_cast<float>(shortest) == value) {
-            return shortest;
-        }
-    }
-    return value;
+    return std::isfinite(value) ? std::strtod(ScoreSetting::ShortestText(value).c_str(), nullptr) : value;
 }
 } // namespace
 
@@ -166,4 +153,20 @@ std::optional<std::size_t> ScoreCreate::BuildScore(const std::filesystem::path& 
     }
     Log::Line("ScoreCreate", std::to_string(setting.ScoreList.size()) + " rows");
     return setting.ScoreList.size();
+}
+
+// Found by precision rather than with std::to_chars, whose floating-point forms the browser
+// build's standard library lacks; fixed-point, as ranks are percentages.
+std::string ScoreSetting::ShortestText(float value) {
+    std::array<char, 64> text{};
+    if (std::isfinite(value) && std::fabs(value) < 1e9f) {
+        for (int decimals = 0; decimals <= 12; ++decimals) {
+            std::snprintf(text.data(), text.size(), "%.*f", decimals, static_cast<double>(value));
+            if (static_cast<float>(std::strtod(text.data(), nullptr)) == value) {
+                return text.data();
+            }
+        }
+    }
+    std::snprintf(text.data(), text.size(), "%.9g", static_cast<double>(value));
+    return text.data();
 }

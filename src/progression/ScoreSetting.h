@@ -37,6 +37,8 @@ struct ScoreSetting {
     // score, otherwise the rank of the last row whose score is at most
     // `totalScore`. Nothing when `startIndex` is past the table's end.
     std::optional<float> RankFor(int totalScore, std::size_t startIndex = 0) const;
+    // A rank in its shortest decimal form: 90 gives "90", 85.5 gives "85.5".
+    static std::string ShortestText(float value);
 };
 
 // Authoring: fills ScoreSetting from the JSON text resource "score" (an array

@@ -1,26 +1,146 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/Routine.h"
+#include "platform/Vector2.h"
+#include "progression/ScoreSetting.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
-// The win panel. For now it is reset at each level start and told when a
-// level is won; its score count, chapter bar and rewards build on it.
+class Button;
+class CashRewardView;
+class CoinMove;
+class CurrentGameData;
+class DownPanelCtrl;
+class EmotionPanelUI;
+class Image;
+class Node;
+class RatingPanelController;
+class SolvedWordFlowLayout;
+class StrengthController;
+class Text;
+class UIPanelCtrl;
+class UpPanelCtrl;
+class VideoPanelUI;
+class WinBibleMove;
+class WordGame;
+struct WindfallReward;
+
+// The win panel: after a won level it shows the level's title, theme and
+// words, counts the total score up, moves the ten-step chapter bar, shows the
+// percentile line, pays the chapter reward at a chapter's end (more for a
+// rewarded video), may run a cash reward, and offers the Next button.
 class WinPanelCtrl : public Component {
 public:
     static constexpr const char* kTypeName = "WinPanelCtrl";
     std::string_view TypeName() const override { return kTypeName; }
+    // The chapter bar's scale while the panel plays, and how it shrinks away.
+    static constexpr float kBarScale = 1.343651f;
+    static constexpr float kBarShrinkPerFrame = 0.07f;
+    // The cash library's answer is waited for no longer than this.
+    static constexpr double kCashAnswerSeconds = 10.0;
 
-    bool shown = false;
-    bool newLevelWon = false;
-    int resets = 0;
+    // Texts.
+    Text* LevelText = nullptr;
+    Text* ThemeText = nullptr;
+    Text* PercentageText = nullptr;
+    Text* solvedText = nullptr;
+    Text* TotalScoreText = nullptr;
+    Text* beatenText = nullptr;
+    // The chapter bar and the panel's parts.
+    Image* PercentageImage = nullptr;
+    Node* PercentageObject = nullptr;
+    Node* BarCelebra = nullptr;
+    Node* BoxObject = nullptr;
+    Node* FlowerObject = nullptr;
+    Node* BlockPanel = nullptr;
+    Node* WinPanel = nullptr;
+    Node* ScoreObjectAni = nullptr;
+    // The Next button, its energy icon and its label.
+    Node* NextLevel = nullptr;
+    Button* NextBtn = nullptr;
+    Node* NextBtnTarget = nullptr;
+    Text* NextBtnText = nullptr;
+    std::vector<CoinMove*> MoneyMoveObject; // four coins
+    std::vector<Node*> CashBox;             // two objects
+    std::vector<Node*> CashBoxB;            // two objects
+    Node* BibleButton = nullptr;
 
-    void InitialWinPanel() {
-        shown = false;
-        ++resets;
-    }
-    void ShowWinPanel(bool newLevel) {
-        shown = true;
-        newLevelWon = newLevel;
-    }
+    // Collaborators.
+    CurrentGameData* currentGameDataScr = nullptr;
+    SolvedWordFlowLayout* flowLayoutGroupScr = nullptr;
+    RatingPanelController* ratingPanelControllerScr = nullptr;
+    UIPanelCtrl* UIPanelCtrlScr = nullptr;
+    UpPanelCtrl* upPanelCtrlScr = nullptr;
+    DownPanelCtrl* downPanelCtrlScr = nullptr;
+    VideoPanelUI* VideoPanelUIScr = nullptr;
+    ScoreSetting scoreSettingData;
+    EmotionPanelUI* emotionPanelUIScr = nullptr;
+    CashRewardView* cashRewardViewScr = nullptr;
+    WinBibleMove* winBibleMoveScr = nullptr;
+    StrengthController* strengthControllerScr = nullptr;
+    WordGame* wordGameScr = nullptr;
+
+    // State.
+    bool isNewLevel = false;
+    float realGainMoney = 0.0f;
+    bool cashSuccess = false;
+    bool updateCashFinish = false;
+    bool updateCashSuccess = false;
+    Vector2 cashOriUserA{0.0f, 20.0f};
+
+    // The chest of this win was opened; chests opened since launch.
+    bool chestOpen = false;
+    int chestOpens = 0;
+    // How the last win sequence ended: "" while it runs, else "chapterReward", "cash", "cashFailed", "next".
+    std::string ending;
+    // The chapter bar's value as the player sees it (the fill times ten).
+    float BarValue() const;
+    bool Shown() const;
+    // The way on was taken: the next level (or the map) was asked for; or it is on its way (the
+    // Next button's energy icon flies, or the claimed chapter reward's coins do).
+    bool GoingOn() const { return goingOn_; }
+    bool GoingOnSoon() const { return !goingOn_ && (energySpent_ || claimed_); }
+
+    WinPanelCtrl();
+
+    void ShowWinPanel(bool newLevel);
+    void InitialWinPanel();
+    // Level start: the panel and its chapter-reward panel close.
+    void HideWinPanel();
+    void CliamWithoutAD();
+    void CliamWithAD();
+    void NextGame();
+    void EnterNextGame();
+    int getScore() const;
+    // The percentile line's rank for total score `score` walking the table from `start`: "" past its end.
+    std::string RankText(int score, int start) const;
+
+    // Callbacks of the cash library, also reachable by name.
+    void FinishedCashUpdate(bool success);
+    void LanuchCashFinish(bool success, const WindfallReward& reward);
+
+protected:
+    void Start() override;
+
+private:
+    void ShowCashBox();
+    void NextIconToggle(bool show);
+    void OnVideoFinish();
+    void UploadWindfallCurrenctStat(const std::string& tag);
+    Routine ProgressAnimation(bool newLevel);
+    Routine CashBranch();
+    Routine ShrinkProgress();
+    Routine ScoreChange();
+    Routine PercentageBarAni(int count);
+    Routine RewardAchieve();
+    Routine FinishClaimIE();
+    void SetAnimatorBool(Node* node, const char* name, bool value);
+
+    bool claimed_ = false;      // the chapter reward was claimed (paid once)
+    bool videoPending_ = false; // a rewarded video was asked for
+    bool goingOn_ = false;      // the next level was asked for
+    bool energySpent_ = false;  // the Next button's energy is flying
 };

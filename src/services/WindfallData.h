@@ -3,9 +3,11 @@
 #include "platform/Component.h"
 
 #include <map>
+#include <vector>
 
 // The cash-reward data of the player (cash tables and eligibility); it lives
-// on the same object as the player data store.
+// on the same object as the player data store. The tables themselves are
+// loaded by the cash feature; until then they are empty and no level pays.
 class WindfallData : public Component {
 public:
     static constexpr const char* kTypeName = "WindfallData";
@@ -16,4 +18,18 @@ public:
     // Level to the cash it pays, from the cash tables (empty until they are loaded).
     static inline std::map<int, float> CashDic;
     void SetUpWindfallData() { setUp = true; }
+
+    // Amounts in file order; amount -> the library's event id that pays it.
+    static inline std::vector<float> CashSettingList;
+    static inline std::map<float, int> CashSettingDic;
+
+    // The amount the current level pays, by the balance rules.
+    float GetCashReward() const;
+    // Whether an uncollected cash level lies within the current block's bound.
+    bool HasAvailableCashLevel() const;
+    bool HasAvailableCashInEightLevel() const;
+    bool HasBothCashBox() const;
+
+private:
+    bool AnyUncollectedUpTo(int bound) const;
 };

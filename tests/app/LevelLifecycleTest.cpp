@@ -104,7 +104,8 @@ TEST_F(LevelLifecycle, GoingOnAfterAWinDependsOnTheLevelWon) {
         EXPECT_EQ(state["unlockLevel"], c.unlockAfter);
         EXPECT_EQ(Send({{"op", "store"}})["store"]["NowLevel"], c.level + 1);
         Send({{"op", "next"}});
-        Advance(3);
+        // At a chapter's end the way on is the reward's claim, whose coins fly first.
+        Advance(5);
         state = State();
         EXPECT_EQ(state["screen"], c.screenAfterNext);
         EXPECT_EQ(state["level"], c.levelAfterNext);

@@ -476,3 +476,63 @@ def _app_icon(svg, w, h):
         svg.add(group(inner, transform=f"rotate({rot} {x:.1f} {y:.1f})"))
     ic.coin(svg, w * 0.78, h * 0.78, w * 0.24)
     ic.sparkle(svg, w * 0.2, h * 0.2, w * 0.1)
+
+
+# ---------------------------------------------------------------- win panel
+
+def _chest_body(svg, w, h):
+    svg.add(rrect(w * 0.1, h * 0.42, w * 0.8, h * 0.5, w * 0.06, fill=darker(ORANGE, 0.35)))
+    glossy_rrect(svg, w * 0.1, h * 0.4, w * 0.8, h * 0.5, w * 0.06, darker(ORANGE, 0.15), depth=h * 0.04,
+                 shadow_dy=h * 0.02, highlight=False)
+    for x in (0.22, 0.72):
+        svg.add(rrect(w * x, h * 0.4, w * 0.06, h * 0.5, w * 0.02, fill=GOLD, stroke=GOLD_DARK, stroke_width=3))
+
+
+@painter(r"UI/chest")
+def _chest(svg, w, h):
+    _chest_body(svg, w, h)
+    glossy_rrect(svg, w * 0.08, h * 0.16, w * 0.84, h * 0.3, w * 0.12, ORANGE, depth=h * 0.04, shadow_dy=0)
+    for x in (0.22, 0.72):
+        svg.add(rrect(w * x, h * 0.16, w * 0.06, h * 0.3, w * 0.02, fill=GOLD, stroke=GOLD_DARK, stroke_width=3))
+    glossy_circle(svg, w * 0.5, h * 0.47, w * 0.09, GOLD, shadow_dy=0)
+    svg.add(rrect(w * 0.485, h * 0.45, w * 0.03, h * 0.07, w * 0.01, fill=GOLD_DARK))
+
+
+@painter(r"UI/chest_open")
+def _chest_open(svg, w, h):
+    ic.rays(svg, w * 0.5, h * 0.4, w * 0.5, n=14, opacity=0.7)
+    glossy_rrect(svg, w * 0.1, h * 0.04, w * 0.8, h * 0.2, w * 0.08, ORANGE, depth=h * 0.03, shadow_dy=0)
+    for x in (0.22, 0.72):
+        svg.add(rrect(w * x, h * 0.04, w * 0.06, h * 0.2, w * 0.02, fill=GOLD, stroke=GOLD_DARK, stroke_width=3))
+    svg.add(rrect(w * 0.14, h * 0.2, w * 0.72, h * 0.06, w * 0.02, fill=darker(ORANGE, 0.45)))
+    _chest_body(svg, w, h)
+    for i, (x, y) in enumerate(((0.34, 0.38), (0.5, 0.33), (0.66, 0.38), (0.42, 0.44), (0.58, 0.44))):
+        ic.coin(svg, w * x, h * y, w * 0.2, shadow_on=False)
+    ic.sparkle(svg, w * 0.2, h * 0.24, w * 0.12)
+    ic.sparkle(svg, w * 0.82, h * 0.3, w * 0.1)
+
+
+@painter(r"UI/emotion_([123])")
+def _emotion(svg, w, h, n):
+    color = {"1": SKY, "2": SUN, "3": PINK}[n]
+    glossy_circle(svg, w / 2, h / 2, w * 0.44, color, shadow_dy=w * 0.03)
+    for x in (0.36, 0.64):
+        svg.add(ellipse(w * x, h * 0.42, w * 0.05, h * 0.07, fill=NAVY))
+    if n == "1":
+        d = f"M{w * 0.34:.1f},{h * 0.68:.1f} L{w * 0.66:.1f},{h * 0.68:.1f}"
+    elif n == "2":
+        d = f"M{w * 0.32:.1f},{h * 0.6:.1f} Q{w * 0.5:.1f},{h * 0.76:.1f} {w * 0.68:.1f},{h * 0.6:.1f}"
+    else:
+        d = f"M{w * 0.28:.1f},{h * 0.56:.1f} Q{w * 0.5:.1f},{h * 0.9:.1f} {w * 0.72:.1f},{h * 0.56:.1f} Z"
+    svg.add(path(d, fill=NAVY if n == "3" else "none", stroke=NAVY, stroke_width=w * 0.06,
+                 stroke_linecap="round", stroke_linejoin="round"))
+
+
+@painter(r"UI/rays")
+def _rays(svg, w, h):
+    ic.rays(svg, w / 2, h / 2, w / 2, n=16, opacity=0.75)
+
+
+@painter(r"UI/video")
+def _video(svg, w, h):
+    ic.play_badge(svg, w / 2, h / 2, w * 0.95)

@@ -28,6 +28,7 @@ bool RunScript(GameApp& app, const std::filesystem::path& file) {
     SimDriver driver(app.GetLoop(), std::make_shared<ManualClockSource>());
     AddLevelOps(driver, app);
     AddPlayerDataOps(driver);           // "store", to set counts and coins for a screenshot
+    AddWinPanelOps(driver, app);        // "solve-word", "next", "claim", to show the win panel
     AddUiOps(driver, app.GetLoop());    // "tap", to open a panel for a screenshot
     AddBibleOps(driver, app.GetLoop()); // "open-verse-book"
     AddLifecycleOps(driver, app);       // "leave", back to the map
@@ -46,7 +47,7 @@ const char* kWindowOptions =
     "  --screenshot FILE     save a PNG of the window, then exit...\n"
     "  --after SECONDS       ...this long after the start (default 1)\n"
     "  --level N             open level N at once (unlocked first if need be)\n"
-    "  --script FILE         play driver lines (start-level, swipe, store, tap, advance) first\n"
+    "  --script FILE         play driver lines (start-level, swipe, store, tap, solve-word, advance) first\n"
     "  --no-sound            do not open the sound device\n"
     "  --quit-after-first-frame  exit once the first frame is shown, printing when (start-up benchmark)\n";
 

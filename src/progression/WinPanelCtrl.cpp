@@ -1,0 +1,627 @@
+#include "progression/WinPanelCtrl.h"
+
+#include "board/SolvedWordFlowLayout.h"
+#include "board/WordGame.h"
+#include "features/CoinMove.h"
+#include "features/DownPanelCtrl.h"
+#include "features/EmotionPanelUI.h"
+#include "features/RatingPanelController.h"
+#include "features/Sound.h"
+#include "features/StrengthController.h"
+#include "features/UIPanelCtrl.h"
+#include "features/UpPanelCtrl.h"
+#include "features/VideoPanelUI.h"
+#include "level/WordText.h"
+#include "platform/Animator.h"
+#include "platform/Graphic.h"
+#include "platform/Log.h"
+#include "platform/Loop.h"
+#include "platform/Node.h"
+#include "platform/Text.h"
+#include "platform/Widgets.h"
+#include "progression/BibleManager.h"
+#include "progression/CurrentGameData.h"
+#include "progression/GameManager.h"
+#include "progression/LanguageUISetting.h"
+#include "progression/WinBibleMove.h"
+#include "services/CashRewardView.h"
+#include "services/CompanySDKInterfaces.h"
+#include "services/WindfallData.h"
+#include "services/WindfallSDK.h"
+#include "services/ZorbUtil.h"
+#include "store/AdsManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+constexpr int kBible = 4;
+
+void Show(Node* node, bool shown) {
+    if (node != nullptr) {
+        node->SetActive(shown);
+    }
+}
+
+void Show(Graphic* graphic, bool shown) {
+    if (graphic != nullptr) {
+        graphic->GetNode().SetActive(shown);
+    }
+}
+
+void Play(int clip) {
+    Sound::Instance().playMusic(clip, 1.0f, false);
+}
+
+void Upload103(const std::string& operation, const std::string& object, const std::string& entrance,
+               const std::string& tab) {
+    CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103, operation, object, entrance, tab);
+}
+
+// Levels done in a chapter of ten, for any level number.
+int ChapterStep(int value) {
+    return ((value % 10) + 10) % 10;
+}
+
+std::string Decimal(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
+
+std::string TableText(const char* key) {
+    return LanguageUISetting::DisplayWord[key];
+}
+} // namespace
+
+WinPanelCtrl::WinPanelCtrl() {
+    DefineOperation("NextGame", [this] { NextGame(); });
+    DefineOperation("CliamWithoutAD", [this] { CliamWithoutAD(); });
+    DefineOperation("CliamWithAD", [this] { CliamWithAD(); });
+    DefineOperation<bool>("FinishedCashUpdate", [this](bool success) { FinishedCashUpdate(success); });
+}
+
+// Short screens (wider than 9:16) show the panel smaller and a little lower;
+// the Bible edition's panel, which carries the Bible button too, a little less so.
+void WinPanelCtrl::Start() {
+    const auto [width, height] = ZorbUtil::GetScreenSize();
+    if (width <= 0 || static_cast<float>(height) / static_cast<float>(width) >= 1.777777f) {
+        return;
+    }
+    const bool bible = GameManager::Instance().getLanguageType() == kBible;
+    const float scale = bible ? 0.9f : 0.8f;
+    const Vector2 position = bible ? Vector2{0.0f, -70.0f} : Vector2{0.0f, -50.0f};
+    Node* cashView = cashRewardViewScr != nullptr ? &cashRewardViewScr->GetNode() : nullptr;
+    for (Node* node : {WinPanel, cashView}) {
+        if (node != nullptr) {
+            node->Rect().localScale = {scale, scale};
+            node->Rect().anchoredPosition = position;
+        }
+    }
+}
+
+int WinPanelCtrl::getScore() const {
+    const int unlocked = currentGameDataScr != nullptr ? currentGameDataScr->UnlockLevel() : 1;
+    const int bonusWords = currentGameDataScr != nullptr ? currentGameDataScr->returnExistExtraWords() : 0;
+    const auto& list = scoreSettingData.ScoreList;
+    if (unlocked <= 1 || list.empty()) {
+        return bonusWords;
+    }
+    // A player beyond the table's last row keeps its score rather than reading past it.
+    const std::size_t row = std::min(static_cast<std::size_t>(unlocked - 2), list.size() - 1);
+    return list[row].score + bonusWords;
+}
+
+std::string WinPanelCtrl::RankText(int score, int start) const {
+    if (start < 0) {
+        return "";
+    }
+    const std::optional<float> rank = scoreSettingData.RankFor(score, static_cast<std::size_t>(start));
+    return rank ? ScoreSetting::ShortestText(*rank) : "";
+}
+
+float WinPanelCtrl::BarValue() const {
+    return PercentageImage != nullptr ? PercentageImage->fillAmount * 10.0f : 0.0f;
+}
+
+bool WinPanelCtrl::Shown() const {
+    return WinPanel != nullptr && WinPanel->ActiveInHierarchy();
+}
+
+void WinPanelCtrl::SetAnimatorBool(Node* node, const char* name, bool value) {
+    if (node == nullptr) {
+        return;
+    }
+    if (auto* animator = node->GetComponent<Animator>()) {
+        animator->SetBool(name, value);
+    }
+}
+
+// ---- Opening ----
+
+void WinPanelCtrl::ShowWinPanel(bool newLevel) {
+    StopAllCoroutines();
+    ending.clear();
+    chestOpen = false;
+    claimed_ = false;
+    videoPending_ = false;
+    goingOn_ = false;
+    energySpent_ = false;
+    CurrentGameData& data = *currentGameDataScr;
+    GameManager& manager = GameManager::Instance();
+    isNewLevel = newLevel;
+    if (winBibleMoveScr != nullptr) {
+        winBibleMoveScr->ResetBibleMove();
+    }
+    if (strengthControllerScr == nullptr) {
+        // The energy controller sits on the map, which may be built after the level screen.
+        strengthControllerScr = data.strengthControllerScr;
+    }
+    if (strengthControllerScr != nullptr) {
+        strengthControllerScr->ShowUpStrengthBarView(true);
+    }
+    const int unlocked = data.UnlockLevel();
+    int start = 0;
+    if (newLevel) {
+        data.SetChapterUnlockRewardCount(ChapterStep(unlocked - 1));
+        start = ChapterStep(unlocked - 2);
+        if (winBibleMoveScr != nullptr) {
+            winBibleMoveScr->moveBibleCashMove();
+        }
+        const bool bible = manager.getLanguageType() == kBible;
+        Show(BibleButton, bible);
+        if (bible) {
+            BibleManager::SetPropPointClicked(false);
+        }
+    } else {
+        Show(BibleButton, false);
+        start = ChapterStep(unlocked - 1);
+    }
+    ShowCashBox();
+    if (PercentageText != nullptr) {
+        PercentageText->text = std::to_string(start) + "/10";
+    }
+    if (PercentageImage != nullptr) {
+        PercentageImage->fillAmount = static_cast<float>(start) / 10.0f;
+    }
+    Show(BlockPanel, true);
+    Show(NextLevel, false);
+    Show(TotalScoreText, false);
+    Show(TotalScoreText, true);
+    if (PercentageObject != nullptr) {
+        PercentageObject->Rect().localScale = {kBarScale, kBarScale};
+        PercentageObject->SetActive(true);
+    }
+    Play(17);
+    Show(WinPanel, true);
+    if (flowLayoutGroupScr != nullptr) {
+        flowLayoutGroupScr->ResetSolvedWord();
+    }
+    if (LevelText != nullptr) {
+        LevelText->text = LanguageUISetting::ReplaceNumber(TableText(LanguageUISetting::win_title),
+                                                           std::to_string(manager.currentLevel));
+    }
+    const LevelRecord& record = CurrentGameData::gameData;
+    if (ThemeText != nullptr) {
+        ThemeText->text = WordText::ToUpper(record.theme);
+    }
+    Upload103("word_coin_after", std::to_string(data.Money()), "", std::to_string(manager.currentLevel));
+    StartCoroutine(ProgressAnimation(newLevel));
+    if (solvedText != nullptr) {
+        std::string words;
+        for (const ThemeWordObject& word : record.themeWordList) {
+            words += word.word + "  ";
+        }
+        solvedText->text = words;
+    }
+    // The percentile line. A rank that cannot be read (a table too short) leaves it empty
+    // rather than showing the text with a hole where the number goes.
+    const std::string rank = RankText(getScore(), data.RankIndes());
+    Show(beatenText, false);
+    if (beatenText != nullptr) {
+        beatenText->text =
+            !rank.empty() && rank != "0" && unlocked - 1 > 20
+                ? LanguageUISetting::ReplaceNumber(TableText(LanguageUISetting::win_brilliance_text), rank)
+                : "";
+    }
+}
+
+void WinPanelCtrl::ShowCashBox() {
+    for (Node* box : CashBox) {
+        Show(box, false);
+    }
+    for (Node* box : CashBoxB) {
+        Show(box, false);
+    }
+    const int language = GameManager::Instance().getLanguageType();
+    CurrentGameData& data = *currentGameDataScr;
+    if ((language != 0 && language != 1) || data.WindfallUser() != "1" || !data.CashDailyCountAvailable() ||
+        data.windfallData == nullptr || CashBox.size() < 2) {
+        return;
+    }
+    Show(CashBox[data.windfallData->HasAvailableCashLevel() ? 0 : 1], true);
+    if (GameManager::Instance().IsOldCashUser()) {
+        for (Node* box : CashBox) {
+            if (box != nullptr) {
+                box->Rect().anchoredPosition = cashOriUserA;
+            }
+        }
+    }
+    if (data.windfallData->HasBothCashBox() && CashBoxB.size() >= 2) {
+        Show(CashBoxB[data.windfallData->HasAvailableCashInEightLevel() ? 0 : 1], true);
+    }
+}
+
+void WinPanelCtrl::InitialWinPanel() {
+    if (TotalScoreText != nullptr) {
+        TotalScoreText->text = std::to_string(getScore());
+    }
+    if (upPanelCtrlScr != nullptr) {
+        upPanelCtrlScr->HideUpPanelWin(false);
+    }
+    if (downPanelCtrlScr != nullptr) {
+        downPanelCtrlScr->HideDownPanelWin(false);
+    }
+    if (emotionPanelUIScr != nullptr) {
+        emotionPanelUIScr->EmotionPanelEnd();
+    }
+    Show(BarCelebra, true);
+}
+
+void WinPanelCtrl::HideWinPanel() {
+    // A level started before the sequence ended: nothing of the old win may pop up over it.
+    // (Stopping is marked, not done at once, so this is safe from inside the claim's routine.)
+    StopAllCoroutines();
+    Show(WinPanel, false);
+    Show(BlockPanel, false);
+    if (VideoPanelUIScr != nullptr) {
+        VideoPanelUIScr->GetNode().SetActive(false);
+    }
+}
+
+void WinPanelCtrl::NextIconToggle(bool show) {
+    Show(NextBtnTarget, show);
+    if (NextBtn != nullptr) {
+        NextBtn->SetInteractable(true);
+    }
+    if (NextBtnText != nullptr) {
+        Vector2& position = NextBtnText->GetNode().Rect().anchoredPosition;
+        position = {show ? 38.5f : 7.5f, position.y};
+    }
+}
+
+// ---- The win sequence ----
+
+Routine WinPanelCtrl::ProgressAnimation(bool newLevel) {
+    CurrentGameData& data = *currentGameDataScr;
+    int count = data.ChapterUnlockRewardCount();
+    if (newLevel && count == 0) {
+        count = 10;
+        data.SetMoney(data.Money() + data.GameSettingData.ChapterUnlockReward);
+    }
+    if (upPanelCtrlScr != nullptr) {
+        upPanelCtrlScr->HideUpPanelWin(true);
+    }
+    if (downPanelCtrlScr != nullptr) {
+        downPanelCtrlScr->HideDownPanelWin(true);
+    }
+    NextIconToggle(newLevel && data.UnlockLevel() != data.GameSettingData.QuestOpen);
+    co_await WaitSeconds(0.4);
+
+    if (newLevel && emotionPanelUIScr != nullptr) {
+        emotionPanelUIScr->EmotionPanelShow();
+    }
+    co_await WaitSeconds(0.4);
+
+    Play(16);
+    if (PercentageText != nullptr) {
+        PercentageText->text = std::to_string(count) + "/10";
+    }
+    StartCoroutine(ScoreChange());
+    if (newLevel && PercentageText != nullptr) {
+        SetAnimatorBool(&PercentageText->GetNode(), "Play", true);
+    }
+    co_await WaitSeconds(0.25);
+
+    StartCoroutine(PercentageBarAni(count));
+    if (count == 10) {
+        SetAnimatorBool(BoxObject, "open", true);
+        chestOpen = true;
+        ++chestOpens;
+        co_await WaitSeconds(1.0);
+        SetAnimatorBool(beatenText != nullptr ? &beatenText->GetNode() : nullptr, "disappear", true);
+        SetAnimatorBool(FlowerObject, "disappear", true);
+        co_await WaitSeconds(1.0);
+        co_await ShrinkProgress();
+        if (ratingPanelControllerScr != nullptr) {
+            ratingPanelControllerScr->OnPlayerFinishGame();
+        }
+        if (VideoPanelUIScr != nullptr) {
+            VideoPanelUIScr->ShowVideoPanel();
+        }
+        ending = "chapterReward";
+        co_return;
+    }
+    if (GameManager::Instance().DetectCashLevel(GameManager::Instance().currentLevel)) {
+        co_await CashBranch();
+        co_return;
+    }
+    Show(NextLevel, true);
+    if (ratingPanelControllerScr != nullptr) {
+        ratingPanelControllerScr->OnPlayerFinishGame();
+    }
+    ending = "next";
+    co_await WaitSeconds(0.5);
+    if (ratingPanelControllerScr != nullptr) {
+        ratingPanelControllerScr->HandleRatingPanel();
+    }
+    if (UIPanelCtrlScr != nullptr) {
+        UIPanelCtrlScr->UpdateUI();
+    }
+}
+
+Routine WinPanelCtrl::ShrinkProgress() {
+    if (PercentageObject == nullptr) {
+        co_return;
+    }
+    while (PercentageObject->Rect().localScale.x > 0.3f) {
+        Vector2& scale = PercentageObject->Rect().localScale;
+        scale = {scale.x - kBarShrinkPerFrame, scale.y - kBarShrinkPerFrame};
+        co_await NextFrame();
+    }
+    PercentageObject->SetActive(false);
+}
+
+// The cash library is asked twice (the user's data, then the event that pays); a library that
+// never answers counts as a failure after a while, so the player always gets the Next button.
+Routine WinPanelCtrl::CashBranch() {
+    CurrentGameData& data = *currentGameDataScr;
+    const double deadline = Loop::Current().Time() + kCashAnswerSeconds;
+    if (cashRewardViewScr != nullptr) {
+        cashRewardViewScr->ShowLoadingPanel(true);
+    }
+    updateCashFinish = false;
+    updateCashSuccess = false;
+    WindfallSDK::UpdateUserInfo([this](bool success) { FinishedCashUpdate(success); });
+    while (!updateCashFinish && Loop::Current().Time() < deadline) {
+        co_await NextFrame();
+    }
+    bool paid = false;
+    if (updateCashFinish && updateCashSuccess && cashRewardViewScr != nullptr && data.windfallData != nullptr) {
+        realGainMoney = data.windfallData->GetCashReward();
+        cashRewardViewScr->InitCashRewardView();
+        const auto event = WindfallData::CashSettingDic.find(realGainMoney);
+        if (event != WindfallData::CashSettingDic.end()) {
+            cashSuccess = false;
+            cashRewardViewScr->finishLoad = false;
+            WindfallSDK::LaunchEvent(event->second, [this](bool success, const WindfallReward& reward) {
+                LanuchCashFinish(success, reward);
+            });
+            while (!cashRewardViewScr->finishLoad && Loop::Current().Time() < deadline + kCashAnswerSeconds) {
+                co_await NextFrame();
+            }
+            paid = cashRewardViewScr->finishLoad && cashSuccess;
+        } else {
+            Log::Line(kTypeName, "no cash event for the amount " + Decimal(realGainMoney));
+        }
+    }
+    if (paid) {
+        cashRewardViewScr->InitCashRewardView();
+        SetAnimatorBool(beatenText != nullptr ? &beatenText->GetNode() : nullptr, "disappear", true);
+        SetAnimatorBool(FlowerObject, "disappear", true);
+        co_await WaitSeconds(0.5);
+        co_await ShrinkProgress();
+        Show(beatenText, false);
+        cashRewardViewScr->ShowCashReward();
+        Upload103("word_cash_reward", WindfallSDK::GetCountry(), "", Decimal(realGainMoney));
+        StartCoroutine(RewardAchieve());
+        ending = "cash";
+        co_await WaitSeconds(0.5);
+    } else {
+        if (cashRewardViewScr != nullptr) {
+            cashRewardViewScr->ShowLoadingPanel(false);
+            cashRewardViewScr->ShowCashRewardFail();
+        }
+        ending = "cashFailed";
+        co_await WaitSeconds(0.5);
+    }
+    Show(NextLevel, true);
+    if (ratingPanelControllerScr != nullptr) {
+        ratingPanelControllerScr->OnPlayerFinishGame();
+    }
+}
+
+void WinPanelCtrl::FinishedCashUpdate(bool success) {
+    updateCashSuccess = success;
+    updateCashFinish = true;
+}
+
+void WinPanelCtrl::LanuchCashFinish(bool success, const WindfallReward& reward) {
+    cashSuccess = success;
+    std::string tag = "-1";
+    if (success) {
+        currentGameDataScr->WindfallCashedSuccess();
+        if (cashRewardViewScr != nullptr) {
+            cashRewardViewScr->UpdateCashData(reward.RewardContent);
+        }
+        tag = reward.RewardContent;
+    }
+    if (cashRewardViewScr != nullptr) {
+        cashRewardViewScr->ShowLoadingPanel(false);
+    }
+    if (GameManager::Instance().currentLevel == 4) {
+        UploadWindfallCurrenctStat(tag);
+    }
+}
+
+void WinPanelCtrl::UploadWindfallCurrenctStat(const std::string& tag) {
+    const std::string cash = Decimal(WindfallSDK::GetCash());
+    Upload103("word_response_lv4_cash", tag, WindfallSDK::updateCountry, cash);
+    Upload103("word_response_lv4_exchange", WindfallSDK::updateCurrencySuccess, WindfallSDK::updateCountry, cash);
+}
+
+Routine WinPanelCtrl::RewardAchieve() {
+    co_await WaitSeconds(1.0);
+    const double local = WindfallSDK::GetLocalCurrency();
+    if (local <= 0.0) {
+        co_return;
+    }
+    const double ratio = WindfallSDK::GetCash() / local;
+    if (ratio >= 10.0) {
+        Upload103("word_cash_reach", WindfallSDK::GetCountry(), "", Decimal(ratio));
+    }
+}
+
+// The shown score counts up to the total in half a second: one point every 0.5 / d seconds, the
+// first at once. Counted by elapsed time, so a gain larger than the frames in half a second
+// still takes half a second.
+Routine WinPanelCtrl::ScoreChange() {
+    int shown = 0;
+    if (TotalScoreText != nullptr) {
+        try {
+            shown = std::stoi(TotalScoreText->text);
+        } catch (const std::exception&) {
+            shown = 0;
+        }
+    }
+    const int difference = getScore() - shown;
+    if (difference > 0 && TotalScoreText != nullptr) {
+        const double step = 0.5 / difference;
+        const double start = Loop::Current().Time();
+        int raised = 0;
+        while (true) {
+            const double elapsed = Loop::Current().Time() - start;
+            const int due = std::min(difference, 1 + static_cast<int>(std::floor(elapsed / step + 1e-9)));
+            if (due > raised) {
+                raised = due;
+                TotalScoreText->text = std::to_string(shown + raised);
+            }
+            if (raised >= difference) {
+                break;
+            }
+            co_await NextFrame();
+        }
+    }
+    Show(beatenText, true);
+}
+
+Routine WinPanelCtrl::PercentageBarAni(int count) {
+    if (PercentageImage == nullptr) {
+        co_return;
+    }
+    const float target = static_cast<float>(count) / 10.0f;
+    while (PercentageImage->fillAmount < target) {
+        PercentageImage->fillAmount += 0.005f;
+        co_await NextFrame();
+    }
+    PercentageImage->fillAmount = target;
+}
+
+// ---- The chapter reward ----
+
+void WinPanelCtrl::CliamWithoutAD() {
+    if (claimed_) {
+        return;
+    }
+    claimed_ = true;
+    videoPending_ = false;
+    StartCoroutine(FinishClaimIE());
+    Upload103("word_coin_get", std::to_string(currentGameDataScr->GameSettingData.ChapterUnlockReward), "1",
+              std::to_string(currentGameDataScr->UnlockLevel()));
+}
+
+void WinPanelCtrl::CliamWithAD() {
+    if (claimed_ || videoPending_) {
+        return;
+    }
+    // A video that cannot be shown is a failed one: the plain reward.
+    if (!AdsManager::isRewardedVideoValid(AdsID::AdmobRewardVideoID)) {
+        CliamWithoutAD();
+        return;
+    }
+    videoPending_ = true;
+    AdsManager::Instance().rewardedVideo(
+        AdsID::AdmobRewardVideoID, [this] { OnVideoFinish(); }, [this] { CliamWithoutAD(); });
+}
+
+void WinPanelCtrl::OnVideoFinish() {
+    if (claimed_) {
+        return;
+    }
+    claimed_ = true;
+    videoPending_ = false;
+    CurrentGameData& data = *currentGameDataScr;
+    const GameDataSetting& tuning = data.GameSettingData;
+    data.SetMoney(data.Money() + tuning.WatchVideoReward - tuning.ChapterUnlockReward);
+    if (VideoPanelUIScr != nullptr && VideoPanelUIScr->NoRewardMoney != nullptr) {
+        VideoPanelUIScr->NoRewardMoney->text = "+ " + std::to_string(tuning.WatchVideoReward);
+    }
+    VideoPanelUI::FinishedVideo = true;
+    Upload103("word_coin_get", std::to_string(tuning.WatchVideoReward), "1", std::to_string(data.UnlockLevel()));
+    StartCoroutine(FinishClaimIE());
+}
+
+Routine WinPanelCtrl::FinishClaimIE() {
+    if (VideoPanelUIScr != nullptr) {
+        Show(VideoPanelUIScr->VideoAvaiClaim, false);
+        Show(VideoPanelUIScr->VideoAvaiDecline, false);
+        Show(VideoPanelUIScr->VideoUnAvailableUI, false);
+        if (auto* image = VideoPanelUIScr->GetNode().GetComponent<Image>()) {
+            image->raycastTarget = true;
+        }
+    }
+    for (std::size_t i = 0; i < MoneyMoveObject.size(); ++i) {
+        if (MoneyMoveObject[i] != nullptr) {
+            MoneyMoveObject[i]->move();
+        }
+        if (i + 1 == MoneyMoveObject.size()) {
+            Play(11);
+        }
+        co_await WaitSeconds(i + 1 < MoneyMoveObject.size() ? 0.2 : 0.5);
+    }
+    if (UIPanelCtrlScr != nullptr) {
+        UIPanelCtrlScr->DisplayMoneyAni();
+        UIPanelCtrlScr->UpdateUI();
+    }
+    co_await WaitSeconds(0.8);
+    Show(BarCelebra, false);
+    const bool rating = ratingPanelControllerScr != nullptr && ratingPanelControllerScr->HandleRatingPanel();
+    if (!rating) {
+        if (VideoPanelUIScr != nullptr) {
+            VideoPanelUIScr->GetNode().SetActive(false);
+        }
+        EnterNextGame();
+    }
+}
+
+// ---- Going on ----
+
+void WinPanelCtrl::NextGame() {
+    if (goingOn_ || energySpent_) {
+        return;
+    }
+    if (isNewLevel && NextBtnTarget != nullptr && NextBtnTarget->ActiveSelf() && strengthControllerScr != nullptr) {
+        energySpent_ = strengthControllerScr->TryUseStrength(
+            NextBtnTarget, [this] { EnterNextGame(); }, 2.0f, false);
+        if (energySpent_ && NextBtn != nullptr) {
+            NextBtn->SetInteractable(false);
+        }
+        return;
+    }
+    EnterNextGame();
+}
+
+void WinPanelCtrl::EnterNextGame() {
+    // Once per win: a second tap or a late flight must not start a level twice.
+    if (goingOn_) {
+        return;
+    }
+    goingOn_ = true;
+    if (wordGameScr != nullptr) {
+        wordGameScr->NextGameLogic();
+    }
+    if (cashRewardViewScr != nullptr) {
+        cashRewardViewScr->CollectCashFinish();
+    }
+}
