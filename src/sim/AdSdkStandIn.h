@@ -16,8 +16,12 @@ public:
 
     bool IsRewardedReady(const std::string& adUnitId) const override;
     void ShowRewarded(const std::string& adUnitId) override;
-    // A new run: no video is playing (one cut off by the end of a run never closes).
-    void Reset() { showing_ = false; }
+    // A new run: no video is playing (one cut off by the end of a run never closes)
+    // and no handler of the last run's ad manager is left.
+    void Reset() {
+        showing_ = false;
+        rewardedEvents = {};
+    }
 
     static constexpr const char* kRewardedOperation = "rewarded";
 

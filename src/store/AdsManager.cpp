@@ -16,10 +16,6 @@ void Report(const std::string& operationCode, const std::string& adid, const std
 }
 } // namespace
 
-AdsManager::AdsManager() {
-    DefineOperation("onAdsFinish", [this] { onAdsFinish(); });
-}
-
 void AdsManager::init(const std::string& appid) {
     AdSdk::Shared().Initialize(appid);
     RegisterRewardedHandlers();
@@ -127,6 +123,11 @@ void AdsManager::Update() {
         StartCoroutine(ReloadRewardedAfter(std::move(adid)));
     }
     FailLoadRADIDs.clear();
+}
+
+void AdsManager::OnDestroy() {
+    AdSdk::Shared().rewardedEvents = {};
+    SingletonTemplate<AdsManager>::OnDestroy();
 }
 
 bool AdsManager::Resting() const {

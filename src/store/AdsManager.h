@@ -36,8 +36,6 @@ public:
     bool needRunOnAdsFinish = false;
     bool needRunOnAdsFail = false;
 
-    AdsManager();
-
     // Sets the SDK key, initialises the SDK and registers the event handlers.
     void init(const std::string& appid);
     // Starts loading a rewarded unit.
@@ -55,6 +53,8 @@ public:
 
 protected:
     void Update() override;
+    // The SDK's handlers reach this manager: they go with it.
+    void OnDestroy() override;
 
 private:
     void RegisterRewardedHandlers();

@@ -337,3 +337,12 @@ TEST_F(HintToolsTest, TheDailyNoticeShowsOnceTheBoardHasDroppedIn) {
     EXPECT_EQ(animator->CurrentState(), "Idle");
     EXPECT_EQ(animator->GetInteger("Type"), 0);
 }
+
+TEST_F(HintToolsTest, TheShuffleTutorialShufflesAFifthOfASecondLater) {
+    Start(30);
+    Game().NewGuideShuffle();
+    app->GetLoop().AdvanceFrames(11);
+    EXPECT_EQ(Data().ResetToolCount(), 2) << "the frame before 0.2 seconds have passed";
+    app->GetLoop().AdvanceFrames(1);
+    EXPECT_EQ(Data().ResetToolCount(), 1);
+}

@@ -6,7 +6,10 @@ straight on the board and swipes them, writes those driver commands to a
 script, then starts the window on the same script and saves its picture.
 
 usage: level_screenshot.py BUILD_DIR OUT.png [--edition N] [--level L]
-                           [--words K] [--size WxH]
+                           [--words K] [--size WxH] [--tips T] [--prop-hints P]
+
+--tips and --prop-hints then press the tip and the prop-hint buttons that many
+times (the prop-hint button is offered as after its tutorial).
 """
 import argparse
 import json
@@ -65,6 +68,8 @@ def main():
     parser.add_argument("--level", type=int, default=1)
     parser.add_argument("--words", type=int, default=2)
     parser.add_argument("--size", default="1080x1920")
+    parser.add_argument("--tips", type=int, default=0)
+    parser.add_argument("--prop-hints", type=int, default=0)
     args = parser.parse_args()
 
     sim_path = os.path.join(args.build, "src/app/wordgame-sim")
@@ -72,6 +77,8 @@ def main():
     with tempfile.TemporaryDirectory(prefix="wordgame-shot-") as folder:
         sim = Sim(sim_path, os.path.join(folder, "sim"), args.edition, args.size)
         sim.send({"op": "advance", "seconds": 9})
+        if args.prop_hints:
+            sim.send({"op": "store", "set": {"propHintNewGuide": 1}})
         sim.send({"op": "start-level", "level": args.level})
         sim.send({"op": "advance", "seconds": 3})
         for _ in range(args.words):
@@ -85,6 +92,11 @@ def main():
                 break
             sim.send({"op": "swipe", "from": found[0], "to": found[1]})
             sim.send({"op": "advance", "seconds": 2.5})
+        buttons = "InGameCanvas/GamePanel/DownPanel/HintButtons/"
+        for name, presses in (("TipsButton", args.tips), ("PropHintButton", args.prop_hints)):
+            for _ in range(presses):
+                sim.send({"op": "tap", "path": buttons + name})
+                sim.send({"op": "advance", "seconds": 0.5})
         sim.quit()
         script = os.path.join(folder, "script.jsonl")
         with open(script, "w", encoding="utf-8") as out:
