@@ -86,14 +86,14 @@ void BuildBonusWordPanel(UIPanelCtrl& shell, CurrentGameData& data, Node* panelL
     panel->BounsWordPref = [shellPtr](Node* parent) { return BonusWordItem(parent, shellPtr); };
 
     // The meter and the reward it pays.
-    Image* track = Picture(sheet, "BarTrack", "UI/bar_track", kBottom, {-60.0f, 330.0f}, {600.0f, 50.0f});
-    Image* fill = Picture(&track->GetNode(), "Bar", "UI/bar_fill", kMiddle, {}, {590.0f, 40.0f});
+    Image* track = Picture(sheet, "BarTrack", "UI/bar_track", kBottom, {-90.0f, 330.0f}, {560.0f, 50.0f});
+    Image* fill = Picture(&track->GetNode(), "Bar", "UI/bar_fill", kMiddle, {}, {550.0f, 40.0f});
     fill->type = Image::Type::Filled;
     fill->fillAmount = 0.0f;
     panel->BarImage = fill;
-    Image* coin = Picture(sheet, "Coin", "Board/gold_coin", kBottom, {300.0f, 330.0f}, {72.0f, 72.0f});
-    panel->CountText =
-        Label(&coin->GetNode(), "CountText", "0", 40, kInk, {1.0f, 0.5f}, {70.0f, 0.0f}, {120.0f, 60.0f});
+    Image* coin = Picture(sheet, "Coin", "Board/gold_coin", kBottom, {240.0f, 330.0f}, {72.0f, 72.0f});
+    panel->CountText = Label(&coin->GetNode(), "CountText", "0", 44, kInk, {1.0f, 0.5f}, {70.0f, 0.0f}, {110.0f, 60.0f},
+                             TextAnchor::MiddleLeft);
     panel->CountText->font = "Lato";
 
     Text* remind = TableLabel(sheet, "RemindText", LanguageUISetting::bonus_incomplete, 40, kInk, kBottom,

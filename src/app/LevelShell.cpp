@@ -292,13 +292,13 @@ SettiingInitialization* BuildSettings(Node* panelLayer, CurrentGameData& data, N
     SettingRow(sheetNode, "Notif", "UI/icon_notif", LanguageUISetting::setup_notify, -510.0f, settings->NotifOn,
                settings->NotifOff, [settings] { settings->NotifToggle(); });
     Button* home = PillButton(sheetNode, "HomeButton", "UI/btn_blue", LanguageUISetting::setup_home, kBottom,
-                              {-175.0f, 300.0f}, {330.0f, 120.0f});
+                              {-175.0f, 340.0f}, {330.0f, 120.0f});
     home->onClick.Subscribe([settings] { settings->BackToHome(); });
     Button* shop = PillButton(sheetNode, "ShopButton", "UI/btn_orange", LanguageUISetting::setup_shop, kBottom,
-                              {175.0f, 300.0f}, {330.0f, 120.0f});
+                              {175.0f, 340.0f}, {330.0f, 120.0f});
     settings->ShopButton = shop;
     Button* restore = PillButton(sheetNode, "RestoreButton", "UI/btn_green", LanguageUISetting::setup_restore, kBottom,
-                                 {0.0f, 100.0f}, {680.0f, 120.0f});
+                                 {0.0f, 165.0f}, {680.0f, 120.0f});
     restore->onClick.Subscribe([settings] { settings->RestoreInfo(); });
     // The panel hides itself once its closing animation has run.
     animator->SetController(AnimatorTemplates::Panel("Closed"));

@@ -23,10 +23,11 @@ const Vector2 kMiddle{0.5f, 0.5f};
 } // namespace
 
 void BuildLevelTestCanvas(WordGame& game, UIPanelCtrl& shell, Node* levelCanvas) {
-    // A layer of its own above the level's panels, under the top bar's right edge, clear of the board.
+    // A layer of its own just under the level's panels (so any panel, the win panel or the verse book covers
+    // it), under the top bar's right end, clear of the board.
     Node* layer = UiBuild::CreateFill(levelCanvas, "TestLayer");
     Canvas* canvas = layer->AddComponent<Canvas>();
-    canvas->sortingOrder = 40;
+    canvas->sortingOrder = 9;
     layer->AddComponent<GraphicRaycaster>();
 
     Button* toggle =
