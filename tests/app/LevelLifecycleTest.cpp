@@ -13,9 +13,12 @@
 #include "progression/CurrentGameData.h"
 #include "progression/GameManager.h"
 #include "store/OneTimeOfferInitialization.h"
+#include "support/GameSession.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using nlohmann::json;
 
@@ -26,32 +29,18 @@ protected:
     void SetUp() override {
         OneTimeOfferInitialization::product1ContentsList.clear();
 
-        GameClock::SetSource(clock_);
-        GameClock::Anchor();
-        AppOptions options;
-        options.dataDir = data_.Path();
-        options.seedGiven = true;
-        app_ = std::make_unique<GameApp>(options);
-        driver_ = std::make_unique<SimDriver>(app_->GetLoop(), clock_);
-        AddGameOps(*driver_, *app_);
-        app_->BuildScene();
+        session_.emplace();
     }
     void TearDown() override {
-        driver_.reset();
-        app_.reset();
-        GameClock::SetSource(nullptr);
+        session_.reset();
         OneTimeOfferInitialization::product1ContentsList.clear();
     }
 
-    json Send(const json& request) {
-        json answer = json::parse(driver_->HandleLine(request.dump()));
-        EXPECT_TRUE(answer.value("ok", false)) << request.dump() << " -> " << answer.dump();
-        return answer;
-    }
+    json Send(const json& request) { return session_->Send(request); }
     json State() { return Send({{"op", "state"}})["state"]; }
     void Advance(double seconds) { Send({{"op", "advance"}, {"seconds", seconds}}); }
-    WordGame& Game() { return app_->LevelScreen(); }
-    CurrentGameData& Data() { return app_->PlayerData(); }
+    WordGame& Game() { return session_->app->LevelScreen(); }
+    CurrentGameData& Data() { return session_->app->PlayerData(); }
 
     void Start(int level) {
         Send({{"op", "start-level"}, {"level", level}});
@@ -70,10 +59,7 @@ protected:
         }
     }
 
-    testing_support::TempFolder data_;
-    std::shared_ptr<ManualClockSource> clock_ = std::make_shared<ManualClockSource>();
-    std::unique_ptr<GameApp> app_;
-    std::unique_ptr<SimDriver> driver_;
+    std::optional<testing_support::GameSession> session_;
 };
 
 TEST_F(LevelLifecycle, GoingOnAfterAWinDependsOnTheLevelWon) {
@@ -168,10 +154,10 @@ TEST_F(LevelLifecycle, PausingMidSwipeJudgesItThenSavesOrLogsTheFailedSave) {
     };
     for (const Case c : {Case{"the save is written", false}, Case{"the save cannot be written", true}}) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove_all(data_ / SaveCurrentLevelData::UnlockSaveName);
+        std::filesystem::remove_all(session_->data / SaveCurrentLevelData::UnlockSaveName);
         if (c.saveBlocked) {
             // A folder in the save's place: nothing can be renamed over it.
-            std::filesystem::create_directories(data_ / SaveCurrentLevelData::UnlockSaveName / "in-the-way");
+            std::filesystem::create_directories(session_->data / SaveCurrentLevelData::UnlockSaveName / "in-the-way");
         }
         Start(1);
         ASSERT_EQ(Send({{"op", "swipe"}, {"from", {1, 2}}, {"to", {1, 0}}, {"hold", true}})["text"], "CAT");
@@ -183,7 +169,8 @@ TEST_F(LevelLifecycle, PausingMidSwipeJudgesItThenSavesOrLogsTheFailedSave) {
         Send({{"op", "resume"}});
         Advance(3);
         if (!c.saveBlocked) {
-            const std::string saved = Files::ReadText(data_ / SaveCurrentLevelData::UnlockSaveName).value_or("");
+            const std::string saved =
+                Files::ReadText(session_->data / SaveCurrentLevelData::UnlockSaveName).value_or("");
             EXPECT_EQ(saved.rfind("[{\"level\":1},{\"wordIndex\":[\"CAT\"]},", 0), 0u) << saved;
         }
         EXPECT_EQ(Send({{"op", "swipe"}, {"from", {1, 0}}, {"to", {4, 0}}})["verdict"], "theme word")
@@ -193,19 +180,19 @@ TEST_F(LevelLifecycle, PausingMidSwipeJudgesItThenSavesOrLogsTheFailedSave) {
 
     // Under the start cover of a resumed level its board is not built yet: the
     // save is not written over, and nothing failed.
-    std::filesystem::remove_all(data_ / SaveCurrentLevelData::UnlockSaveName);
+    std::filesystem::remove_all(session_->data / SaveCurrentLevelData::UnlockSaveName);
     Start(1);
     Send({{"op", "swipe"}, {"from", {1, 2}}, {"to", {1, 0}}});
     Advance(3);
     Send({{"op", "leave"}});
     Advance(3);
-    const auto saved = Files::ReadText(data_ / SaveCurrentLevelData::UnlockSaveName);
+    const auto saved = Files::ReadText(session_->data / SaveCurrentLevelData::UnlockSaveName);
     ASSERT_TRUE(saved.has_value());
     Send({{"op", "start-level"}, {"level", 1}});
     testing_support::LogCapture log;
     Send({{"op", "pause"}});
     EXPECT_FALSE(log.Contains("WordGame")) << "nothing to report";
-    EXPECT_EQ(Files::ReadText(data_ / SaveCurrentLevelData::UnlockSaveName), saved);
+    EXPECT_EQ(Files::ReadText(session_->data / SaveCurrentLevelData::UnlockSaveName), saved);
     Send({{"op", "resume"}});
 }
 

@@ -19,9 +19,12 @@
 #include "sim/AdSdkStandIn.h"
 #include "sim/ServicesConfig.h"
 #include "store/OneTimeOfferInitialization.h"
+#include "support/GameSession.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using nlohmann::json;
 
@@ -31,22 +34,12 @@ class WinPanel : public ::testing::Test {
 protected:
     void SetUp() override {
         OneTimeOfferInitialization::product1ContentsList.clear();
-        GameClock::SetSource(clock_);
-        GameClock::Anchor();
-        AppOptions options;
-        options.dataDir = data_.Path();
-        options.seedGiven = true;
-        app_ = std::make_unique<GameApp>(options);
-        driver_ = std::make_unique<SimDriver>(app_->GetLoop(), clock_);
-        AddGameOps(*driver_, *app_);
-        app_->BuildScene();
+        session_.emplace();
         // No rewarded video unless a test asks for one.
         Videos(ServiceOutcome::NotReady);
     }
     void TearDown() override {
-        driver_.reset();
-        app_.reset();
-        GameClock::SetSource(nullptr);
+        session_.reset();
         ServicesConfig::Shared().Clear();
         WindfallData::CashDic.clear();
         WindfallData::CashSettingList.clear();
@@ -59,16 +52,12 @@ protected:
         ServicesConfig::Shared().Set("ads", AdSdkStandIn::kRewardedOperation, ServiceBehaviour{outcome, 1.0});
     }
 
-    json Send(const json& request) {
-        json answer = json::parse(driver_->HandleLine(request.dump()));
-        EXPECT_TRUE(answer.value("ok", false)) << request.dump() << " -> " << answer.dump();
-        return answer;
-    }
+    json Send(const json& request) { return session_->Send(request); }
     json State() { return Send({{"op", "state"}})["state"]; }
     json Panel() { return State()["winPanel"]; }
     void Advance(double seconds) { Send({{"op", "advance"}, {"seconds", seconds}}); }
-    WordGame& Game() { return app_->LevelScreen(); }
-    CurrentGameData& Data() { return app_->PlayerData(); }
+    WordGame& Game() { return session_->app->LevelScreen(); }
+    CurrentGameData& Data() { return session_->app->PlayerData(); }
     WinPanelCtrl& Win() { return *Game().UIPanelCtrlScr->WinPanelCtrlScr; }
 
     // Plays level `level` to its last word; the win panel opens about a frame later.
@@ -99,10 +88,7 @@ protected:
         return count;
     }
 
-    testing_support::TempFolder data_;
-    std::shared_ptr<ManualClockSource> clock_ = std::make_shared<ManualClockSource>();
-    std::unique_ptr<GameApp> app_;
-    std::unique_ptr<SimDriver> driver_;
+    std::optional<testing_support::GameSession> session_;
 };
 
 TEST_F(WinPanel, WinningUnlockLevel20PaysTheChapterRewardOnce) {

@@ -18,9 +18,12 @@
 #include "progression/LevelInit.h"
 #include "progression/LineInit.h"
 #include "progression/MapBunttonInit.h"
+#include "support/GameSession.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <filesystem>
 
@@ -96,30 +99,16 @@ protected:
     void SetUp() override {
         // A new launch reads its edition's chapter table again.
         ChapterBuilder::Reset();
-        GameClock::SetSource(clock_);
-        GameClock::Anchor();
-        AppOptions options;
-        options.dataDir = data_.Path();
-        options.seedGiven = true;
-        app_ = std::make_unique<GameApp>(options);
-        driver_ = std::make_unique<SimDriver>(app_->GetLoop(), clock_);
-        AddGameOps(*driver_, *app_);
-        app_->BuildScene();
+        session_.emplace();
         NewGuideCtrl::mapNewGuide = -1;
     }
     void TearDown() override {
-        driver_.reset();
-        app_.reset();
-        GameClock::SetSource(nullptr);
+        session_.reset();
         NewGuideCtrl::mapNewGuide = -1;
         ChapterBuilder::Reset();
     }
 
-    json Send(const json& request) {
-        json answer = json::parse(driver_->HandleLine(request.dump()));
-        EXPECT_TRUE(answer.value("ok", false)) << request.dump() << " -> " << answer.dump();
-        return answer;
-    }
+    json Send(const json& request) { return session_->Send(request); }
     json Map() { return Send({{"op", "state"}})["state"]["map"]; }
     void Advance(double seconds) { Send({{"op", "advance"}, {"seconds", seconds}}); }
     void Play() {
@@ -135,7 +124,7 @@ protected:
         Advance(3);
     }
     int EnergySpent() { return Map()["energySpent"]; }
-    ImageChange& TheMap() { return *app_->GetLoop().Root().GetComponentInChildren<ImageChange>(true); }
+    ImageChange& TheMap() { return *session_->app->GetLoop().Root().GetComponentInChildren<ImageChange>(true); }
     static bool Has(const json& list, const json& item) {
         for (const json& entry : list) {
             bool all = true;
@@ -149,16 +138,13 @@ protected:
         return false;
     }
 
-    testing_support::TempFolder data_;
-    std::shared_ptr<ManualClockSource> clock_ = std::make_shared<ManualClockSource>();
-    std::unique_ptr<GameApp> app_;
-    std::unique_ptr<SimDriver> driver_;
+    std::optional<testing_support::GameSession> session_;
 };
 
 TEST_F(MapFlow, EnergyIsSpentOnlyOnAFreshTryAtTheNewestLevel) {
     Play();
     PlayAndLeave(15); // leaves a saved game of level 15
-    ASSERT_EQ(app_->PlayerData().UnlockLevel(), 15);
+    ASSERT_EQ(session_->app->PlayerData().UnlockLevel(), 15);
     struct Case {
         const char* what;
         int level;
@@ -203,20 +189,20 @@ TEST_F(MapFlow, ReachingLevelElevenUnlocksTheSecondChapterThenShowsTheGiftGuide)
     Send({{"op", "start-level"}, {"level", 10}});
     Advance(3);
     for (int i = 0; i < 30 && !WordGame::RemainedWord.empty(); ++i) {
-        app_->LevelScreen().SolveWord();
+        session_->app->LevelScreen().SolveWord();
         Advance(3);
     }
-    ASSERT_EQ(app_->PlayerData().UnlockLevel(), 11);
+    ASSERT_EQ(session_->app->PlayerData().UnlockLevel(), 11);
     // Back to the map from the win panel, as its map button leaves the level.
-    app_->LevelScreen().LeaveGame();
+    session_->app->LevelScreen().LeaveGame();
     Advance(1.2); // the leave cover has lifted; the unlock waits its first two seconds
     json map = Map();
     EXPECT_TRUE(map["unlocking"]);
     EXPECT_TRUE(Has(map["headers"], {{"chapter", 2}, {"veiled", true}}));
     // Input is blocked while it plays.
-    json tap = json::parse(driver_->HandleLine(json{{"op", "tap-level"}, {"level", 11}}.dump()));
+    json tap = json::parse(session_->driver->HandleLine(json{{"op", "tap-level"}, {"level", 11}}.dump()));
     EXPECT_FALSE(tap.value("ok", true)) << tap.dump();
-    NewGuideCtrl* guide = app_->GetLoop().Root().GetComponentInChildren<NewGuideCtrl>(true);
+    NewGuideCtrl* guide = session_->app->GetLoop().Root().GetComponentInChildren<NewGuideCtrl>(true);
     ASSERT_NE(guide, nullptr);
     EXPECT_EQ(guide->dailyGuidesShown, 0);
     Advance(5);
@@ -235,7 +221,7 @@ TEST_F(MapFlow, ReachingLevelElevenUnlocksTheSecondChapterThenShowsTheGiftGuide)
 
 TEST_F(MapFlow, ScrollingPastThePlayersChapterDarkensTheBackgroundAndBackClearsIt) {
     Play();
-    Loop& loop = app_->GetLoop();
+    Loop& loop = session_->app->GetLoop();
     const auto rests = [&loop] { return loop.NextDueTime() - loop.Time() > 0.1; };
     Advance(1);
     EXPECT_TRUE(rests()) << "a still map lets the window sleep";
