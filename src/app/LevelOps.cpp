@@ -108,10 +108,21 @@ void SetUpTexts(GameApp& app) {
         texts->EnsureSetUp();
     }
 }
+
+// Enters a level as a tap on its map button does (the map's "NowLevel" follows it), without the
+// energy flight, so the level has started when this returns.
+void EnterAsFromMap(GameApp& app, int level) {
+    SetUpTexts(app);
+    if (auto* map = app.GetLoop().Root().GetComponentInChildren<ImageChange>(true)) {
+        map->SelectLevel(level);
+    } else {
+        GameManager::Instance().currentLevel = level;
+        ImageChange::SelectLevelEvent.Raise(level);
+    }
+}
 } // namespace
 
 void OpenLevel(GameApp& app, int level) {
-    SetUpTexts(app);
     WordGame& game = app.LevelScreen();
     CurrentGameData& data = *game.currentGameDataScr;
     if (level > data.UnlockLevel()) {
@@ -123,7 +134,7 @@ void OpenLevel(GameApp& app, int level) {
             node->SetActive(false);
         }
     }
-    game.InitGame(level);
+    EnterAsFromMap(app, level);
 }
 
 void AddLevelOps(SimDriver& driver, GameApp& app) {
@@ -134,7 +145,8 @@ void AddLevelOps(SimDriver& driver, GameApp& app) {
     CurrentGameData::AchievementReported.Subscribe(
         [achievements](const std::string& id) { achievements->push_back(id); });
 
-    // {"op":"start-level","level":N}: enters level N as the map does, through its level-selection event. A
+    // {"op":"start-level","level":N}: enters level N as a tap on the map does (it becomes "NowLevel"), through
+    // the map's level-selection event, without spending energy. A
     // level beyond the unlocked one is unlocked first, so it plays as the newest; with "unlock":false it is
     // not, and the unlocked level starts instead. The tiles drop in over the next two seconds; "board"."moving"
     // tells when they rest.
@@ -144,14 +156,8 @@ void AddLevelOps(SimDriver& driver, GameApp& app) {
         if (request.value("unlock", true) && level > data.UnlockLevel()) {
             data.SetUnlockLevel(level);
         }
-        GameManager::Instance().currentLevel = level;
-        SetUpTexts(app);
         // The map raises the selection; the level screen takes the home screen's place when it starts.
-        if (auto* map = app.GetLoop().Root().GetComponentInChildren<ImageChange>(true)) {
-            map->EnterGame(level);
-        } else {
-            ImageChange::SelectLevelEvent.Raise(level);
-        }
+        EnterAsFromMap(app, level);
         json words = json::array();
         for (const ThemeWordObject& word : CurrentGameData::gameData.themeWordList) {
             words.push_back(word.word);
