@@ -5,7 +5,9 @@
 #include "app/GameApp.h"
 #include "board/GridBuilder.h"
 #include "board/ShakeCurrent.h"
+#include "board/SolvedWordFlowLayout.h"
 #include "board/TileCtrl.h"
+#include "board/VerseLayoutGroup.h"
 #include "board/WordGame.h"
 #include "level/WordText.h"
 #include "platform/Node.h"
@@ -68,6 +70,56 @@ bool BoardMoving(const WordGame& game) {
         }
     }
     return false;
+}
+
+// The lowest edge of what the player sees above the board: found words, the open verse line, the prop-hint panel.
+float LowestAbove(const GridBuilder& grid) {
+    float lowest = RectLayout::CanvasSize().y;
+    const auto take = [&lowest](const Node* node) {
+        const Rect rect = RectLayout::WorldRect(*node);
+        if (Shown(node) && RectLayout::CanvasRect().Contains(rect.Center())) {
+            lowest = std::min(lowest, rect.y);
+        }
+    };
+    if (grid.solvedWordScr != nullptr) {
+        for (const Node* item : grid.solvedWordScr->SolvedWordList) {
+            take(item);
+        }
+    }
+    if (grid.verseWordScr != nullptr) {
+        take(&grid.verseWordScr->GetNode());
+    }
+    if (grid.PropHintPanel != nullptr) {
+        take(grid.PropHintPanel);
+    }
+    return lowest;
+}
+
+// Cells of the tiles at rest that a player would see out of place: beyond the screen's sides, not standing on
+// the floor or straight on the tile below, or reaching into what stands above the board.
+json Misplaced(const GridBuilder& grid) {
+    const Node* floor = grid.GetNode().FindChild("Floor");
+    const float floorTop = floor != nullptr ? RectLayout::WorldRect(*floor).Max().y : 0.0f;
+    const float roof = LowestAbove(grid);
+    const float width = RectLayout::CanvasSize().x;
+    constexpr float kSlack = 1.0f;
+    json cells = json::array();
+    for (const auto& stack : grid.tileList) {
+        float below = floorTop;
+        float left = stack.empty() ? 0.0f : RectLayout::WorldRect(stack.front()->GetNode()).x;
+        for (const TileCtrl* tile : stack) {
+            if (!tile->AtRest() || tile->removed) {
+                continue;
+            }
+            const Rect rect = RectLayout::WorldRect(tile->GetNode());
+            if (rect.x < -kSlack || rect.Max().x > width + kSlack || std::abs(rect.y - below) > kSlack ||
+                std::abs(rect.x - left) > kSlack || rect.Max().y > roof + kSlack) {
+                cells.push_back({tile->posIndex.x, tile->posIndex.y});
+            }
+            below = rect.Max().y;
+        }
+    }
+    return cells;
 }
 
 // The centre of a board cell on the canvas (cells above a column's top included).
@@ -220,6 +272,7 @@ void AddLevelOps(SimDriver& driver, GameApp& app) {
         }
         return json{{"columns", std::move(columns)},
                     {"moving", BoardMoving(game)},
+                    {"misplaced", Misplaced(*game.grid)},
                     {"level", GameManager::Instance().currentLevel},
                     {"won", game.LevelEnded()}};
     });
