@@ -34,7 +34,8 @@ Vector2 AreaOf(const Node* letterPanel) {
         return {RectLayout::kReferenceWidth, RectLayout::kReferenceHeight};
     }
     const Vector2 area = RectLayout::Size(letterPanel->Parent() != nullptr ? *letterPanel->Parent() : *letterPanel);
-    return {area.x > 0.0f ? area.x : RectLayout::kReferenceWidth, area.y > 0.0f ? area.y : RectLayout::kReferenceHeight};
+    return {area.x > 0.0f ? area.x : RectLayout::kReferenceWidth,
+            area.y > 0.0f ? area.y : RectLayout::kReferenceHeight};
 }
 
 // The board's left and bottom edge for a layout: the centre of the first used column's bottom cell.
