@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
         Files::SetShippedFolder(shippedUrl);
         options->contentDir.clear();
     }
+    WebFrontEnd::LogToConsole();
     // They live as long as the page: Run never returns.
     // The start's writes and the word lists wait until the first screen is up, as in the window.
     static GameApp app(*options, GameApp::StartWork::AfterFirstFrame);

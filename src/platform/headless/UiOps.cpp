@@ -185,7 +185,7 @@ void AddUiOps(SimDriver& driver, Loop& loop) {
         return json::object();
     });
 
-    // {"op":"pictures"}: the picture files the screen draws now ("BackGround/1.png"), e.g. for
+    // {"op":"pictures"}: the picture files the screen draws now (relative paths), e.g. for
     // the browser build, which fetches those of its first screen while the game starts.
     driver.AddOp("pictures", [runtime](const json&) { return json{{"pictures", Pictures(*runtime)}}; });
 

@@ -54,6 +54,9 @@ public:
     void ClearFrameWork() { frameWorkMs_.clear(); }
 
     static WebFrontEnd* Current();
+    // Log lines go straight to the browser's console, not through standard
+    // error's stream (set before the game starts, which logs as it loads).
+    static void LogToConsole();
 
 private:
     void Frame();
