@@ -65,10 +65,7 @@ void BM_LevelFrameMidCollapse(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(list.commands.data());
     }
-    std::sort(micros.begin(), micros.end());
-    state.counters["p50_us"] = micros[micros.size() / 2];
-    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
-    state.counters["max_us"] = micros.back();
+    ReportFrameTimes(state, micros);
     state.counters["commands"] = static_cast<double>(list.Size());
 }
 BENCHMARK(BM_LevelFrameMidCollapse)->Unit(benchmark::kMillisecond)->Iterations(1);
