@@ -7,7 +7,6 @@
 
 #include "platform/Collider2D.h"
 #include "platform/DrawList.h"
-#include "platform/Log.h"
 
 #include <benchmark/benchmark.h>
 
@@ -70,11 +69,3 @@ void BM_LevelFrameMidCollapse(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelFrameMidCollapse)->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace
-
-int main(int argc, char** argv) {
-    Log::SetEnabled(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

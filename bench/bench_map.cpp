@@ -7,7 +7,6 @@
 #include "BenchGame.h"
 
 #include "platform/DrawList.h"
-#include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/headless/HeadlessFrontEnd.h"
 #include "progression/ChapterBuilder.h"
@@ -112,11 +111,3 @@ void BM_MapScrollEveryChapter(benchmark::State& state) {
 }
 BENCHMARK(BM_MapScrollEveryChapter)->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace
-
-int main(int argc, char** argv) {
-    Log::SetEnabled(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
