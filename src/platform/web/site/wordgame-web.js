@@ -822,12 +822,15 @@ const WordgameWeb = (() => {
   }
 
   // ---- Boot ----------------------------------------------------------------------------
-  // Ordered scripts run in the order they were asked for; the others as soon as they are here.
-  function loadScript(src, ordered = true) {
+  // Ordered scripts run in the order they were asked for; the others as soon as
+  // they are here. The start's scripts are asked for at high priority: an
+  // inserted script is otherwise held back while the module downloads.
+  function loadScript(src, ordered = true, priority = "auto") {
     return new Promise((resolve, reject) => {
       const script = document.createElement("script");
       script.src = src;
       script.async = !ordered;
+      script.fetchPriority = priority;
       script.onload = resolve;
       script.onerror = () => reject(new Error("cannot load " + src));
       document.body.appendChild(script);
@@ -881,10 +884,14 @@ const WordgameWeb = (() => {
   const preloaded = new Map(); // package data file -> its bytes, until taken
   function loadPackageEarly(name) {
     const data = name + ".data";
+    // The loader is fetched meanwhile, so running it waits for no request.
+    const hint = document.createElement("link");
+    Object.assign(hint, { rel: "preload", as: "script", href: name + ".js", fetchPriority: "high" });
+    document.head.appendChild(hint);
     return fetch(data)
       .then((response) => (response.ok ? response.arrayBuffer() : null))
       .then((bytes) => { if (bytes) preloaded.set(data, bytes); }, () => {})
-      .then(() => loadScript(name + ".js", false));
+      .then(() => loadScript(name + ".js", false, "high"));
   }
 
   function takePreloaded(name, size) {
@@ -951,7 +958,7 @@ const WordgameWeb = (() => {
     };
     if (instantiateWasm) self.Module.instantiateWasm = instantiateWasm;
     page.module = self.Module;
-    Promise.all([content, loadScript("wordgame.js")])
+    Promise.all([content, loadScript("wordgame.js", true, "high")])
       .then(() => firstFrameDrawn)
       // The level files wait until the first screen is up; touches wait for them.
       .then(() => {
