@@ -1,4 +1,5 @@
 #include "platform/sdl/SdlWindow.h"
+#include "/tmp/wgtrace.h"
 
 #include "platform/Device.h"
 #include "platform/Files.h"
@@ -9,15 +10,16 @@
 #include "platform/UiRuntime.h"
 #include "platform/Widgets.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlImage.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlText.h"
-
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <set>
+#include <utility>
 
 SdlWindow::SdlWindow(Loop& loop, UiRuntime& ui, Options options)
     : loop_(loop), ui_(ui), options_(std::move(options)), pictureCache_(Files::PrivateFolder() / "cache" / "pictures") {
@@ -38,7 +40,6 @@ SdlWindow::~SdlWindow() {
         SDL_DestroyWindow(window_);
     }
     if (videoStarted_) {
-        IMG_Quit();
         SDL_Quit();
     }
 }
@@ -52,7 +53,6 @@ bool SdlWindow::Open() {
         return false;
     }
     videoStarted_ = true;
-    IMG_Init(IMG_INIT_PNG);
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
                                options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) {
@@ -60,21 +60,51 @@ bool SdlWindow::Open() {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 180, 320);
-    // The pictures the scene shows now are decoded while the renderer starts.
-    SdlPictureDecoder pictures;
-    std::vector<std::string> shown;
     for (const Image* image : loop_.Root().GetComponentsInChildren<Image>(false)) {
         if (!image->sprite.empty() && image->Enabled()) {
-            shown.push_back(image->sprite);
+            shownAtOpen_.push_back(image->sprite);
         }
     }
-    int pixelWidth = options_.width;
-    int pixelHeight = options_.height;
-    SDL_GetWindowSizeInPixels(window_, &pixelWidth, &pixelHeight);
-    reducedScale_ = RectLayout::ScreenMapping::ForWindow(pixelWidth, pixelHeight).scale;
+    fonts_ = std::make_unique<SdlFonts>();
+    WgTrace("window");
+    TextMetrics::SetCurrent(std::make_shared<SdlTextMetrics>(*fonts_));
+    // The scene lays out on the window's pixels; the renderer, made when the window runs, confirms them.
+    int width = options_.width;
+    int height = options_.height;
+    SDL_GetWindowSizeInPixels(window_, &width, &height);
+    mapping_ = RectLayout::ScreenMapping::ForWindow(width, height);
+    Device::SetScreenSize(width, height);
+    return true;
+}
+
+bool SdlWindow::StartDrawing() {
+    // The first frame is stepped and listed before the renderer exists, so the pictures it draws are
+    // known and decoded on a worker while the renderer starts (the slowest step of opening a window).
+    loop_.StepRealTime();
+    WgTrace("step");
+    ui_.BuildDrawList(current_);
+    WgTrace("drawlist");
+    firstFrameListed_ = true;
     // Shrinking pays off on a window well below the canvas; a bigger one takes the pictures whole.
+    // The pictures of the scene as it was opened are shrunk, those a script or the first frame's
+    // start added are not: each keeps the look it has when it is loaded as it is first drawn.
+    reducedScale_ = mapping_.scale;
     const bool reduce = reducedScale_ < 0.75f;
-    pictures.Start(std::move(shown), reduce ? reducedScale_ : 1.0f, &pictureCache_);
+    std::vector<SdlPictureDecoder::Request> wanted;
+    std::set<std::string> asked;
+    for (const std::string& sprite : shownAtOpen_) {
+        if (asked.insert(sprite).second) {
+            wanted.push_back({sprite, reduce ? reducedScale_ : 1.0f});
+        }
+    }
+    for (const DrawCommand& command : current_.commands) {
+        if (command.kind == DrawKind::Sprite && asked.insert(command.resource).second) {
+            wanted.push_back({command.resource, 1.0f});
+        }
+    }
+    SdlPictureDecoder pictures;
+    pictures.Start(std::move(wanted), &pictureCache_);
+    WgTrace("decoder started");
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer_ == nullptr) {
         // No graphics card (CI, offscreen): draw in software.
@@ -84,12 +114,18 @@ bool SdlWindow::Open() {
         Log::Line("SdlWindow", std::string("cannot draw in the window: ") + SDL_GetError());
         return false;
     }
+    WgTrace("CreateRenderer");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    fonts_ = std::make_unique<SdlFonts>();
-    TextMetrics::SetCurrent(std::make_shared<SdlTextMetrics>(*fonts_));
     drawer_ = std::make_unique<SdlRenderer>(renderer_, *fonts_);
-    drawer_->Adopt(pictures.Take(), reduce);
+    auto taken = pictures.Take();
+    WgTrace("joined");
+    drawer_->Adopt(std::move(taken));
+    WgTrace("Adopt");
+    const RectLayout::ScreenMapping listed = mapping_;
     UpdateMapping();
+    if (mapping_.windowWidth != listed.windowWidth || mapping_.windowHeight != listed.windowHeight) {
+        firstFrameListed_ = false; // the renderer draws another size than the window said: lay out again
+    }
     return true;
 }
 
@@ -98,12 +134,13 @@ void SdlWindow::SetIcon() {
         return;
     }
     const auto file = Resources::Find(options_.icon, {".png"});
-    SDL_Surface* icon = file ? IMG_Load(file->string().c_str()) : nullptr;
+    std::string error = "no such picture";
+    SDL_Surface* icon = file ? SdlImage::Load(*file, error) : nullptr;
     if (icon != nullptr) {
         SDL_SetWindowIcon(window_, icon);
         SDL_FreeSurface(icon);
     } else {
-        Log::Line("SdlWindow", "no window icon at " + options_.icon);
+        Log::Line("SdlWindow", "no window icon at " + options_.icon + ": " + error);
     }
 }
 
@@ -275,15 +312,19 @@ bool SdlWindow::SaveScreenshot() {
     }
     const bool read =
         SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
-    const bool saved = read && IMG_SavePNG(surface, options_.screenshot.string().c_str()) == 0;
+    std::string error = read ? "" : SDL_GetError();
+    const bool saved = read && SdlImage::SavePng(*surface, options_.screenshot, error);
     if (!saved) {
-        Log::Line("SdlWindow", std::string("cannot save the screenshot: ") + SDL_GetError());
+        Log::Line("SdlWindow", "cannot save the screenshot: " + error);
     }
     SDL_FreeSurface(surface);
     return saved;
 }
 
 int SdlWindow::Run() {
+    if (drawer_ == nullptr && !StartDrawing()) {
+        return 1;
+    }
     const double frameSeconds = 1.0 / std::max(1, loop_.TargetFrameRate());
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
@@ -326,23 +367,33 @@ int SdlWindow::Run() {
         }
         last = SDL_GetPerformanceCounter();
         nextFrame = frameSeconds;
-        // The loop measures the frame itself; a long stall (a dragged window) counts as one slow frame.
-        loop_.StepRealTime(maxFrame);
+        // The first frame was stepped and listed as the renderer started.
+        const bool step = !std::exchange(firstFrameListed_, false);
+        if (step) {
+            // The loop measures the frame itself; a long stall (a dragged window) counts as one slow frame.
+            loop_.StepRealTime(maxFrame);
+        }
         const bool wantInput = FocusedInputField() != nullptr;
         if (wantInput != textInput_) {
             textInput_ = wantInput;
             wantInput ? SDL_StartTextInput() : SDL_StopTextInput();
         }
-        ui_.BuildDrawList(current_);
+        if (step) {
+            ui_.BuildDrawList(current_);
+        }
         const bool shotDue = !options_.screenshot.empty() && loop_.Time() >= options_.screenshotAfter;
         const bool changed = !(current_ == drawn_);
         if (mustDraw_ || shotDue || changed) {
             drawer_->Draw(current_, mapping_);
+            if (framesDrawn_ == 0)
+                WgTrace("Draw");
             if (shotDue) {
                 exitCode_ = SaveScreenshot() ? 0 : 1;
                 loop_.RequestQuit();
             }
             SDL_RenderPresent(renderer_);
+            if (framesDrawn_ == 0)
+                WgTrace("Present");
             std::swap(current_, drawn_);
             mustDraw_ = false;
             ++framesDrawn_;

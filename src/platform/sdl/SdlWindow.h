@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class Loop;
 class UiRuntime;
@@ -47,9 +48,11 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // False when no window could be made (the reason is logged).
+    // Opens the window and installs its text metrics, so the scene can be set
+    // up on its real size and fonts; false when no window could be made (the
+    // reason is logged).
     bool Open();
-    // Runs until the window closes; the exit code.
+    // Runs until the window closes; the exit code (1 when nothing can be drawn).
     int Run();
 
     // Frames actually drawn, for measuring the idle cost.
@@ -61,6 +64,8 @@ private:
     void HandleEvent(const SDL_Event& event);
     Vector2 PixelToCanvas(float x, float y) const;
     void UpdateMapping();
+    // The renderer, with the first frame's pictures decoded while it starts; false when none can be made.
+    bool StartDrawing();
     bool SaveScreenshot();
     int FingerId(SDL_FingerID finger, bool create);
     void SetPaused(bool paused);
@@ -91,5 +96,7 @@ private:
     int exitCode_ = 0;
     bool videoStarted_ = false;
     bool firstFramePending_ = true;
-    float reducedScale_ = 2.0f; // pictures decoded ahead were shrunk to this canvas scale
+    std::vector<std::string> shownAtOpen_; // the sprites of the scene's images shown when the window opened
+    bool firstFrameListed_ = false;        // current_ holds the first frame, stepped before the renderer started
+    float reducedScale_ = 2.0f;            // pictures decoded ahead were shrunk to this canvas scale
 };
