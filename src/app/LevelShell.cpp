@@ -546,7 +546,8 @@ PrivacyUI* BuildPrivacy(Node* panelLayer) {
     Button* close = SpriteButton(&sheet->GetNode(), "CloseButton", "UI/btn_close", {1.0f, 1.0f}, {-60.0f, -60.0f},
                                  {110.0f, 110.0f});
     close->onClick.Subscribe([privacy] { privacy->ExitPrivacyUI(); });
-    Node* view = UiBuild::CreateNode(&sheet->GetNode(), "ScrollView", kMiddle, {0.0f, -60.0f}, {780.0f, 1220.0f});
+    // Inside the sheet's frame, so no line shows over the frame's border.
+    Node* view = UiBuild::CreateNode(&sheet->GetNode(), "ScrollView", kMiddle, {0.0f, -40.0f}, {780.0f, 1140.0f});
     view->AddComponent<Image>()->color = Color::Clear();
     view->AddComponent<RectMask2D>();
     auto* scroll = view->AddComponent<ScrollRect>();

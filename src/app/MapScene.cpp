@@ -279,6 +279,7 @@ LevelButtonCtrl* BuildBottomBar(Node* screen, ImageChange& imageChange, CurrentG
     ::Image* bar =
         UiBuild::CreateImage(screen, "LevelButtons", Color::White(), kBottom, {0.0f, 130.0f}, {1080.0f, 260.0f});
     bar->sprite = "UI/bottom_bar";
+    RectLayout::StretchAcross(bar->GetNode().Rect()); // edge to edge on any screen; its buttons spread evenly
     auto* ctrl = bar->GetNode().AddComponent<LevelButtonCtrl>();
     ctrl->imageChangeScr = &imageChange;
     const bool bible = GameManager::Instance().getLanguageType() == 4;
@@ -314,9 +315,10 @@ void BuildTopBar(Node* screen, ImageChange& imageChange) {
     ::Image* top = UiBuild::CreateImage(screen, "TopBar", Color::White(), kTop, {0.0f, -100.0f}, {1080.0f, 200.0f});
     top->sprite = "UI/top_bar";
     top->raycastTarget = true;
+    RectLayout::StretchAcross(top->GetNode().Rect()); // edge to edge on any screen; coins keep to the right end
     // Back | chapter title | coins | settings.
     imageChange.ChapterNumber =
-        Label(&top->GetNode(), "ChapterNumber", "", 50, Color::White(), {0.0f, 0.5f}, {405.0f, 0.0f}, {460.0f, 110.0f});
+        Label(&top->GetNode(), "ChapterNumber", "", 50, Color::White(), kMiddle, {-135.0f, 0.0f}, {460.0f, 110.0f});
     ::Image* coins =
         UiBuild::CreateImage(&top->GetNode(), "Coins", Color::White(), {1.0f, 0.5f}, {-300.0f, 0.0f}, {230.0f, 80.0f});
     coins->sprite = "UI/coin_counter";

@@ -34,8 +34,10 @@ namespace {
 const Color kInk = Color::FromBytes(52, 52, 72);
 const Color kShade = Color(0.05f, 0.07f, 0.16f, 0.86f);
 const Vector2 kMiddle{0.5f, 0.5f};
-// The top bar's height: the shades leave it clear, so the coin counter stays in sight.
+// The top bar's height: the shades leave it clear, so the coin counter stays in sight. Its picture
+// ends in a soft edge above its full height; the shades meet that edge, leaving no gap of screen.
 constexpr float kTopBar = 200.0f;
+constexpr float kTopBarEdge = 180.0f;
 
 // A label whose text, once the edition's texts are loaded, is the table's text for `key`, in a
 // font made smaller (down to two thirds) where the edition's words are too long for its box.
@@ -109,7 +111,7 @@ Button* PictureButton(Node* parent, const std::string& name, const std::string& 
 // A full-screen shade under the top bar that catches touches meant for the board.
 Node* Shade(Node* parent, const std::string& name) {
     Node* shade = UiBuild::CreateFill(parent, name);
-    RectLayout::SetOffsetMax(shade->Rect(), {0.0f, -kTopBar});
+    RectLayout::SetOffsetMax(shade->Rect(), {0.0f, -kTopBarEdge});
     shade->AddComponent<Image>()->color = kShade;
     shade->SetActive(false);
     return shade;

@@ -1,6 +1,6 @@
-// The level screen fills a 9:16, a 9:19.5 and a 3:4 screen: the bars span it
-// at its edges, and the found words, the word bubble, the board and the
-// buttons neither leave the screen nor run into each other.
+// The level screen and the map fill a 9:16, a 9:19.5 and a 3:4 screen: the
+// bars span it at its edges, and the found words, the word bubble, the board
+// and the buttons neither leave the screen nor run into each other.
 #include "AssembledGame.h"
 
 #include "board/TileCtrl.h"
@@ -70,11 +70,14 @@ struct Screen {
     }
 };
 
+struct ScreenShape {
+    int width, height;
+    Vector2 canvas;
+};
+constexpr ScreenShape kScreens[] = {{1080, 1920, {1080, 1920}}, {1080, 2340, {1080, 2340}}, {1536, 2048, {1440, 1920}}};
+
 TEST(LevelScreenLayout, FillsEveryScreenShapeWithNothingCutOrOverlapping) {
-    const struct {
-        int width, height;
-        Vector2 canvas;
-    } screens[] = {{1080, 1920, {1080, 1920}}, {1080, 2340, {1080, 2340}}, {1536, 2048, {1440, 1920}}};
+    const auto& screens = kScreens;
     const std::string panel = "InGameCanvas/GamePanel/";
     const std::string buttons = panel + "DownPanel/HintButtons/";
     for (const auto& size : screens) {
@@ -135,6 +138,38 @@ TEST(LevelScreenLayout, FillsEveryScreenShapeWithNothingCutOrOverlapping) {
             game.Send(R"({"op":"tap","path":"InGameCanvas/UpPanel/SettingButton"})");
             game.Send(R"({"op":"advance","seconds":1})");
             screen.ExpectInside("PanelCanvas/SettingPanelCtrl/SettingPanel/Sheet");
+        }
+    }
+}
+TEST(MapScreenLayout, TheBarsSpanEveryScreenShapeWithTheirButtonsApart) {
+    for (const auto& size : kScreens) {
+        for (int edition : {0, 4}) {
+            SCOPED_TRACE("edition " + std::to_string(edition) + " at " + std::to_string(size.width) + "x" +
+                         std::to_string(size.height));
+            AssembledGame game(edition, size.width, size.height);
+            game.Send(R"({"op":"advance","seconds":9})");
+            game.Send(R"({"op":"tap","path":"HomeCanvas/HomePage/PlayButton"})");
+            game.Send(R"({"op":"advance","seconds":2})");
+            Screen screen{game, {0.0f, 0.0f, size.canvas.x, size.canvas.y}};
+            const std::string map = "MapCanvas/LevelMap/";
+            const Rect top = screen.At(map + "TopBar");
+            const Rect bottom = screen.At(map + "LevelButtons");
+            EXPECT_EQ(top, (Rect{0.0f, size.canvas.y - top.height, size.canvas.x, top.height}));
+            EXPECT_EQ(bottom, (Rect{0.0f, 0.0f, size.canvas.x, bottom.height}));
+            // Back | chapter title | coins | settings, left to right on the top bar.
+            const std::string row[] = {map + "Back", map + "TopBar/ChapterNumber", map + "TopBar/Coins",
+                                       map + "Setting"};
+            for (std::size_t i = 0; i < std::size(row); ++i) {
+                screen.ExpectInside(row[i]);
+                if (i > 0) {
+                    EXPECT_LE(screen.At(row[i - 1]).Max().x, screen.At(row[i]).x) << row[i - 1] << " | " << row[i];
+                }
+            }
+            for (const char* button : {"DailyGiftButton", "QuestButton", "MapButton"}) {
+                screen.ExpectInside(map + "LevelButtons/" + button);
+            }
+            screen.ExpectApart(map + "LevelButtons/DailyGiftButton", map + "LevelButtons/QuestButton");
+            screen.ExpectApart(map + "LevelButtons/QuestButton", map + "LevelButtons/MapButton");
         }
     }
 }

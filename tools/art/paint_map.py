@@ -54,9 +54,10 @@ def _map_segment(svg, w, h, style):
     style = int(style)
     rnd = random.Random(style * 7)
     d = _smooth(_road_points(style))
-    # Decorations first, away from the road: bushes, flowers, little stones.
+    # Decorations first, away from the road: bushes, flowers, little stones, all whole inside the
+    # picture (a wide screen shows its side edges).
     for _ in range(26):
-        x, y = rnd.uniform(30, w - 30), rnd.uniform(30, h - 30)
+        x, y = rnd.uniform(80, w - 80), rnd.uniform(30, h - 30)
         if min(math.hypot(x - px, y - py) for px, py in _road_points(style)) < 150:
             continue
         kind = rnd.random()

@@ -345,15 +345,13 @@ def _theme_banner(svg, w, h):
 
 @painter(r"UI/top_bar")
 def _top_bar(svg, w, h):
-    svg.add(rrect(0, -h * 0.3, w, h * 1.2, h * 0.3, fill=svg.linear([(0, darker(SKY, 0.25)), (1, SKY)]),
-                  opacity=0.92))
+    svg.add(rrect(0, -h * 0.3, w, h * 1.2, h * 0.3, fill=svg.linear([(0, darker(SKY, 0.25)), (1, SKY)])))
     svg.add(rrect(0, h * 0.8, w, h * 0.1, h * 0.05, fill=darker(SKY, 0.35), opacity=0.6))
 
 
 @painter(r"UI/bottom_bar")
 def _bottom_bar(svg, w, h):
-    svg.add(rrect(0, h * 0.1, w, h * 1.2, h * 0.25, fill=svg.linear([(0, lighter(SKY, 0.2)), (1, darker(SKY, 0.2))]),
-                  opacity=0.92))
+    svg.add(rrect(0, h * 0.1, w, h * 1.2, h * 0.25, fill=svg.linear([(0, lighter(SKY, 0.2)), (1, darker(SKY, 0.2))])))
     svg.add(rrect(0, h * 0.1, w, h * 0.06, h * 0.03, fill=WHITE, opacity=0.5))
 
 
