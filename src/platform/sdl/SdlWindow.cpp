@@ -1,5 +1,4 @@
 #include "platform/sdl/SdlWindow.h"
-#include "/tmp/wgtrace.h"
 
 #include "platform/Device.h"
 #include "platform/Files.h"
@@ -66,7 +65,6 @@ bool SdlWindow::Open() {
         }
     }
     fonts_ = std::make_unique<SdlFonts>();
-    WgTrace("window");
     TextMetrics::SetCurrent(std::make_shared<SdlTextMetrics>(*fonts_));
     // The scene lays out on the window's pixels; the renderer, made when the window runs, confirms them.
     int width = options_.width;
@@ -81,9 +79,7 @@ bool SdlWindow::StartDrawing() {
     // The first frame is stepped and listed before the renderer exists, so the pictures it draws are
     // known and decoded on a worker while the renderer starts (the slowest step of opening a window).
     loop_.StepRealTime();
-    WgTrace("step");
     ui_.BuildDrawList(current_);
-    WgTrace("drawlist");
     firstFrameListed_ = true;
     // Shrinking pays off on a window well below the canvas; a bigger one takes the pictures whole.
     // The pictures of the scene as it was opened are shrunk, those a script or the first frame's
@@ -104,7 +100,6 @@ bool SdlWindow::StartDrawing() {
     }
     SdlPictureDecoder pictures;
     pictures.Start(std::move(wanted), &pictureCache_);
-    WgTrace("decoder started");
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer_ == nullptr) {
         // No graphics card (CI, offscreen): draw in software.
@@ -114,13 +109,9 @@ bool SdlWindow::StartDrawing() {
         Log::Line("SdlWindow", std::string("cannot draw in the window: ") + SDL_GetError());
         return false;
     }
-    WgTrace("CreateRenderer");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     drawer_ = std::make_unique<SdlRenderer>(renderer_, *fonts_);
-    auto taken = pictures.Take();
-    WgTrace("joined");
-    drawer_->Adopt(std::move(taken));
-    WgTrace("Adopt");
+    drawer_->Adopt(pictures.Take());
     const RectLayout::ScreenMapping listed = mapping_;
     UpdateMapping();
     if (mapping_.windowWidth != listed.windowWidth || mapping_.windowHeight != listed.windowHeight) {
@@ -385,15 +376,11 @@ int SdlWindow::Run() {
         const bool changed = !(current_ == drawn_);
         if (mustDraw_ || shotDue || changed) {
             drawer_->Draw(current_, mapping_);
-            if (framesDrawn_ == 0)
-                WgTrace("Draw");
             if (shotDue) {
                 exitCode_ = SaveScreenshot() ? 0 : 1;
                 loop_.RequestQuit();
             }
             SDL_RenderPresent(renderer_);
-            if (framesDrawn_ == 0)
-                WgTrace("Present");
             std::swap(current_, drawn_);
             mustDraw_ = false;
             ++framesDrawn_;
