@@ -5,15 +5,34 @@
 #include "board/ButtonCtrl.h"
 #include "board/GridBuilder.h"
 #include "board/PropHintUI.h"
+#include "board/SolvedWordFlowLayout.h"
 #include "board/TileCtrl.h"
 #include "board/WordGame.h"
 #include "platform/Node.h"
+#include "platform/RectLayout.h"
 #include "platform/Text.h"
 #include "platform/headless/SimDriver.h"
 
 using nlohmann::json;
 
 namespace {
+// The found words whose chips the open prop-hint panel lies over.
+json CoveredWords(const WordGame& game, const Node* panel, bool shown) {
+    json words = json::array();
+    const SolvedWordFlowLayout* list = game.grid->solvedWordScr;
+    if (!shown || panel == nullptr || list == nullptr) {
+        return words;
+    }
+    const Rect over = RectLayout::WorldRect(*panel);
+    for (std::size_t i = 0; i < list->SolvedWordList.size() && i < list->SolvedWordListString.size(); ++i) {
+        const Node* chip = list->SolvedWordList[i];
+        if (chip->ActiveInHierarchy() && RectLayout::WorldRect(*chip).Overlaps(over)) {
+            words.push_back(list->SolvedWordListString[i]);
+        }
+    }
+    return words;
+}
+
 json Hints(WordGame& game) {
     if (game.InGameCanvas == nullptr || !game.InGameCanvas->ActiveInHierarchy() || game.grid == nullptr) {
         return nullptr;
@@ -27,6 +46,7 @@ json Hints(WordGame& game) {
         }
     }
     json letters = json::array();
+    json covers = json::array();
     bool shown = false;
     if (const PropHintUI* propHint = game.propHintUIScr) {
         shown = propHint->panel != nullptr && propHint->panel->ActiveInHierarchy();
@@ -36,12 +56,16 @@ json Hints(WordGame& game) {
                 letters.push_back(text != nullptr ? text->text : "");
             }
         }
+        covers = CoveredWords(game, propHint->panel, shown);
     }
-    return json{
-        {"glowing", std::move(glowing)},
-        {"revealed", game.tipsLetterCount},
-        {"propHint", {{"shown", shown}, {"letters", std::move(letters)}, {"reviewed", PropHintUI::LetterReviewd}}},
-        {"canPlayVideo", ButtonCtrl::canPlayVideo}};
+    return json{{"glowing", std::move(glowing)},
+                {"revealed", game.tipsLetterCount},
+                {"propHint",
+                 {{"shown", shown},
+                  {"letters", std::move(letters)},
+                  {"reviewed", PropHintUI::LetterReviewd},
+                  {"covers", std::move(covers)}}},
+                {"canPlayVideo", ButtonCtrl::canPlayVideo}};
 }
 } // namespace
 

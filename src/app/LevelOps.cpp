@@ -5,7 +5,9 @@
 #include "app/GameApp.h"
 #include "board/GridBuilder.h"
 #include "board/ShakeCurrent.h"
+#include "board/SolvedWordFlowLayout.h"
 #include "board/TileCtrl.h"
+#include "board/VerseLayoutGroup.h"
 #include "board/WordGame.h"
 #include "level/WordText.h"
 #include "platform/Node.h"
@@ -70,6 +72,56 @@ bool BoardMoving(const WordGame& game) {
     return false;
 }
 
+// The lowest edge of what the player sees above the board: found words, the open verse line, the prop-hint panel.
+float LowestAbove(const GridBuilder& grid) {
+    float lowest = RectLayout::CanvasSize().y;
+    const auto take = [&lowest](const Node* node) {
+        const Rect rect = RectLayout::WorldRect(*node);
+        if (Shown(node) && RectLayout::CanvasRect().Contains(rect.Center())) {
+            lowest = std::min(lowest, rect.y);
+        }
+    };
+    if (grid.solvedWordScr != nullptr) {
+        for (const Node* item : grid.solvedWordScr->SolvedWordList) {
+            take(item);
+        }
+    }
+    if (grid.verseWordScr != nullptr) {
+        take(&grid.verseWordScr->GetNode());
+    }
+    if (grid.PropHintPanel != nullptr) {
+        take(grid.PropHintPanel);
+    }
+    return lowest;
+}
+
+// Cells of the tiles at rest that a player would see out of place: beyond the screen's sides, not standing on
+// the floor or straight on the tile below, or reaching into what stands above the board.
+json Misplaced(const GridBuilder& grid) {
+    const Node* floor = grid.GetNode().FindChild("Floor");
+    const float floorTop = floor != nullptr ? RectLayout::WorldRect(*floor).Max().y : 0.0f;
+    const float roof = LowestAbove(grid);
+    const float width = RectLayout::CanvasSize().x;
+    constexpr float kSlack = 1.0f;
+    json cells = json::array();
+    for (const auto& stack : grid.tileList) {
+        float below = floorTop;
+        float left = stack.empty() ? 0.0f : RectLayout::WorldRect(stack.front()->GetNode()).x;
+        for (const TileCtrl* tile : stack) {
+            if (!tile->AtRest() || tile->removed) {
+                continue;
+            }
+            const Rect rect = RectLayout::WorldRect(tile->GetNode());
+            if (rect.x < -kSlack || rect.Max().x > width + kSlack || std::abs(rect.y - below) > kSlack ||
+                std::abs(rect.x - left) > kSlack || rect.Max().y > roof + kSlack) {
+                cells.push_back({tile->posIndex.x, tile->posIndex.y});
+            }
+            below = rect.Max().y;
+        }
+    }
+    return cells;
+}
+
 // The centre of a board cell on the canvas (cells above a column's top included).
 Vector2 CellCentre(const GridBuilder& grid, Vector2Int cell) {
     int first = 0;
@@ -108,10 +160,21 @@ void SetUpTexts(GameApp& app) {
         texts->EnsureSetUp();
     }
 }
+
+// Enters a level as a tap on its map button does (the map's "NowLevel" follows it), without the
+// energy flight, so the level has started when this returns.
+void EnterAsFromMap(GameApp& app, int level) {
+    SetUpTexts(app);
+    if (auto* map = app.GetLoop().Root().GetComponentInChildren<ImageChange>(true)) {
+        map->SelectLevel(level);
+    } else {
+        GameManager::Instance().currentLevel = level;
+        ImageChange::SelectLevelEvent.Raise(level);
+    }
+}
 } // namespace
 
 void OpenLevel(GameApp& app, int level) {
-    SetUpTexts(app);
     WordGame& game = app.LevelScreen();
     CurrentGameData& data = *game.currentGameDataScr;
     if (level > data.UnlockLevel()) {
@@ -123,7 +186,7 @@ void OpenLevel(GameApp& app, int level) {
             node->SetActive(false);
         }
     }
-    game.InitGame(level);
+    EnterAsFromMap(app, level);
 }
 
 void AddLevelOps(SimDriver& driver, GameApp& app) {
@@ -134,7 +197,8 @@ void AddLevelOps(SimDriver& driver, GameApp& app) {
     CurrentGameData::AchievementReported.Subscribe(
         [achievements](const std::string& id) { achievements->push_back(id); });
 
-    // {"op":"start-level","level":N}: enters level N as the map does, through its level-selection event. A
+    // {"op":"start-level","level":N}: enters level N as a tap on the map does (it becomes "NowLevel"), through
+    // the map's level-selection event, without spending energy. A
     // level beyond the unlocked one is unlocked first, so it plays as the newest; with "unlock":false it is
     // not, and the unlocked level starts instead. The tiles drop in over the next two seconds; "board"."moving"
     // tells when they rest.
@@ -144,14 +208,8 @@ void AddLevelOps(SimDriver& driver, GameApp& app) {
         if (request.value("unlock", true) && level > data.UnlockLevel()) {
             data.SetUnlockLevel(level);
         }
-        GameManager::Instance().currentLevel = level;
-        SetUpTexts(app);
         // The map raises the selection; the level screen takes the home screen's place when it starts.
-        if (auto* map = app.GetLoop().Root().GetComponentInChildren<ImageChange>(true)) {
-            map->EnterGame(level);
-        } else {
-            ImageChange::SelectLevelEvent.Raise(level);
-        }
+        EnterAsFromMap(app, level);
         json words = json::array();
         for (const ThemeWordObject& word : CurrentGameData::gameData.themeWordList) {
             words.push_back(word.word);
@@ -214,6 +272,7 @@ void AddLevelOps(SimDriver& driver, GameApp& app) {
         }
         return json{{"columns", std::move(columns)},
                     {"moving", BoardMoving(game)},
+                    {"misplaced", Misplaced(*game.grid)},
                     {"level", GameManager::Instance().currentLevel},
                     {"won", game.LevelEnded()}};
     });

@@ -7,6 +7,7 @@
 #include "board/ButtonCtrl.h"
 #include "board/ComboCtrl.h"
 #include "board/ComboWordUI.h"
+#include "board/GridBuilder.h"
 #include "board/PropHintUI.h"
 #include "board/SolveWordUI.h"
 #include "board/SolvedWordFlowLayout.h"
@@ -408,6 +409,7 @@ void BuildFoundWords(UIPanelCtrl& shell, WordGame& game, Node* gamePanel) {
     UIPanelCtrl* shellPtr = &shell;
     flow->SolvedWordPre = [shellPtr](Node* parent) { return FoundWordItem(parent, shellPtr); };
     shell.SolvedWord = flow;
+    game.grid->solvedWordScr = flow;
 
     Image* verseImage = UiBuild::CreateImage(gamePanel, "VersedWord", Color::FromBytes(38, 52, 94, 200), kTop,
                                              VerseLayoutGroup::kParkedPosition, {980.0f, 100.0f}, 26.0f);
@@ -423,6 +425,7 @@ void BuildFoundWords(UIPanelCtrl& shell, WordGame& game, Node* gamePanel) {
     verse->AddComponent<Animator>()->SetController(AnimatorTemplates::PulseOnTrigger());
     verse->SetActive(false);
     shell.VersedWord = line;
+    game.grid->verseWordScr = line;
 
     // The copy of a found verse word that flies to its token.
     Text* flying = UiBuild::CreateText(gamePanel, "VerseFly", "", 45, SolveWordUI::kFoundColor,
@@ -614,6 +617,7 @@ void BuildPropHintPanel(WordGame& game, Node* gamePanel) {
     }
     panel->GetNode().SetActive(false);
     propHint->panel = &panel->GetNode();
+    game.grid->PropHintPanel = &panel->GetNode();
     if (game.currentWordObject != nullptr) {
         game.currentWordObject->SetAsLastSibling();
     }

@@ -8,7 +8,6 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
-#include "platform/RectLayout.h"
 #include "progression/CurrentGameData.h"
 #include "progression/GameManager.h"
 
@@ -22,14 +21,6 @@ constexpr std::array<std::string_view, 9> kNotchedModels{"iPhone10,3", "iPhone10
                                                          "iPhone11,2", "iPhone11,6", "iPhone12,1",
                                                          "iPhone12,3", "iPhone12,5", "iPhone12,8"};
 
-float DeviceRatio() {
-    const int width = Device::ScreenWidth();
-    const int height = Device::ScreenHeight();
-    if (width <= 0 || height <= 0) {
-        return GridBuilder::ScreenHeight / GridBuilder::ScreenWidth;
-    }
-    return static_cast<float>(height) / static_cast<float>(width);
-}
 } // namespace
 
 GridBuilder::GridBuilder() {
@@ -51,20 +42,15 @@ void GridBuilder::Start() {
     if (LetterPanel == nullptr) {
         LetterPanel = &GetNode();
     }
-    const Vector2 area = RectLayout::Size(LetterPanel->Parent() != nullptr ? *LetterPanel->Parent() : *LetterPanel);
-    ScreenWidth = area.x > 0.0f ? area.x : RectLayout::kReferenceWidth;
-    ScreenHeight = area.y > 0.0f ? area.y : RectLayout::kReferenceHeight;
-    ratio = DeviceRatio();
+    // The reference tile takes the board's share of the height as it stood before the area was read.
+    const float shareBefore = highRatio;
+    ReadArea();
     if (ratio < kWideScreenRatio) {
         tileSizeOri = ScreenHeight * 0.5f / 7.0f;
     } else {
-        tileSizeOri = std::min(ScreenHeight * highRatio / 7.0f * 1.08f, ScreenWidth * 0.95f / 7.0f);
+        tileSizeOri = std::min(ScreenHeight * shareBefore / 7.0f * 1.08f, ScreenWidth * 0.95f / 7.0f);
     }
     GrowPool(kPoolSize);
-    const GameManager& manager = GameManager::Instance();
-    const bool noBanner = !manager.isScreenSupportBanner() || (manager.languageType == 4 && !manager.IsUserA());
-    const float scoreY = ScoreUI != nullptr ? RectLayout::LocalPosition(*ScoreUI).y : ScreenHeight * 0.3f;
-    highRatio = (ScreenHeight * 0.5f + scoreY - 65.0f) / ScreenHeight - (noBanner ? 0.1f : 0.2f);
     offsetY = 400.0f;
     const std::string model = Device::Model();
     IsIphoneXDevice = std::find(kNotchedModels.begin(), kNotchedModels.end(), model) != kNotchedModels.end();
@@ -80,7 +66,8 @@ void GridBuilder::GrowPool(int count) {
 }
 
 void GridBuilder::GridInit() {
-    ratio = DeviceRatio();
+    // The screen may have changed shape since the board last read it (a window resized on the map).
+    ReadArea();
     row = CurrentGameData::gameData.mapSize.y;
     column = CurrentGameData::gameData.mapSize.x;
     FinishVerticleCol = false;
@@ -181,25 +168,9 @@ void GridBuilder::BuidlGrid() {
     }
     first = std::max(first, 0);
     last = std::max(last, first);
-    ratio = DeviceRatio();
-    const int rows = std::max(row, 1);
-    const int columns = std::max(column, 1);
-    if (ratio < kWideScreenRatio) {
-        // A wide board of few rows must still fit across a tablet's screen.
-        tileSize =
-            std::min(ScreenHeight * 0.5f / static_cast<float>(rows), ScreenWidth * 0.95f / static_cast<float>(columns));
-        textSizeScale = tileSize / tileSizeOri * 0.85f;
-    } else {
-        tileSize = std::min(ScreenHeight * highRatio / static_cast<float>(rows) * 1.08f,
-                            ScreenWidth * 0.95f / static_cast<float>(columns));
-        const GameManager& manager = GameManager::Instance();
-        if (manager.languageType == 4 && manager.isScreenSupportBanner()) {
-            tileSize *= 0.83f;
-        }
-        textSizeScale = tileSize / tileSizeOri;
-    }
-    offsetX = (ScreenWidth - tileSize * static_cast<float>(last - first + 1)) * 0.5f;
-    offsetY = (IsIphoneXDevice ? 380.0f : 345.0f) + tileSize * 0.5f;
+    buildFirst = first;
+    buildLast = last;
+    SizeTiles(first, last);
 
     std::vector<bool> golden(record.letterList.size(), false);
     ChooseGoldenLetters(golden);

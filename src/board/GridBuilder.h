@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/Vector2.h"
 
 #include <limits>
 #include <string>
@@ -9,7 +10,9 @@
 
 class CurrentGameData;
 class Node;
+class SolvedWordFlowLayout;
 class TileCtrl;
+class VerseLayoutGroup;
 class WordGame;
 
 // The board of letter tiles: it sizes and places the tiles of the running
@@ -48,6 +51,19 @@ public:
     static inline int shuffleTileNum = 0;
     static inline int reviewTileNum = 0;
 
+    // What a tile's resting place is worked out from (see TileCtrl::RestX, RestY).
+    struct Layout {
+        float screenWidth = 0.0f;
+        float screenHeight = 0.0f;
+        float tileSize = 0.0f;
+        float offsetX = 0.0f;
+        float offsetY = 0.0f;
+    };
+    static Layout CurrentLayout() { return {ScreenWidth, ScreenHeight, tileSize, offsetX, offsetY}; }
+    // A point of the letter layer placed for the board laid out as `before`, where it stands on
+    // the board laid out now: over the same cell, the same share of a tile away from its centre.
+    static Vector2 FollowLayout(const Layout& before, Vector2 point);
+
     // Raised once after every collapse or level-start drop (see NotifyCollapseFinished).
     static void NotifyCollapseFinished();
     // A collapse or drop is under way whose end has not been told yet.
@@ -64,6 +80,13 @@ public:
     Node* HandTran = nullptr;
     CurrentGameData* currentGameDataScr = nullptr;
     WordGame* wordGameScr = nullptr;
+    // What stands above the board, whose lowest edge the tiles stay under: the found-word list
+    // (with room for every word of the level), the verse line, the prop-hint panel.
+    SolvedWordFlowLayout* solvedWordScr = nullptr;
+    VerseLayoutGroup* verseWordScr = nullptr;
+    Node* PropHintPanel = nullptr;
+    // Space kept between what stands above the board and the tiles' top.
+    static constexpr float kRoofGap = 16.0f;
 
     std::vector<TileCtrl*> tileCtrlPool;
     // One list per column, each from the bottom up: tileList[x][y] is the tile at (x, y).
@@ -106,6 +129,14 @@ public:
     void NewGuide_SwipLogic();
     void WaitforSetup();
 
+    // Lays the board out again for its area as it is now (a window resized, a phone turned, the
+    // prop-hint panel first offered mid-level): the tiles, the falling and sliding ones too, the
+    // thumb, the tutorial hand and the panels above the board, keeping everything the level holds.
+    void FollowScreen();
+    // The first and last used column of the last build (the board stays centred on them).
+    int buildFirst = 0;
+    int buildLast = 0;
+
     // Tiles on the board, in column order from the bottom.
     int TilesOnBoard() const;
     // Makes the pool hold at least `count` tiles.
@@ -119,6 +150,17 @@ protected:
     void FixedUpdate() override;
 
 private:
+    // The parent area's size and shape, and the board's share of its height.
+    void ReadArea();
+    // The area changed since the board was laid out, or the prop-hint panel came or went.
+    bool LayoutOutdated() const;
+    // tileSize, textSizeScale, offsetX and offsetY for the used columns first..last.
+    void SizeTiles(int first, int last);
+    // Places the prop-hint panel under the found words and answers the letter layer's y that
+    // the tiles' top stays under.
+    float PlaceRoof();
+    bool PropHintOffered() const;
+    bool roofHasPropHint_ = false;
     void HorizonalMove();
     std::vector<TileCtrl*> DetectFrom(TileCtrl* l, const std::vector<std::u16string>& words);
     void ChooseGoldenLetters(std::vector<bool>& golden) const;

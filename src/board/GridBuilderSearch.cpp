@@ -246,6 +246,10 @@ bool GridBuilder::Resting() const {
 }
 
 void GridBuilder::Update() {
+    // A window resized or a phone turned: the board follows its area at once.
+    if (LayoutOutdated()) {
+        FollowScreen();
+    }
     if (!cloudFinish || finishInit || tileList.empty()) {
         return;
     }

@@ -5,6 +5,7 @@
 #include "level/WordText.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
+#include "platform/RectLayout.h"
 #include "platform/Text.h"
 #include "progression/GameManager.h"
 
@@ -71,7 +72,7 @@ void PropHintUI::InitPropHintUI() {
         return;
     }
     if (GameManager::Instance().languageType == 4) {
-        panel->Rect().anchoredPosition = kBiblePosition;
+        panel->Rect().anchoredPosition = {kBiblePosition.x, std::min(kBiblePosition.y, placedY_)};
     }
     if (panel->ActiveSelf()) {
         panel->SetActive(false);
@@ -81,4 +82,15 @@ void PropHintUI::InitPropHintUI() {
             }
         }
     }
+}
+
+void PropHintUI::PlaceBelow(float top) {
+    if (panel == nullptr || panel->Parent() == nullptr) {
+        return;
+    }
+    const Rect now = RectLayout::WorldRect(*panel);
+    const float scale = RectLayout::WorldScale(*panel->Parent()).y;
+    Vector2& position = panel->Rect().anchoredPosition;
+    placedY_ = position.y + (top - (now.y + now.height)) / (scale > 0.0f ? scale : 1.0f);
+    position.y = GameManager::Instance().languageType == 4 ? std::min(kBiblePosition.y, placedY_) : placedY_;
 }

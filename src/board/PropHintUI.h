@@ -3,6 +3,7 @@
 #include "platform/Component.h"
 #include "platform/Vector2.h"
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,10 +39,15 @@ public:
     bool ShowPropHintLetter(const std::vector<TileCtrl*>& tiles);
     // Level start, every found word, every shuffle: no letters shown, the panel hidden.
     void InitPropHintUI();
+    // Puts the panel's top edge at canvas y `top`, under what stands above the board. In the
+    // Bible edition it keeps its place under the verse line unless that would be higher.
+    void PlaceBelow(float top);
 
     // The jumbled order of a word's letters, drawn with the game's random generator.
     static std::vector<std::string> JumbleLetters(const std::vector<std::string>& letters);
 
 private:
     void ShowSlot(int index, const std::string& letter);
+    // The anchored y PlaceBelow found; none yet: its authored place.
+    float placedY_ = std::numeric_limits<float>::infinity();
 };

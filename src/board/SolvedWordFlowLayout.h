@@ -24,4 +24,9 @@ public:
     // Shows a word once; a word already listed is left as it is.
     void AddSolvedWord(const std::string& word);
     void ResetSolvedWord();
+    // The height the list takes once it shows these words as well as those it shows now.
+    float HeightFor(const std::vector<std::string>& words);
+
+private:
+    Node* MakeItem(const std::string& word);
 };

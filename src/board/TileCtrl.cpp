@@ -154,8 +154,7 @@ void TileCtrl::InitialTile(int index, int X, int Y, float offsetX, float offsetY
     hasCoin = coin;
     posIndex = {X, Y};
     Node& node = GetNode();
-    const float size = GridBuilder::tileSize;
-    node.Rect().sizeDelta = {size, size};
+    ApplySize();
     Vector2 position{RestX(), RestY()};
     if (GridBuilder::buildOrShuffle) {
         node.Rect().localScale = {1.0f, 1.0f};
@@ -168,13 +167,10 @@ void TileCtrl::InitialTile(int index, int X, int Y, float offsetX, float offsetY
         updatePos = false;
     }
     node.Rect().anchoredPosition = position;
-    touchArea->size = {size - 2.0f, size - 2.0f};
     letter = L;
     const std::u16string wide = WordText::ToUtf16(L);
     letterCode = wide.empty() ? u' ' : wide.front();
     LetterText->text = L;
-    const float letterScale = GridBuilder::textSizeScale;
-    LetterText->GetNode().Rect().localScale = {letterScale, letterScale};
     const auto& letters = CurrentGameData::gameData.letterList;
     if (index >= 0 && index < static_cast<int>(letters.size())) {
         firstLetter = letters[static_cast<std::size_t>(index)].firstLetter;
@@ -182,6 +178,16 @@ void TileCtrl::InitialTile(int index, int X, int Y, float offsetX, float offsetY
     }
     HintSelected = false;
     RemoveEffect->SetActive(false);
+    CoinImage->SetActive(coin);
+    RefreshLook();
+}
+
+void TileCtrl::ApplySize() {
+    const float size = GridBuilder::tileSize;
+    GetNode().Rect().sizeDelta = {size, size};
+    touchArea->size = {size - 2.0f, size - 2.0f};
+    const float letterScale = GridBuilder::textSizeScale;
+    LetterText->GetNode().Rect().localScale = {letterScale, letterScale};
     TipEffect->Rect().sizeDelta = {size * 1.4f, size * 1.4f};
     RemoveEffect->Rect().sizeDelta = {size * 1.2f, size * 1.2f};
     for (Node* part : {CoinImage, QuestionFace, &Selected_Image->GetNode()}) {
@@ -190,8 +196,16 @@ void TileCtrl::InitialTile(int index, int X, int Y, float offsetX, float offsetY
     Node* coinMark = CoinImage->FindChild("Coin");
     coinMark->Rect().sizeDelta = {size * 0.34f, size * 0.34f};
     coinMark->Rect().anchoredPosition = {size * 0.31f, size * 0.31f};
-    CoinImage->SetActive(coin);
-    RefreshLook();
+}
+
+void TileCtrl::FollowLayout(const GridBuilder::Layout& before) {
+    ApplySize();
+    Vector2& position = GetNode().Rect().anchoredPosition;
+    if (AtRest() && !removed) {
+        position = {RestX(), RestY()};
+        return;
+    }
+    position = GridBuilder::FollowLayout(before, position);
 }
 
 void TileCtrl::SetUpQuestionMark(bool value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/GridBuilder.h"
 #include "level/LevelRecord.h"
 #include "platform/Color.h"
 #include "platform/Component.h"
@@ -13,7 +14,6 @@
 class Animator;
 struct AnimatorController;
 class BoxCollider2D;
-class GridBuilder;
 class Image;
 class Node;
 class Text;
@@ -89,6 +89,11 @@ public:
     void ResetTile();
     void UpdateData();
     void UpdateDataX(bool leftSide);
+    // Takes the board's tile size for the face, the letter, the touch area and the effects.
+    void ApplySize();
+    // The board was laid out anew (see GridBuilder::FollowScreen): a tile at rest stands on its
+    // new resting place, a moving one keeps its way to it.
+    void FollowLayout(const GridBuilder::Layout& before);
 
     // Animation end hooks.
     void ScaleTileEnd();

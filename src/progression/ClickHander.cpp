@@ -4,9 +4,7 @@
 #include "platform/Log.h"
 #include "platform/Loop.h"
 #include "platform/Node.h"
-#include "platform/SettingsStore.h"
 #include "platform/Text.h"
-#include "progression/CurrentGameData.h"
 #include "progression/ImageChange.h"
 #include "progression/Login.h"
 
@@ -48,6 +46,6 @@ void ClickHander::Click() {
         Log::Line(kTypeName, name + " has no level number");
         return;
     }
-    SettingsStore::Shared().SetInt(CurrentGameData::NowLevel, level);
+    // The map's GetLevel makes it the "NowLevel" the map centres on.
     node.SendMessageUpwards("GetLevel", LevelTap{level, &node});
 }

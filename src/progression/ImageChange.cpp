@@ -366,7 +366,12 @@ void ImageChange::OnEnable() {
     const int now = NowLevel();
     if (now >= 1) {
         const int shown = std::max(1, returnLevel(now));
-        BuildChapter(getChapter(shown));
+        // The chapters above and below come into view around the level too.
+        const int chapter = getChapter(shown);
+        for (int n = chapter - 1; n <= chapter + 1; ++n) {
+            BuildChapter(n);
+        }
+        ShowOnlyChaptersAround(chapter);
         if (auto it = LineInit::levelDic.find(shown); it != LineInit::levelDic.end()) {
             CenterToItem(&it->second->GetNode());
         }
@@ -776,8 +781,7 @@ void ImageChange::GetLevel(int levelNumber, Node* button) {
     if (entering_) {
         return;
     }
-    level = levelNumber;
-    GameManager::Instance().currentLevel = levelNumber;
+    ChooseLevel(levelNumber);
     CurrentGameData* data = DataOr(currentGameDataScr);
     SaveCurrentLevelData* saves = data != nullptr ? data->saveCurrentLevelDataScr : nullptr;
     const int saved = saves != nullptr ? saves->GetSavedLevel() : -1;
@@ -806,6 +810,21 @@ void ImageChange::GetLevel(int levelNumber, Node* button) {
     if (!spent) {
         entering_ = false;
     }
+}
+
+void ImageChange::ChooseLevel(int levelNumber) {
+    // The map centres on the chosen level when the player comes back to it.
+    SettingsStore::Shared().SetInt(CurrentGameData::NowLevel, levelNumber);
+    level = levelNumber;
+    GameManager::Instance().currentLevel = levelNumber;
+}
+
+void ImageChange::SelectLevel(int levelNumber) {
+    if (entering_) {
+        return;
+    }
+    ChooseLevel(levelNumber);
+    EnterGame(levelNumber);
 }
 
 void ImageChange::EnterGame(int levelNumber) {

@@ -116,8 +116,11 @@ public:
     void InitLevelMap();
     // Refreshes the map when the player comes back from a level.
     void updateLevel(int level);
-    // A level button was tapped: spend energy when due, then enter.
+    // A level button was tapped: the level becomes the map's "NowLevel", energy is spent when due,
+    // then the level is entered.
     void GetLevel(int levelNumber, Node* button);
+    // Enters a level as a tap does, but spends no energy (a tester's way in, the driver's start-level).
+    void SelectLevel(int levelNumber);
     // Raised with the level number when the player enters a level from the map.
     static inline Event<int> SelectLevelEvent;
     // Hides the map and raises SelectLevelEvent.
@@ -175,4 +178,6 @@ private:
     float lastCanvasHeight_ = 0.0f;
     bool backToNowShown_ = false;
     bool entering_ = false; // an energy flight is on its way to a level
+    // What every way into a level from the map does first.
+    void ChooseLevel(int levelNumber);
 };

@@ -263,8 +263,7 @@ TEST_F(MapFlow, TheLongestEditionBuildsOnlyTheChaptersAroundWhereThePlayerLooks)
     Play();
     ASSERT_EQ(GameManager::Instance().totalLevel, 530);
     EXPECT_EQ(Map()["built"], json::parse("[1, 2]"));
-    PlayAndLeave(300);
-    Send({{"op", "tap"}, {"path", "MapCanvas/LevelMap/BackToNow"}});
+    PlayAndLeave(300); // the map comes back centred on the level played
     Advance(1);
     json map = Map();
     EXPECT_EQ(map["chapter"], 30);

@@ -33,9 +33,8 @@ def main():
                 {"op": "advance", "seconds": 1}]
     if args.unlock > 1:
         commands += [{"op": "start-level", "level": args.unlock}, {"op": "advance", "seconds": 3},
-                     {"op": "leave"}, {"op": "advance", "seconds": 8},
-                     # Back to the unlock level, as the map's button takes the player there.
-                     {"op": "tap", "path": "MapCanvas/LevelMap/BackToNow"}, {"op": "advance", "seconds": 1}]
+                     # The map comes back centred on the level played.
+                     {"op": "leave"}, {"op": "advance", "seconds": 8}]
     if args.scroll:
         commands += [{"op": "scroll", "dy": args.scroll}, {"op": "advance", "seconds": 1}]
     if args.chapters:
