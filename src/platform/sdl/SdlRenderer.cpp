@@ -232,12 +232,6 @@ SdlRenderer::CachedTexture SdlRenderer::MakeSpriteTexture(const Picture& picture
     return cached;
 }
 
-SdlPictureDecoder::~SdlPictureDecoder() {
-    for (auto& [path, picture] : Take()) {
-        SDL_FreeSurface(picture.surface);
-    }
-}
-
 SdlRenderer::Picture SdlPictureDecoder::Decode(const std::filesystem::path& file, std::string& error, int width,
                                                int height) {
     SDL_Surface* picture = SdlImage::Load(file, error);
@@ -260,47 +254,32 @@ SdlRenderer::Picture SdlPictureDecoder::Decode(const std::filesystem::path& file
     return {picture, picture != nullptr && Opaque(*picture)};
 }
 
-void SdlPictureDecoder::Start(std::vector<Request> sprites, const SdlPictureCache* cache) {
-    struct Wanted {
-        std::string path;
-        std::filesystem::path file;
-        int width = 0; // the size it is drawn at
-        int height = 0;
-        bool reduced = false;
-    };
-    std::vector<Wanted> files;
+std::map<std::string, SdlRenderer::Picture> SdlPictureDecoder::DecodeAll(const std::vector<Request>& sprites,
+                                                                         const SdlPictureCache* cache) {
+    std::map<std::string, SdlRenderer::Picture> decoded;
     for (const auto& [path, scale] : sprites) {
-        if (const Sprites::SpriteInfo* info = Sprites::Find(path); info != nullptr && info->width > 0) {
-            // PNGs only: a size is known for them.
-            const float shrink = scale < 1.0f ? scale : 1.0f;
-            files.push_back(
-                {path, info->file, std::max(1, static_cast<int>(std::ceil(static_cast<float>(info->width) * shrink))),
-                 std::max(1, static_cast<int>(std::ceil(static_cast<float>(info->height) * shrink))), shrink < 1.0f});
+        const Sprites::SpriteInfo* info = Sprites::Find(path);
+        if (info == nullptr || info->width <= 0 || decoded.count(path) != 0) {
+            continue;
         }
-    }
-    worker_ = std::thread([this, cache, files = std::move(files)] {
-        for (const auto& [path, file, width, height, reduced] : files) {
-            if (SDL_Surface* kept = cache != nullptr ? cache->Load(file, width, height) : nullptr) {
-                decoded_.emplace(path, SdlRenderer::Picture{kept, Opaque(*kept), reduced});
-                continue;
-            }
-            std::string error; // the sprite's own load logs it when it is drawn
-            SdlRenderer::Picture picture = Decode(file, error, width, height);
-            picture.reduced = reduced;
-            if (picture.surface != nullptr && cache != nullptr && picture.surface->w == width &&
-                picture.surface->h == height) {
-                cache->Store(file, *picture.surface);
-            }
-            decoded_.emplace(path, picture);
+        const float shrink = std::min(scale, 1.0f);
+        const int width = std::max(1, static_cast<int>(std::ceil(static_cast<float>(info->width) * shrink)));
+        const int height = std::max(1, static_cast<int>(std::ceil(static_cast<float>(info->height) * shrink)));
+        const bool reduced = shrink < 1.0f;
+        if (SDL_Surface* kept = cache != nullptr ? cache->Load(info->file, width, height) : nullptr) {
+            decoded.emplace(path, SdlRenderer::Picture{kept, Opaque(*kept), reduced});
+            continue;
         }
-    });
-}
-
-std::map<std::string, SdlRenderer::Picture> SdlPictureDecoder::Take() {
-    if (worker_.joinable()) {
-        worker_.join();
+        std::string error; // the sprite's own load logs it when it is drawn
+        SdlRenderer::Picture picture = Decode(info->file, error, width, height);
+        picture.reduced = reduced;
+        if (picture.surface != nullptr && cache != nullptr && picture.surface->w == width &&
+            picture.surface->h == height) {
+            cache->Store(info->file, *picture.surface);
+        }
+        decoded.emplace(path, picture);
     }
-    return std::exchange(decoded_, {});
+    return decoded;
 }
 
 SdlRenderer::CachedTexture* SdlRenderer::Sprite(std::string_view path) {

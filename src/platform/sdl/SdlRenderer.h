@@ -12,7 +12,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -70,34 +69,24 @@ private:
     bool clipIsCanvas_ = false;
 };
 
-// Decodes pictures on a worker thread: the window starts it with the sprites
-// the scene shows before it creates its renderer (the slowest step of opening
-// a window), so the first frame finds them decoded.
+// Decodes pictures without the renderer, so the window does it on a worker
+// thread while its renderer starts and the first frame finds them decoded.
 class SdlPictureCache;
 
 class SdlPictureDecoder {
 public:
-    SdlPictureDecoder() = default;
-    ~SdlPictureDecoder();
-    SdlPictureDecoder(const SdlPictureDecoder&) = delete;
-    SdlPictureDecoder& operator=(const SdlPictureDecoder&) = delete;
-
     // A sprite to decode, shrunk by `scale` when it is below 1.
     struct Request {
         std::string path;
         float scale = 1.0f;
     };
-    // Decodes the sprites' pictures; read from `cache` when it holds them at
-    // that size, and kept there when not.
-    void Start(std::vector<Request> sprites, const SdlPictureCache* cache = nullptr);
-    // Waits for the worker; the surfaces then belong to the caller.
-    std::map<std::string, SdlRenderer::Picture> Take();
+    // The sprites' pictures by path (PNGs: their size is known ahead); read
+    // from `cache` when it holds them at that size, and kept there when not.
+    // The surfaces belong to the caller.
+    static std::map<std::string, SdlRenderer::Picture> DecodeAll(const std::vector<Request>& sprites,
+                                                                 const SdlPictureCache* cache = nullptr);
     // A picture file decoded in SdlPictureCache::kFormat, shrunk to width x height when that is given
     // and differs; no surface, and why in `error`, when it cannot be read.
     static SdlRenderer::Picture Decode(const std::filesystem::path& file, std::string& error, int width = 0,
                                        int height = 0);
-
-private:
-    std::thread worker_;
-    std::map<std::string, SdlRenderer::Picture> decoded_;
 };

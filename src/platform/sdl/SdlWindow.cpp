@@ -17,12 +17,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <future>
+#include <optional>
 #include <set>
 #include <utility>
 
-SdlWindow::SdlWindow(Loop& loop, UiRuntime& ui, Options options)
-    : loop_(loop), ui_(ui), options_(std::move(options)), pictureCache_(Files::PrivateFolder() / "cache" / "pictures") {
-}
+SdlWindow::SdlWindow(Options options) : options_(std::move(options)) {}
 
 SdlWindow::~SdlWindow() {
     if (audio_) {
@@ -59,11 +59,6 @@ bool SdlWindow::Open() {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 180, 320);
-    for (const Image* image : loop_.Root().GetComponentsInChildren<Image>(false)) {
-        if (!image->sprite.empty() && image->Enabled()) {
-            shownAtOpen_.push_back(image->sprite);
-        }
-    }
     fonts_ = std::make_unique<SdlFonts>();
     TextMetrics::SetCurrent(std::make_shared<SdlTextMetrics>(*fonts_));
     // The scene lays out on the window's pixels; the renderer, made when the window runs, confirms them.
@@ -75,43 +70,61 @@ bool SdlWindow::Open() {
     return true;
 }
 
-bool SdlWindow::StartDrawing() {
-    // The first frame is stepped and listed before the renderer exists, so the pictures it draws are
-    // known and decoded on a worker while the renderer starts (the slowest step of opening a window).
-    loop_.StepRealTime();
-    ui_.BuildDrawList(current_);
-    firstFrameListed_ = true;
+bool SdlWindow::StartDrawing(const std::function<Scene()>& build, const std::function<bool()>& setUp) {
     // Shrinking pays off on a window well below the canvas; a bigger one takes the pictures whole.
-    // The pictures of the scene as it was opened are shrunk, those a script or the first frame's
-    // start added are not: each keeps the look it has when it is loaded as it is first drawn.
     reducedScale_ = mapping_.scale;
     const bool reduce = reducedScale_ < 0.75f;
-    std::vector<SdlPictureDecoder::Request> wanted;
-    std::set<std::string> asked;
-    for (const std::string& sprite : shownAtOpen_) {
-        if (asked.insert(sprite).second) {
-            wanted.push_back({sprite, reduce ? reducedScale_ : 1.0f});
+    // The scene is made, its first frame stepped and listed, and the pictures that frame draws decoded
+    // on a worker thread while this one creates the renderer (the slowest step of opening a window). The
+    // worker calls no renderer and nothing here touches the scene until it is done; the game reaches the
+    // window only through the text metrics, which only the worker uses meanwhile.
+    auto prepared = std::async(std::launch::async, [&]() -> std::optional<std::map<std::string, SdlRenderer::Picture>> {
+        const Scene scene = build();
+        loop_ = &scene.loop;
+        ui_ = &scene.ui;
+        pictureCache_.emplace(Files::PrivateFolder() / "cache" / "pictures"); // the game has chosen its folder
+        // The pictures of the scene as made are shrunk, those a level, a script or the first frame's
+        // start add are not: each keeps the look it has when it is loaded as it is first drawn.
+        std::vector<SdlPictureDecoder::Request> wanted;
+        std::set<std::string> asked;
+        for (const Image* image : loop_->Root().GetComponentsInChildren<Image>(false)) {
+            if (!image->sprite.empty() && image->Enabled() && asked.insert(image->sprite).second) {
+                wanted.push_back({image->sprite, reduce ? reducedScale_ : 1.0f});
+            }
         }
-    }
-    for (const DrawCommand& command : current_.commands) {
-        if (command.kind == DrawKind::Sprite && asked.insert(command.resource).second) {
-            wanted.push_back({command.resource, 1.0f});
+        if (setUp && !setUp()) {
+            return std::nullopt;
         }
-    }
-    SdlPictureDecoder pictures;
-    pictures.Start(std::move(wanted), &pictureCache_);
+        loop_->StepRealTime();
+        ui_->BuildDrawList(current_);
+        firstFrameListed_ = true;
+        for (const DrawCommand& command : current_.commands) {
+            if (command.kind == DrawKind::Sprite && asked.insert(command.resource).second) {
+                wanted.push_back({command.resource, 1.0f});
+            }
+        }
+        return SdlPictureDecoder::DecodeAll(wanted, &*pictureCache_);
+    });
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer_ == nullptr) {
         // No graphics card (CI, offscreen): draw in software.
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
+    const std::string rendererError = renderer_ == nullptr ? SDL_GetError() : "";
+    auto pictures = prepared.get(); // what the worker threw is thrown here
+    if (!pictures) {
+        return false; // the set-up said there is nothing to run
+    }
     if (renderer_ == nullptr) {
-        Log::Line("SdlWindow", std::string("cannot draw in the window: ") + SDL_GetError());
+        Log::Line("SdlWindow", "cannot draw in the window: " + rendererError);
+        for (auto& [path, picture] : *pictures) {
+            SDL_FreeSurface(picture.surface);
+        }
         return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     drawer_ = std::make_unique<SdlRenderer>(renderer_, *fonts_);
-    drawer_->Adopt(pictures.Take());
+    drawer_->Adopt(std::move(*pictures));
     const RectLayout::ScreenMapping listed = mapping_;
     UpdateMapping();
     if (mapping_.windowWidth != listed.windowWidth || mapping_.windowHeight != listed.windowHeight) {
@@ -200,7 +213,7 @@ int SdlWindow::FingerId(SDL_FingerID finger, bool create) {
 void SdlWindow::SetPaused(bool paused) {
     if (paused != paused_) {
         paused_ = paused;
-        loop_.ApplicationPause(paused);
+        loop_->ApplicationPause(paused);
     }
 }
 
@@ -208,7 +221,7 @@ void SdlWindow::HandleEvent(const SDL_Event& event) {
     using Phase = UiRuntime::PointerPhase;
     switch (event.type) {
     case SDL_QUIT:
-        loop_.RequestQuit();
+        loop_->RequestQuit();
         break;
     case SDL_APP_WILLENTERBACKGROUND:
         SetPaused(true);
@@ -242,22 +255,22 @@ void SdlWindow::HandleEvent(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-            ui_.QueuePointer(event.type == SDL_MOUSEBUTTONDOWN ? Phase::Down : Phase::Up, UiRuntime::kMousePointer,
-                             PixelToCanvas(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            ui_->QueuePointer(event.type == SDL_MOUSEBUTTONDOWN ? Phase::Down : Phase::Up, UiRuntime::kMousePointer,
+                              PixelToCanvas(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
         }
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.which != SDL_TOUCH_MOUSEID) {
-            ui_.QueuePointer(Phase::Move, UiRuntime::kMousePointer,
-                             PixelToCanvas(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            ui_->QueuePointer(Phase::Move, UiRuntime::kMousePointer,
+                              PixelToCanvas(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
         }
         break;
     case SDL_MOUSEWHEEL: {
         int x = 0;
         int y = 0;
         SDL_GetMouseState(&x, &y);
-        ui_.QueueScroll(PixelToCanvas(static_cast<float>(x), static_cast<float>(y)),
-                        {static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
+        ui_->QueueScroll(PixelToCanvas(static_cast<float>(x), static_cast<float>(y)),
+                         {static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
         break;
     }
     case SDL_FINGERDOWN:
@@ -274,20 +287,20 @@ void SdlWindow::HandleEvent(const SDL_Event& event) {
         }
         const Phase phase =
             event.type == SDL_FINGERDOWN ? Phase::Down : (event.type == SDL_FINGERUP ? Phase::Up : Phase::Move);
-        ui_.QueuePointer(phase, id, point);
+        ui_->QueuePointer(phase, id, point);
         if (event.type == SDL_FINGERUP) {
             fingers_.erase(event.tfinger.fingerId);
         }
         break;
     }
     case SDL_TEXTINPUT:
-        ui_.QueueText(event.text.text);
+        ui_->QueueText(event.text.text);
         break;
     case SDL_KEYDOWN:
         if (event.key.keysym.sym == SDLK_BACKSPACE) {
-            ui_.QueueBackspace();
+            ui_->QueueBackspace();
         } else if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) {
-            ui_.QueueEnter();
+            ui_->QueueEnter();
         }
         break;
     default:
@@ -312,16 +325,16 @@ bool SdlWindow::SaveScreenshot() {
     return saved;
 }
 
-int SdlWindow::Run() {
-    if (drawer_ == nullptr && !StartDrawing()) {
+int SdlWindow::Run(const std::function<Scene()>& build, const std::function<bool()>& setUp) {
+    if (window_ == nullptr || !StartDrawing(build, setUp)) {
         return 1;
     }
-    const double frameSeconds = 1.0 / std::max(1, loop_.TargetFrameRate());
+    const double frameSeconds = 1.0 / std::max(1, loop_->TargetFrameRate());
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     double nextFrame = 0.0; // seconds since `last` at which the next frame is due
     bool moving = true;     // the last frame changed the picture, or the loop has work for the next one
-    while (!loop_.QuitRequested()) {
+    while (!loop_->QuitRequested()) {
         SDL_Event event;
         bool input = false;
         while (SDL_PollEvent(&event) != 0) {
@@ -343,9 +356,9 @@ int SdlWindow::Run() {
         if (!input && !moving && !mustDraw_) {
             // Nothing moves: sleep until the loop has something due (a timer, a wait) or an event
             // arrives, then let game time catch up with the time slept in one frame.
-            double due = loop_.NextDueTime() - loop_.Time();
+            double due = loop_->NextDueTime() - loop_->Time();
             if (!options_.screenshot.empty()) {
-                due = std::min(due, options_.screenshotAfter - loop_.Time());
+                due = std::min(due, options_.screenshotAfter - loop_->Time());
             }
             const double sleep = std::min(due - elapsed, kMaxIdleSleep);
             if (sleep > frameSeconds) {
@@ -362,7 +375,7 @@ int SdlWindow::Run() {
         const bool step = !std::exchange(firstFrameListed_, false);
         if (step) {
             // The loop measures the frame itself; a long stall (a dragged window) counts as one slow frame.
-            loop_.StepRealTime(maxFrame);
+            loop_->StepRealTime(maxFrame);
         }
         const bool wantInput = FocusedInputField() != nullptr;
         if (wantInput != textInput_) {
@@ -370,15 +383,15 @@ int SdlWindow::Run() {
             wantInput ? SDL_StartTextInput() : SDL_StopTextInput();
         }
         if (step) {
-            ui_.BuildDrawList(current_);
+            ui_->BuildDrawList(current_);
         }
-        const bool shotDue = !options_.screenshot.empty() && loop_.Time() >= options_.screenshotAfter;
+        const bool shotDue = !options_.screenshot.empty() && loop_->Time() >= options_.screenshotAfter;
         const bool changed = !(current_ == drawn_);
         if (mustDraw_ || shotDue || changed) {
             drawer_->Draw(current_, mapping_);
             if (shotDue) {
                 exitCode_ = SaveScreenshot() ? 0 : 1;
-                loop_.RequestQuit();
+                loop_->RequestQuit();
             }
             SDL_RenderPresent(renderer_);
             std::swap(current_, drawn_);
@@ -390,13 +403,13 @@ int SdlWindow::Run() {
                 std::printf("first frame presented at %lld ns\n",
                             static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
                 std::fflush(stdout);
-                loop_.RequestQuit();
+                loop_->RequestQuit();
             }
-            if (firstFramePending_ && !loop_.QuitRequested()) {
+            if (firstFramePending_ && !loop_->QuitRequested()) {
                 AfterFirstFrame();
             }
         }
-        moving = changed || loop_.NextDueTime() <= loop_.Time() + frameSeconds;
+        moving = changed || loop_->NextDueTime() <= loop_->Time() + frameSeconds;
     }
     return exitCode_;
 }
