@@ -330,6 +330,13 @@ SdlRenderer::CachedTexture* SdlRenderer::TextTexture(const DrawCommand& command,
         return nullptr;
     }
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, command.resource.c_str(), SDL_Color{255, 255, 255, 255});
+    if (surface != nullptr && surface->format->format != SdlPictureCache::kFormat) {
+        // In the pictures' form: text and pictures share one texture format, so a renderer that picks
+        // its shader by format (SDL's GLES one, a phone's) draws both with one and keeps its batches.
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SdlPictureCache::kFormat, 0);
+        SDL_FreeSurface(surface);
+        surface = converted;
+    }
     if (surface == nullptr) {
         Log::Once("SdlRenderer", std::string("cannot draw text: ") + TTF_GetError());
         return nullptr;
