@@ -132,6 +132,51 @@ float Text::PreferredWidth() const {
     return widest;
 }
 
+float Text::LineHeight() const {
+    return TextMetrics::Current().LineHeight(Choice()) * lineSpacing;
+}
+
+float Text::TopOf(const Rect& local, std::size_t lines) const {
+    const float total = LineHeight() * static_cast<float>(lines);
+    switch (static_cast<int>(alignment) / 3) {
+    case 1:
+        return local.y + (local.height + total) * 0.5f;
+    case 2:
+        return local.y + total;
+    default:
+        return local.y + local.height;
+    }
+}
+
+float Text::LeftOf(const Rect& local, float width) const {
+    switch (static_cast<int>(alignment) % 3) {
+    case 1:
+        return local.x + (local.width - width) * 0.5f;
+    case 2:
+        return local.x + local.width - width;
+    default:
+        return local.x;
+    }
+}
+
+Rect Text::LineEnd(const Rect& local, bool first) const {
+    const auto& lines = LaidOutLines(local.width);
+    const std::size_t count = std::max<std::size_t>(lines.size(), 1);
+    const std::size_t index = first ? 0 : count - 1;
+    const float width = lines.empty() ? 0.0f : lines[index].width;
+    const float lineHeight = LineHeight();
+    const float lineTop = TopOf(local, count) - lineHeight * static_cast<float>(index);
+    return {LeftOf(local, width) + (first ? 0.0f : width), lineTop - lineHeight, 0.0f, lineHeight};
+}
+
+Rect Text::EndOfText(const Rect& local) const {
+    return LineEnd(local, false);
+}
+
+Rect Text::StartOfText(const Rect& local) const {
+    return LineEnd(local, true);
+}
+
 void Text::Emit(DrawList& list, const LayerVisit& visit) const {
     Color drawn = DrawColor(visit);
     if (drawn.a <= 0.0f || text.empty()) {
@@ -139,28 +184,15 @@ void Text::Emit(DrawList& list, const LayerVisit& visit) const {
     }
     const Rect& local = visit.placement.local;
     const auto& lines = LaidOutLines(local.width);
-    const float lineHeight = TextMetrics::Current().LineHeight(Choice()) * lineSpacing;
-    const float total = lineHeight * static_cast<float>(lines.size());
-    const int column = static_cast<int>(alignment) % 3;
-    const int row = static_cast<int>(alignment) / 3;
-    float top = local.y + local.height;
-    if (row == 1) {
-        top = local.y + (local.height + total) * 0.5f;
-    } else if (row == 2) {
-        top = local.y + total;
-    }
+    const float lineHeight = LineHeight();
+    const float top = TopOf(local, lines.size());
     const float scale = std::abs(visit.placement.toCanvas.scale.y);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const auto& line = lines[i];
         if (line.text.empty()) {
             continue;
         }
-        float left = local.x;
-        if (column == 1) {
-            left = local.x + (local.width - line.width) * 0.5f;
-        } else if (column == 2) {
-            left = local.x + local.width - line.width;
-        }
+        const float left = LeftOf(local, line.width);
         const float lineTop = top - lineHeight * static_cast<float>(i);
         DrawCommand& command = list.Add(DrawKind::Text);
         command.rect = visit.placement.toCanvas.Apply(Rect{left, lineTop - lineHeight, line.width, lineHeight});

@@ -73,12 +73,23 @@ public:
     float PreferredHeight() const;
     float PreferredWidth() const;
     const std::vector<TextLayout::Line>& LaidOutLines(float width) const;
+    // Where the next letter would go in the rectangle `local`: a box one line high and of no
+    // width, at the end of the last line (for no text, where the alignment puts the first letter).
+    Rect EndOfText(const Rect& local) const;
+    // The same box before the first letter of the first line.
+    Rect StartOfText(const Rect& local) const;
 
     void Emit(DrawList& list, const LayerVisit& visit) const override;
     std::string_view TypeName() const override { return "Text"; }
 
 private:
     FontChoice Choice() const { return {font, static_cast<float>(fontSize), fontStyle}; }
+    float LineHeight() const;
+    // The top of `lines` lines and the left end of a line `width` wide, as the alignment places them.
+    float TopOf(const Rect& local, std::size_t lines) const;
+    float LeftOf(const Rect& local, float width) const;
+    // The box at one end of the first (or last) line.
+    Rect LineEnd(const Rect& local, bool first) const;
 
     // The last layout, kept while nothing it depends on changes.
     mutable std::vector<TextLayout::Line> lines_;

@@ -4,6 +4,9 @@
 #include "platform/Node.h"
 #include "platform/Text.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 InputField* focusedField = nullptr;
 }
@@ -119,6 +122,7 @@ void InputField::OnDisable() {
         focusedField = nullptr;
     }
     focused_ = false;
+    StopBlink();
 }
 
 void InputField::SetText(std::string text) {
@@ -143,6 +147,14 @@ void InputField::ActivateInputField() {
     }
     focusedField = this;
     focused_ = true;
+    if (caret_ == nullptr && textComponent != nullptr) {
+        caret_ = textComponent->GetNode().AddComponent<InputCaret>();
+        caret_->field = this;
+    }
+    if (caret_ != nullptr) {
+        caret_->color = textComponent->color;
+    }
+    RestartBlink();
 }
 
 void InputField::DeactivateInputField() {
@@ -153,7 +165,31 @@ void InputField::DeactivateInputField() {
     if (focusedField == this) {
         focusedField = nullptr;
     }
+    StopBlink();
     onEndEdit.Raise(text_);
+}
+
+Routine InputField::Blink() {
+    for (;;) {
+        co_await WaitSeconds(kCaretBlinkSeconds);
+        caretShown_ = !caretShown_;
+    }
+}
+
+void InputField::RestartBlink() {
+    StopBlink();
+    caretShown_ = true;
+    if (GetNode().ActiveInHierarchy()) {
+        blink_ = StartCoroutine(Blink());
+    }
+}
+
+void InputField::StopBlink() {
+    if (blink_ != 0) {
+        StopCoroutine(blink_);
+        blink_ = 0;
+    }
+    caretShown_ = false;
 }
 
 void InputField::AppendText(std::string_view typed) {
@@ -194,6 +230,36 @@ void InputField::Refresh() {
     if (placeholder != nullptr) {
         placeholder->SetActive(text_.empty());
     }
+    // Typing shows the caret at once, at the text's new end.
+    if (focused_) {
+        RestartBlink();
+    }
+}
+
+void InputCaret::Emit(DrawList& list, const LayerVisit& visit) const {
+    const auto* text = GetNode().GetComponent<Text>();
+    const Color drawn = DrawColor(visit);
+    if (field == nullptr || text == nullptr || !field->CaretShown() || drawn.a <= 0.0f) {
+        return;
+    }
+    // In canvas units: before the placeholder's hint while the field is empty, else after the last letter.
+    const float width =
+        std::max(3.0f, static_cast<float>(text->fontSize) * 0.07f * std::abs(visit.placement.toCanvas.scale.x));
+    Rect at = visit.placement.toCanvas.Apply(text->EndOfText(visit.placement.local));
+    float x = at.x + width * 0.5f;
+    const Node* placeholder = field->placeholder;
+    const auto* hint = placeholder != nullptr ? placeholder->GetComponent<Text>() : nullptr;
+    if (field->GetText().empty() && hint != nullptr && placeholder->ActiveInHierarchy() && !hint->text.empty()) {
+        const RectLayout::Placement place = RectLayout::PlacementOf(*placeholder);
+        at = place.toCanvas.Apply(hint->StartOfText(place.local));
+        x = at.x - width * 1.5f;
+    }
+    const float height = at.height * 0.9f;
+    DrawCommand& command = list.Add(DrawKind::Quad);
+    command.rect = Rect{x, at.y + (at.height - height) * 0.5f, width, height};
+    command.color = drawn;
+    command.cornerRadius = width * 0.5f;
+    ApplyClip(command, visit);
 }
 
 InputField* FocusedInputField() {

@@ -3,11 +3,13 @@
 #include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
+#include "platform/Graphic.h"
 #include "platform/PointerEvents.h"
+#include "platform/Routine.h"
 
 #include <string>
 
-class Graphic;
+class InputCaret;
 class Text;
 
 // A widget that can be pressed: it tints its target graphic (the first
@@ -74,9 +76,14 @@ private:
 };
 
 // A one-line text entry. A tap gives it the keyboard; typing goes through
-// the event system; Enter or a tap elsewhere ends editing.
+// the event system; Enter or a tap elsewhere ends editing. While it has the
+// keyboard a caret blinks where the next letter goes (the end of the text:
+// typing appends, backspace takes from the end).
 class InputField : public Selectable, public IPointerClickHandler {
 public:
+    // The caret shows, then hides, for this long each; typing shows it at once.
+    static constexpr double kCaretBlinkSeconds = 0.5;
+
     Text* textComponent = nullptr;
     Node* placeholder = nullptr; // shown while the text is empty
     int characterLimit = 0;      // code points; 0: no limit
@@ -86,6 +93,8 @@ public:
     const std::string& GetText() const { return text_; }
     void SetText(std::string text);
     bool IsFocused() const { return focused_; }
+    // The caret is in its shown half of the blink.
+    bool CaretShown() const { return focused_ && caretShown_; }
 
     void ActivateInputField();
     void DeactivateInputField();
@@ -103,8 +112,27 @@ protected:
 
 private:
     void Refresh();
+    // The blink is a timed wait, so between its turns the loop may sleep.
+    Routine Blink();
+    void RestartBlink();
+    void StopBlink();
     std::string text_;
     bool focused_ = false;
+    bool caretShown_ = false;
+    RoutineId blink_ = 0;
+    InputCaret* caret_ = nullptr;
+};
+
+// The caret of an InputField, drawn on its text's node after the text: a thin
+// bar one line high in the text's colour, in the draw list like any graphic,
+// so every front end draws it.
+class InputCaret : public Graphic {
+public:
+    const InputField* field = nullptr;
+
+    InputCaret() { raycastTarget = false; }
+    void Emit(DrawList& list, const LayerVisit& visit) const override;
+    std::string_view TypeName() const override { return "InputCaret"; }
 };
 
 // The field that has the keyboard, if any.
