@@ -2,51 +2,29 @@
 
 // The level screen in the headless loop with a full 7 x 8 board whose tiles
 // can all be set falling at once: the scene the board benchmarks measure.
-#include "app/GameApp.h"
+#include "BenchGame.h"
+
 #include "app/SimOps.h"
 #include "board/GridBuilder.h"
 #include "board/TileCtrl.h"
 #include "board/WordGame.h"
-#include "platform/GameClock.h"
-#include "platform/UiRuntime.h"
 #include "progression/CurrentGameData.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-class BusyBoard {
+class BusyBoard : public BenchGame {
 public:
     static constexpr int kColumns = 7;
     static constexpr int kRows = 8;
 
     BusyBoard() {
-        GameClock::SetSource(clock_);
-        GameClock::Anchor();
-        char folder[] = "/tmp/wordgame-bench-XXXXXX";
-        dataDir_ = mkdtemp(folder);
-        AppOptions options;
-        options.dataDir = dataDir_;
-        options.seed = 1;
-        options.seedGiven = true;
-        app = std::make_unique<GameApp>(options);
-        ui = std::make_unique<UiRuntime>(app->GetLoop());
         OpenLevel(*app, 1);
         UseFullBoard();
         app->GetLoop().AdvanceSeconds(4.0);
     }
-    ~BusyBoard() {
-        ui.reset();
-        app.reset();
-        GameClock::SetSource(nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(dataDir_, ignored);
-    }
 
     GridBuilder& Grid() { return *app->LevelScreen().grid; }
-    Loop& GetLoop() { return app->GetLoop(); }
 
     // Every tile starts falling from some rows up, as after a large word.
     void StartAllFalling() {
@@ -72,9 +50,6 @@ public:
         }
         return false;
     }
-
-    std::unique_ptr<GameApp> app;
-    std::unique_ptr<UiRuntime> ui;
 
 private:
     // 56 letters and six theme words; only the last lies in a line, upwards at the top of the last
@@ -105,7 +80,4 @@ private:
         CurrentGameData::themeWordListRemain = record.themeWordList;
         WordGame::RemainedWord = words;
     }
-
-    std::shared_ptr<ManualClockSource> clock_ = std::make_shared<ManualClockSource>();
-    std::filesystem::path dataDir_;
 };

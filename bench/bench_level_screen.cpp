@@ -7,7 +7,6 @@
 
 #include "platform/Collider2D.h"
 #include "platform/DrawList.h"
-#include "platform/Log.h"
 
 #include <benchmark/benchmark.h>
 
@@ -65,19 +64,8 @@ void BM_LevelFrameMidCollapse(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(list.commands.data());
     }
-    std::sort(micros.begin(), micros.end());
-    state.counters["p50_us"] = micros[micros.size() / 2];
-    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
-    state.counters["max_us"] = micros.back();
+    ReportFrameTimes(state, micros);
     state.counters["commands"] = static_cast<double>(list.Size());
 }
 BENCHMARK(BM_LevelFrameMidCollapse)->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace
-
-int main(int argc, char** argv) {
-    Log::SetEnabled(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

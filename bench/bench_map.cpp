@@ -4,12 +4,10 @@
 //  - every frame of a finger dragging the map from the first chapter to the last, chapters
 //    built as they come near: median, 99th percentile and worst frame (the loop's frame and
 //    the draw list; target: p99 under 2 ms, the build under 20 ms).
-#include "app/GameApp.h"
+#include "BenchGame.h"
+
 #include "platform/DrawList.h"
-#include "platform/GameClock.h"
-#include "platform/Log.h"
 #include "platform/Node.h"
-#include "platform/UiRuntime.h"
 #include "platform/headless/HeadlessFrontEnd.h"
 #include "progression/ChapterBuilder.h"
 #include "progression/CurrentGameData.h"
@@ -20,8 +18,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -32,31 +28,19 @@ double Micros(Clock::time_point start, Clock::time_point end) {
     return std::chrono::duration<double, std::micro>(end - start).count();
 }
 
+// The headless front end, made before the game, which is made on its text metrics.
+struct HeadlessSide {
+    HeadlessFrontEnd frontEnd;
+};
+
 // The game at its home screen, in the headless loop, with its own private folder.
-class MapGame {
+class MapGame : private HeadlessSide, public BenchGame {
 public:
     MapGame() {
-        GameClock::SetSource(clock_);
-        GameClock::Anchor();
-        char folder[] = "/tmp/wordgame-bench-map-XXXXXX";
-        dataDir_ = mkdtemp(folder);
-        AppOptions options;
-        options.dataDir = dataDir_;
-        options.seed = 1;
-        options.seedGiven = true;
-        app = std::make_unique<GameApp>(options);
-        ui = std::make_unique<UiRuntime>(app->GetLoop());
         app->BuildScene();
         app->GetLoop().AdvanceSeconds(0.5);
         map = app->GetLoop().Root().GetComponentInChildren<ImageChange>(true);
         GameManager::Instance().totalLevel = app->PlayerData().GameSettingData.TotalLevel;
-    }
-    ~MapGame() {
-        ui.reset();
-        app.reset();
-        GameClock::SetSource(nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(dataDir_, ignored);
     }
     // The map built and shown, as Play does.
     void Show() {
@@ -68,14 +52,7 @@ public:
         ui->BuildDrawList(list);
     }
 
-    HeadlessFrontEnd frontEnd;
-    std::unique_ptr<GameApp> app;
-    std::unique_ptr<UiRuntime> ui;
     ImageChange* map = nullptr;
-
-private:
-    std::shared_ptr<ManualClockSource> clock_ = std::make_shared<ManualClockSource>();
-    std::filesystem::path dataDir_;
 };
 
 void BM_MapBuildAtStart(benchmark::State& state) {
@@ -127,21 +104,10 @@ void BM_MapScrollEveryChapter(benchmark::State& state) {
         }
         chapters = game.map->nowNumber;
     }
-    std::sort(micros.begin(), micros.end());
+    ReportFrameTimes(state, micros);
     state.counters["frames"] = static_cast<double>(micros.size());
     state.counters["chapters"] = chapters;
-    state.counters["p50_us"] = micros[micros.size() / 2];
-    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
-    state.counters["max_us"] = micros.back();
     state.counters["commands"] = static_cast<double>(list.Size());
 }
 BENCHMARK(BM_MapScrollEveryChapter)->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace
-
-int main(int argc, char** argv) {
-    Log::SetEnabled(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

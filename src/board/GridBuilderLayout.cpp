@@ -96,7 +96,7 @@ float GridBuilder::PlaceRoof() {
         }
     }
     if (verseWordScr != nullptr && verseWordScr->GetNode().ActiveInHierarchy()) {
-        // The verse line is parked off the screen until the first word is found; it opens here.
+        // The verse line waits off the screen until the level's first collapse; it opens here.
         const Node& verse = verseWordScr->GetNode();
         const float parentTop = verse.Parent() != nullptr ? Top(RectLayout::WorldRect(*verse.Parent())) : 0.0f;
         roof = std::min(roof, parentTop + VerseLayoutGroup::kOpenPosition.y - RectLayout::Size(verse).y);
@@ -104,9 +104,10 @@ float GridBuilder::PlaceRoof() {
     roofHasPropHint_ = PropHintOffered();
     PropHintUI* propHint = wordGameScr != nullptr ? wordGameScr->propHintUIScr : nullptr;
     if (propHint != nullptr && PropHintPanel != nullptr) {
-        const float panelTop =
-            std::isfinite(roof) ? roof - kRoofGap : Top(RectLayout::WorldRect(*PropHintPanel->Parent()));
-        propHint->PlaceBelow(panelTop);
+        // With nothing above the board the panel keeps its authored place.
+        if (std::isfinite(roof)) {
+            propHint->PlaceBelow(roof - kRoofGap);
+        }
         if (roofHasPropHint_) {
             roof = std::min(roof, RectLayout::WorldRect(*PropHintPanel).y);
         }
