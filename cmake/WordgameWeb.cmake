@@ -19,6 +19,9 @@ target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE "${WORD
 # which this clang marks deprecated. A routine handing control straight to
 # another (symmetric transfer) is a tail call, which clang 14 refuses to emit
 # for WebAssembly without the tail-call feature (every current browser has it).
-# The game throws and catches exceptions.
-add_compile_options(-fexceptions -mtail-call -Wno-deprecated-experimental-coroutine)
-add_link_options(-fexceptions -mtail-call)
+# The game throws and catches exceptions: with WebAssembly's own (every
+# browser with tail calls has them), not the JavaScript emulation, whose every
+# call that may throw goes out to JavaScript and back (it made the start about
+# a fifth slower and the module 300 KB larger).
+add_compile_options(-fwasm-exceptions -mtail-call -Wno-deprecated-experimental-coroutine)
+add_link_options(-fwasm-exceptions -mtail-call)

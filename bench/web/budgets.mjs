@@ -52,7 +52,8 @@ const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || 
 async function firstFrame(path) {
   const context = await browser.newContext(PHONE);
   const page = await context.newPage();
-  await page.goto(server.url + path);
+  // From the commit on: the harness's own script is then set up before either page gets busy.
+  await page.goto(server.url + path, { waitUntil: "commit" });
   await page.waitForFunction(() => document.documentElement.dataset.firstFrame, null, { timeout: 60000 });
   const at = await page.evaluate(() => Number(document.documentElement.dataset.firstFrame));
   await context.close();

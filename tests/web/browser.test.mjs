@@ -352,4 +352,87 @@ describe("the game in a phone's browser", () => {
       await context.close();
     }
   });
+
+  // The start asks for its first screen's pictures while the module downloads:
+  // those the build lists for the edition, and those the last visit drew.
+  test("the first screen's pictures are asked for before the game has built its screen", async () => {
+    const context = await launch(newProfile());
+    try {
+      const early = (page) => page.evaluate(() => {
+        const built = performance.getEntriesByName("wordgame-scene-built")[0].startTime;
+        return performance.getEntriesByType("resource")
+          .filter((entry) => entry.startTime < built && /\/content\/.*\.png$/.test(entry.name))
+          .map((entry) => decodeURI(new URL(entry.name).pathname).slice("/content/".length));
+      });
+      const page = await open(context, "sound=0");
+      const listed = await page.evaluate(() => JSON.parse(document.getElementById("first-pictures").textContent));
+      assert.ok(listed.English.includes("BackGround/1.png"), "the build lists the home screen's background");
+      const asked = await early(page);
+      assert.deepEqual(listed.English.filter((file) => !asked.includes(file)), [], "every listed picture came early");
+      const remembered = await page.evaluate(() => JSON.parse(localStorage.getItem("wordgame.firstPictures.English")));
+      assert.ok(remembered.includes("BackGround/1.png"), "the first frame's pictures are remembered");
+
+      // A picture the last visit's first frame drew, which the build does not list, comes early too.
+      await page.evaluate(() => localStorage.setItem("wordgame.firstPictures.English", JSON.stringify(["UI/btn_green.png"])));
+      await page.reload();
+      await firstFrame(page);
+      assert.ok((await early(page)).includes("UI/btn_green.png"), "the remembered picture was asked for early");
+      assert.deepEqual(page.problems, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  // A phone's address bar hiding or showing changes the page's height: the
+  // canvas takes the new size in the same frame, and each frame leaves the
+  // 2D context's stack of saved states as it found it.
+  test("the canvas follows the page's height as a phone's address bar comes and goes", async () => {
+    const context = await launch(newProfile());
+    try {
+      const page = await open(context, "sound=0");
+      await shows(page, PLAY);
+      await page.evaluate(() => {
+        const ctx = WordgameWeb.page.ctx;
+        const [save, restore] = [ctx.save.bind(ctx), ctx.restore.bind(ctx)];
+        self.savedStates = 0;
+        ctx.save = () => { self.savedStates++; save(); };
+        ctx.restore = () => { self.savedStates = Math.max(0, self.savedStates - 1); restore(); };
+      });
+      await settle(page, 5);
+      const before = await page.evaluate(() => [self.savedStates, WordgameWeb.page.framesDrawn]);
+      const canvasSize = () => page.evaluate(() => [document.getElementById("game").width, document.getElementById("game").height]);
+      for (const height of [700, 844, 760]) {
+        await page.setViewportSize({ width: 390, height });
+        await settle(page, 5);
+        assert.deepEqual(await canvasSize(), [390 * 3, height * 3], `the canvas has the device's pixels at ${height} points`);
+        assert.ok((await colours(page)) >= 8, `the home screen is drawn at ${height} points`);
+        const play = node(await screen(page), PLAY);
+        assert.ok(play.y + play.height <= height, `Play is on the screen at ${height} points`);
+      }
+      const after = await page.evaluate(() => [self.savedStates, WordgameWeb.page.framesDrawn]);
+      assert.ok(after[1] >= before[1] + 3, "each new size was drawn");
+      assert.equal(after[0], before[0], "frames leave no saved states behind");
+      assert.deepEqual(page.problems, []);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test("a browser that cannot play Ogg Vorbis says so once and plays on without sound", async () => {
+    const context = await launch(newProfile());
+    try {
+      await context.addInitScript(() => { HTMLMediaElement.prototype.canPlayType = () => ""; });
+      const page = context.pages()[0] || (await context.newPage());
+      const said = [];
+      page.on("console", (message) => said.push(message.text()));
+      await open(context);
+      await touch(page, [centre(await shows(page, PLAY))]);
+      await level(page);
+      assert.equal(await page.evaluate(() => WordgameWeb.audio.started()), 0, "no clip started");
+      assert.equal(said.filter((text) => text.includes("cannot play Ogg Vorbis")).length, 1, "one clear line says why");
+      assert.deepEqual(page.problems, []);
+    } finally {
+      await context.close();
+    }
+  });
 });

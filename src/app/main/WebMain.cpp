@@ -24,6 +24,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int WordgameStartLevel(int level) {
     if (running == nullptr || level < 1 || level > 100000) {
         return 0;
     }
+    running->FinishStart(); // the word lists, should the first screen not be up yet
     WordGame& game = running->LevelScreen();
     if (game.currentGameDataScr != nullptr && level > game.currentGameDataScr->UnlockLevel()) {
         game.currentGameDataScr->SetUnlockLevel(level);
@@ -61,13 +62,16 @@ int main(int argc, char** argv) {
         Files::SetShippedFolder(shippedUrl);
         options->contentDir.clear();
     }
+    WebFrontEnd::LogToConsole();
     // They live as long as the page: Run never returns.
-    static GameApp app(*options);
+    // The start's writes and the word lists wait until the first screen is up, as in the window.
+    static GameApp app(*options, GameApp::StartWork::AfterFirstFrame);
     static UiRuntime ui(app.GetLoop());
     app.BuildScene();
     running = &app;
 
     static WebFrontEnd web(app.GetLoop(), ui);
+    web.SetAfterFirstFrame([] { app.FinishStart(); });
     web.Open(sound, options->demo ? "Quillery: interface demo" : EditionTitle(options->languageType));
     web.Run();
     return 0;

@@ -3,8 +3,11 @@
 #include "platform/Audio.h"
 #include "platform/CanvasWalk.h"
 #include "platform/Device.h"
+#include "platform/DrawList.h"
+#include "platform/Files.h"
 #include "platform/Loop.h"
 #include "platform/RectLayout.h"
+#include "platform/Sprites.h"
 #include "platform/Text.h"
 #include "platform/UiRuntime.h"
 #include "platform/Widgets.h"
@@ -12,6 +15,7 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 
 using nlohmann::json;
@@ -90,6 +94,28 @@ json Panels(Loop& loop) {
     }
     return shown;
 }
+
+// The picture files this frame draws, relative to the content folder they lie in.
+json Pictures(UiRuntime& runtime) {
+    DrawList list;
+    runtime.BuildDrawList(list);
+    std::set<std::string> files;
+    for (const DrawCommand& command : list.commands) {
+        const Sprites::SpriteInfo* sprite =
+            command.kind == DrawKind::Sprite ? Sprites::Find(command.resource) : nullptr;
+        if (sprite == nullptr) {
+            continue;
+        }
+        for (const auto* folder : {&Files::BuildContentFolder(), &Files::SourceContentFolder()}) {
+            const auto relative = sprite->file.lexically_relative(*folder);
+            if (!folder->empty() && !relative.empty() && *relative.begin() != "..") {
+                files.insert(relative.generic_string());
+                break;
+            }
+        }
+    }
+    return files;
+}
 } // namespace
 
 void AddUiOps(SimDriver& driver, Loop& loop) {
@@ -158,6 +184,10 @@ void AddUiOps(SimDriver& driver, Loop& loop) {
         loop.AdvanceFrames(1);
         return json::object();
     });
+
+    // {"op":"pictures"}: the picture files the screen draws now (relative paths), e.g. for
+    // the browser build, which fetches those of its first screen while the game starts.
+    driver.AddOp("pictures", [runtime](const json&) { return json{{"pictures", Pictures(*runtime)}}; });
 
     driver.AddStateKey("display", [] {
         const Vector2 canvas = RectLayout::CanvasSize();

@@ -3,6 +3,7 @@
 #include "platform/Audio.h"
 #include "platform/Device.h"
 #include "platform/Graphic.h"
+#include "platform/Log.h"
 #include "platform/Loop.h"
 #include "platform/Node.h"
 #include "platform/Sprites.h"
@@ -60,6 +61,8 @@ std::string OneLine(std::string_view text) {
 // clang-format off
 EM_JS(void, WordgamePageStart, (const char* title), { WordgameWeb.start(UTF8ToString(title)); });
 EM_JS(void, WordgameOpenLink, (const char* url), { WordgameWeb.openLink(UTF8ToString(url)); });
+EM_JS(void, WordgameConsoleLine, (const char* line), { console.warn(UTF8ToString(line)); });
+EM_JS(int, WordgameFirstFrameShown, (), { return WordgameWeb.page.firstFrameAt > 0 ? 1 : 0; });
 EM_JS(void, WordgamePrefetch, (const char* file), { WordgameWeb.canvas.prefetch(UTF8ToString(file)); });
 EM_JS(void, WordgameTextInput, (int wanted, const char* text, double x, double y, double width, double height), {
     WordgameWeb.textInput(wanted !== 0, UTF8ToString(text), x, y, width, height);
@@ -135,6 +138,10 @@ WebFrontEnd::~WebFrontEnd() {
 
 WebFrontEnd* WebFrontEnd::Current() {
     return current;
+}
+
+void WebFrontEnd::LogToConsole() {
+    Log::SetSink([](const std::string& line) { WordgameConsoleLine(line.c_str()); });
 }
 
 void WebFrontEnd::Open(bool sound, const std::string& title) {
@@ -244,6 +251,11 @@ void WebFrontEnd::Frame() {
         return;
     }
     const auto start = std::chrono::steady_clock::now();
+    if (afterFirstFrame_ && (WordgameFirstFrameShown() != 0 || ++framesBeforeWhole_ > kFirstFrameWaitFrames)) {
+        auto work = std::move(afterFirstFrame_);
+        afterFirstFrame_ = nullptr;
+        work();
+    }
     loop_.StepRealTime();
     if (!firstFrameStepped_) {
         // What the first frame's own start-up showed (a loading bar) is asked for too.

@@ -3,6 +3,7 @@
 #include "platform/DrawList.h"
 #include "platform/RectLayout.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,11 @@ public:
     // the page lives (it does not return).
     void Open(bool sound, const std::string& title);
     void Run();
+    // Runs once, at the start of the frame after the page showed its first
+    // whole frame (every picture in it), or after kFirstFrameWaitFrames frames
+    // should pictures not come: the start's work the first screen does not need.
+    void SetAfterFirstFrame(std::function<void()> work) { afterFirstFrame_ = std::move(work); }
+    static constexpr int kFirstFrameWaitFrames = 120;
 
     // From the page (through the extern "C" callbacks in WebFrontEnd.cpp).
     void Resize(int cssWidth, int cssHeight, double pixelRatio);
@@ -48,6 +54,9 @@ public:
     void ClearFrameWork() { frameWorkMs_.clear(); }
 
     static WebFrontEnd* Current();
+    // Log lines go straight to the browser's console, not through standard
+    // error's stream (set before the game starts, which logs as it loads).
+    static void LogToConsole();
 
 private:
     void Frame();
@@ -66,6 +75,8 @@ private:
     bool mustDraw_ = true;
     bool paused_ = false;
     bool firstFrameStepped_ = false;
+    int framesBeforeWhole_ = 0; // frames stepped while the page waited for the first whole frame
+    std::function<void()> afterFirstFrame_;
     InputField* typingInto_ = nullptr; // the field the page's text box types into
     std::vector<double> frameWorkMs_;
 };

@@ -264,6 +264,38 @@ const WordgameWeb = (() => {
     return encodeURI(file.replace(/^\/+/, ""));
   }
 
+  // The first screen's pictures are fetched and decoded while the game starts:
+  // those the build lists for the edition (index.html's "first-pictures") and
+  // those the last visit's first frame drew (a player further on may see others).
+  const FIRST_PICTURES = "wordgame.firstPictures.";
+  const FIRST_PICTURES_LIMIT = 48;
+  const PICTURE_FILE = /^(?!.*\.\.)[\w .\/-]+\.png$/;
+  let firstDrawn = new Set(); // what frames drew until the first complete one
+
+  function firstPictures() {
+    let listed = [];
+    let remembered = [];
+    try {
+      listed = JSON.parse(document.getElementById("first-pictures").textContent)[page.edition];
+    } catch (e) { /* a page not made by scripts/web */ }
+    try {
+      remembered = JSON.parse(localStorage.getItem(FIRST_PICTURES + page.edition) || "[]");
+    } catch (e) { /* storage may be off */ }
+    const files = [...(Array.isArray(listed) ? listed : []), ...(Array.isArray(remembered) ? remembered : [])];
+    return [...new Set(files.filter((file) => typeof file === "string" && PICTURE_FILE.test(file)))]
+      .slice(0, 2 * FIRST_PICTURES_LIMIT);
+  }
+
+  function rememberFirstPictures() {
+    const prefix = CONTENT_DIR + "/";
+    const files = [...firstDrawn].filter((file) => file.startsWith(prefix)).map((file) => file.slice(prefix.length))
+      .filter((file) => PICTURE_FILE.test(file)).sort().slice(0, FIRST_PICTURES_LIMIT);
+    firstDrawn = null;
+    try {
+      localStorage.setItem(FIRST_PICTURES + page.edition, JSON.stringify(files));
+    } catch (e) { /* storage may be off */ }
+  }
+
   function loadSprite(file) {
     const entry = { state: "loading", image: null, width: 0, height: 0, tints: new Map() };
     sprites.set(file, entry);
@@ -365,6 +397,7 @@ const WordgameWeb = (() => {
     sprite(file, x, y, w, h, r, g, b, a, u, v, uw, vh) {
       const entry = sprites.get(file) || loadSprite(file);
       if (entry.state === "loading") picturesMissing = true;
+      if (firstDrawn) firstDrawn.add(file);
       if (entry.state !== "ready" || a <= 0) return;
       const sx = Math.round(u * entry.width);
       const sy = Math.round(v * entry.height);
@@ -392,6 +425,10 @@ const WordgameWeb = (() => {
       ctx.fillText(text, left, top + ascent);
     },
     end() {
+      // The two states begin saved: each frame starts from the context's own,
+      // and the stack of saved states does not grow frame by frame.
+      page.ctx.restore();
+      page.ctx.restore();
       page.framesDrawn++;
       const complete = !picturesMissing;
       picturesMissing = false;
@@ -400,6 +437,7 @@ const WordgameWeb = (() => {
         page.firstFrameAt = performance.now();
         document.documentElement.dataset.firstFrame = String(page.firstFrameAt);
         firstFrameDone();
+        rememberFirstPictures();
       }
     },
     // Starts fetching a picture the next frames will show.
@@ -421,10 +459,22 @@ const WordgameWeb = (() => {
   // ---- Audio -------------------------------------------------------------------
   const audioState = { context: null, buffers: new Map(), voices: new Map(), started: 0 };
 
+  // The clips are Ogg Vorbis: a browser that cannot decode it says so once
+  // and the game plays on without sound.
+  let vorbis = null;
+  function canPlayVorbis() {
+    if (vorbis === null) {
+      const probe = document.createElement("audio");
+      vorbis = !!(probe.canPlayType && probe.canPlayType("audio/ogg; codecs=\"vorbis\""));
+      if (!vorbis) console.warn("wordgame: this browser cannot play Ogg Vorbis clips; the game plays without sound");
+    }
+    return vorbis;
+  }
+
   function audioContext() {
     if (!audioState.context) {
       const Context = self.AudioContext || self.webkitAudioContext;
-      if (!Context) return null;
+      if (!Context || !canPlayVorbis()) return null;
       audioState.context = new Context();
     }
     return audioState.context;
@@ -450,13 +500,19 @@ const WordgameWeb = (() => {
     if (!entry) {
       entry = { buffer: null, promise: null };
       audioState.buffers.set(file, entry);
+      let fetched = false;
       entry.promise = fetch(file)
         .then((response) => (response.ok ? response.arrayBuffer() : Promise.reject(new Error("HTTP status " + response.status))))
-        .then((bytes) => audioContext().decodeAudioData(bytes))
+        .then((bytes) => {
+          fetched = true;
+          return audioContext().decodeAudioData(bytes);
+        })
         .then((buffer) => (entry.buffer = buffer), (error) => {
-          // Not here (offline before it was kept) or not decodable: ask again next time.
-          console.warn("wordgame: clip " + file + ": " + ((error && error.message) || error));
-          audioState.buffers.delete(file);
+          // Not here (offline before it was kept): asked for again next time.
+          // Not decodable: it stays silent, and is not fetched again.
+          console.warn("wordgame: clip " + file + (fetched ? " cannot be decoded: " : ": ") +
+            ((error && error.message) || error));
+          if (!fetched) audioState.buffers.delete(file);
           return null;
         });
     }
@@ -584,12 +640,22 @@ const WordgameWeb = (() => {
     for (const [phase, id, x, y] of waiting) page.module._WordgamePointer(phase, id, x, y);
   }
 
-  function resize() {
-    const ratio = self.devicePixelRatio || 1;
+  // The canvas's box in CSS pixels and the device's pixel ratio, as the game takes them.
+  function canvasBox() {
     const box = page.canvas.getBoundingClientRect();
-    const width = Math.max(1, Math.round(box.width));
-    const height = Math.max(1, Math.round(box.height));
-    page.module._WordgameResize(width, height, ratio);
+    return [Math.max(1, Math.round(box.width)), Math.max(1, Math.round(box.height)),
+      Math.min(4, Math.max(0.5, self.devicePixelRatio || 1))];
+  }
+
+  function resize() {
+    page.module._WordgameResize(...canvasBox());
+  }
+
+  // The fonts a text run is measured with (and the fallbacks its measuring
+  // compares them to) are set up while the game downloads, not in its first frame.
+  function prepareFonts() {
+    for (const [family, , weight] of FONTS) familyFor(family, weight === "bold" ? 1 : 0, "Quillery 0123");
+    coverage.clear();
   }
 
   function sendKey(kind, text) {
@@ -756,11 +822,12 @@ const WordgameWeb = (() => {
   }
 
   // ---- Boot ----------------------------------------------------------------------------
-  function loadScript(src) {
+  // Ordered scripts run in the order they were asked for; the others as soon as they are here.
+  function loadScript(src, ordered = true) {
     return new Promise((resolve, reject) => {
       const script = document.createElement("script");
       script.src = src;
-      script.async = false;
+      script.async = !ordered;
       script.onload = resolve;
       script.onerror = () => reject(new Error("cannot load " + src));
       document.body.appendChild(script);
@@ -807,6 +874,25 @@ const WordgameWeb = (() => {
     });
   }
 
+  // The start-up package's data is fetched at once, beside the module; its
+  // loader (emscripten's file packager) runs once the data is here and takes
+  // it through Module.getPreloadedPackage instead of asking for it again.
+  // Should the early fetch fail, the loader fetches the data itself.
+  const preloaded = new Map(); // package data file -> its bytes, until taken
+  function loadPackageEarly(name) {
+    const data = name + ".data";
+    return fetch(data)
+      .then((response) => (response.ok ? response.arrayBuffer() : null))
+      .then((bytes) => { if (bytes) preloaded.set(data, bytes); }, () => {})
+      .then(() => loadScript(name + ".js", false));
+  }
+
+  function takePreloaded(name, size) {
+    const bytes = preloaded.get(name);
+    preloaded.delete(name);
+    return bytes && bytes.byteLength === size ? bytes : null;
+  }
+
   // The module compiles while everything else downloads.
   function compileEarly() {
     if (!self.WebAssembly || !WebAssembly.compileStreaming) return null;
@@ -834,14 +920,24 @@ const WordgameWeb = (() => {
     if (params.get("demo") === "1") args.push("--demo");
 
     const instantiateWasm = compileEarly();
+    for (const file of firstPictures()) canvas.prefetch(CONTENT_DIR + "/" + file);
     const stored = readDatabase();
     const fonts = loadFonts(FONTS);
+    fonts.then(prepareFonts);
     const clipIndex = params.get("sound") === "0" ? Promise.resolve() : loadClipIndex();
+    let contentLoaded = false;
+    const content = loadPackageEarly("content-" + page.edition).then(() => { contentLoaded = true; });
     self.Module = {
       arguments: args,
+      getPreloadedPackage: takePreloaded,
       preRun: [() => {
         performance.mark("wordgame-prerun");
         const M = self.Module;
+        // The start-up package's loader queues its files for this start (a preRun of its own).
+        if (!contentLoaded) {
+          M.addRunDependency("content");
+          content.then(() => M.removeRunDependency("content"), () => {});
+        }
         M.addRunDependency("private-folder");
         loadPrivateFolder(M.FS, stored).then(() => M.removeRunDependency("private-folder"));
         // Text is measured at start, so the game waits for its fonts; the music's length is read at start too.
@@ -855,8 +951,7 @@ const WordgameWeb = (() => {
     };
     if (instantiateWasm) self.Module.instantiateWasm = instantiateWasm;
     page.module = self.Module;
-    // The scripts download at once and run in this order.
-    Promise.all([loadScript("content-" + page.edition + ".js"), loadScript("wordgame.js")])
+    Promise.all([content, loadScript("wordgame.js")])
       .then(() => firstFrameDrawn)
       // The level files wait until the first screen is up; touches wait for them.
       .then(() => {
