@@ -11,7 +11,7 @@
 
 namespace {
 SDL_Surface* Picture(int width, int height, std::uint32_t seed) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SdlPictureCache::kFormat);
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < width; ++x) {
@@ -61,7 +61,7 @@ TEST(SdlPictureCache, KeepsPicturesUntilTheyChangeOrTheEntryIsDamaged) {
     SDL_Surface* kept = cache.Load(source, 5, 3);
     ASSERT_NE(kept, nullptr);
     EXPECT_TRUE(SamePixels(*picture, *kept));
-    EXPECT_EQ(kept->format->format, SDL_PIXELFORMAT_ARGB8888);
+    EXPECT_EQ(kept->format->format, SdlPictureCache::kFormat);
     SDL_FreeSurface(kept);
     EXPECT_EQ(cache.Load(source, 4, 3), nullptr) << "another size is another entry";
 

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -115,30 +116,37 @@ int main(int argc, char** argv) {
         window.width = options->screenWidth;
         window.height = options->screenHeight;
     }
-    // The scene is built on the window's shape; the window sets its pixel size once it is open.
+    // The window's shape until it is open and says its pixel size.
     Device::SetScreenSize(window.width, window.height);
-    // The first frame comes first; the word lists and the start's disk sync follow it.
-    GameApp app(*options, GameApp::StartWork::AfterFirstFrame);
     Device::SetUrlOpener(Device::OpenWithXdgOpen);
-    UiRuntime ui(app.GetLoop());
-    app.BuildScene();
     window.title = options->demo ? "Quillery: interface demo" : EditionTitle(options->languageType);
     window.icon = "AppIcon/icon";
-    window.afterFirstFrame = [&app] { app.FinishStart(); };
+    std::optional<GameApp> app;
+    std::optional<UiRuntime> ui;
+    window.afterFirstFrame = [&app] { app->FinishStart(); };
 
-    SdlWindow sdl(app.GetLoop(), ui, window);
+    SdlWindow sdl(window);
     if (!sdl.Open()) {
         std::cerr << "wordgame: no window could be opened (see the log above)\n";
         return 1;
     }
-    if (level > 0) {
-        OpenLevel(app, level);
-    }
-    if (!script.empty()) {
-        app.FinishStart(); // the script's swipes judge words
-    }
-    if (!script.empty() && !RunScript(app, script)) {
-        return 1;
-    }
-    return sdl.Run();
+    // The game is made while the window's renderer starts, on the window's worker thread.
+    const auto build = [&] {
+        // The first frame comes first; the word lists and the start's disk sync follow it.
+        app.emplace(*options, GameApp::StartWork::AfterFirstFrame);
+        ui.emplace(app->GetLoop());
+        app->BuildScene();
+        return SdlWindow::Scene{app->GetLoop(), *ui};
+    };
+    const auto setUp = [&] {
+        if (level > 0) {
+            OpenLevel(*app, level);
+        }
+        if (script.empty()) {
+            return true;
+        }
+        app->FinishStart(); // the script's swipes judge words
+        return RunScript(*app, script);
+    };
+    return sdl.Run(build, setUp);
 }

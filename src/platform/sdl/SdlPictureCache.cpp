@@ -34,8 +34,10 @@ std::string SdlPictureCache::Key(const std::filesystem::path& file, int width, i
     if (error) {
         return {};
     }
-    return file.string() + "|" + std::to_string(size) + "|" + std::to_string(changed.time_since_epoch().count()) + "|" +
-           std::to_string(width) + "x" + std::to_string(height);
+    // The pixels' form is part of the name: entries kept in another byte order are decoded afresh.
+    return std::string(SDL_GetPixelFormatName(kFormat)) + "|" + file.string() + "|" + std::to_string(size) + "|" +
+           std::to_string(changed.time_since_epoch().count()) + "|" + std::to_string(width) + "x" +
+           std::to_string(height);
 }
 
 std::filesystem::path SdlPictureCache::EntryFile(const std::filesystem::path& file, int width, int height) const {
@@ -63,7 +65,7 @@ SDL_Surface* SdlPictureCache::Load(const std::filesystem::path& file, int width,
         }
         return nullptr; // another picture or size under the same name, or cut short: decoded afresh
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat);
     if (surface == nullptr) {
         return nullptr;
     }
@@ -77,8 +79,7 @@ SDL_Surface* SdlPictureCache::Load(const std::filesystem::path& file, int width,
 }
 
 bool SdlPictureCache::Store(const std::filesystem::path& file, const SDL_Surface& picture) const {
-    if (picture.format == nullptr || picture.format->format != SDL_PIXELFORMAT_ARGB8888 || picture.w <= 0 ||
-        picture.h <= 0) {
+    if (picture.format == nullptr || picture.format->format != kFormat || picture.w <= 0 || picture.h <= 0) {
         return false;
     }
     const std::string key = Key(file, picture.w, picture.h);

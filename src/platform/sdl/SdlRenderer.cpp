@@ -1,11 +1,11 @@
 #include "platform/sdl/SdlRenderer.h"
 
+#include "platform/sdl/SdlImage.h"
 #include "platform/sdl/SdlPictureCache.h"
 
 #include "platform/Log.h"
+#include "platform/Overdraw.h"
 #include "platform/Sprites.h"
-
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +15,27 @@ namespace {
 // Text textures unused for this many frames are let go.
 constexpr std::int64_t kTextLifetimeFrames = 600;
 constexpr std::size_t kMaxCachedTexts = 2048;
+
+// Whether no pixel of a picture lets what is below show through.
+bool Opaque(const SDL_Surface& picture) {
+    const Uint32 alpha = picture.format->Amask;
+    if (alpha == 0) {
+        return true;
+    }
+    if (picture.format->BytesPerPixel != 4) {
+        return false;
+    }
+    for (int y = 0; y < picture.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const unsigned char*>(picture.pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * picture.pitch);
+        for (int x = 0; x < picture.w; ++x) {
+            if ((row[x] & alpha) != alpha) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 SDL_Color ToSdl(const Color& color, float alpha = 1.0f) {
     return {Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b), Color::ToByte(color.a * alpha)};
@@ -41,11 +62,16 @@ void SdlRenderer::Draw(const DrawList& list, const RectLayout::ScreenMapping& ma
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 28, 30, 38, 255); // the letterbox bars
     SDL_RenderClear(renderer_);
-    const Rect canvas = mapping.CanvasToScreen(Rect{0.0f, 0.0f, mapping.canvas.x, mapping.canvas.y});
-    canvasClip_ = {static_cast<int>(std::lround(canvas.x)), static_cast<int>(std::lround(canvas.y)),
-                   static_cast<int>(std::lround(canvas.width)), static_cast<int>(std::lround(canvas.height))};
+    const Overdraw::PixelRect canvas = Overdraw::CanvasPixels(mapping);
+    canvasClip_ = {canvas.x, canvas.y, canvas.width, canvas.height};
     clipIsCanvas_ = false;
-    for (const DrawCommand& command : list.commands) {
+    // What a later opaque layer hides entirely is not drawn (a screen's background over the canvas's fill).
+    const std::size_t first = Overdraw::FirstShown(list, mapping, [this](std::string_view sprite) {
+        const CachedTexture* texture = Sprite(sprite);
+        return texture != nullptr && texture->opaque;
+    });
+    for (std::size_t i = first; i < list.commands.size(); ++i) {
+        const DrawCommand& command = list.commands[i];
         SetClip(command, mapping);
         switch (command.kind) {
         case DrawKind::Quad:
@@ -72,9 +98,8 @@ void SdlRenderer::SetClip(const DrawCommand& command, const RectLayout::ScreenMa
     }
     SDL_Rect clip = canvasClip_;
     if (command.clipped) {
-        const Rect pixels = mapping.CanvasToScreen(command.clip);
-        const SDL_Rect own{static_cast<int>(std::floor(pixels.x)), static_cast<int>(std::floor(pixels.y)),
-                           static_cast<int>(std::ceil(pixels.width)), static_cast<int>(std::ceil(pixels.height))};
+        const Overdraw::PixelRect pixels = Overdraw::ClipPixels(command.clip, mapping);
+        const SDL_Rect own{pixels.x, pixels.y, pixels.width, pixels.height};
         if (!SDL_IntersectRect(&canvasClip_, &own, &clip)) {
             clip = {0, 0, 0, 0};
         }
@@ -179,105 +204,99 @@ void SdlRenderer::ForgetReduced() {
     });
 }
 
-void SdlRenderer::Adopt(std::map<std::string, SDL_Surface*> pictures, bool reduced) {
-    for (auto& [path, surface] : pictures) {
-        if (surface == nullptr || sprites_.count(path) != 0) {
-            SDL_FreeSurface(surface);
+void SdlRenderer::Adopt(std::map<std::string, Picture> pictures) {
+    for (auto& [path, picture] : pictures) {
+        if (picture.surface == nullptr || sprites_.count(path) != 0) {
+            SDL_FreeSurface(picture.surface);
             continue;
         }
-        CachedTexture cached;
-        cached.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        SDL_FreeSurface(surface);
+        CachedTexture cached = MakeSpriteTexture(picture);
+        SDL_FreeSurface(picture.surface);
         if (cached.texture == nullptr) {
             continue; // drawn later through the ordinary load, which logs
         }
-        SDL_QueryTexture(cached.texture, nullptr, nullptr, &cached.width, &cached.height);
-        SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeLinear);
-        cached.reduced = reduced;
+        cached.reduced = picture.reduced;
         sprites_.emplace(path, cached);
     }
 }
 
-SdlPictureDecoder::~SdlPictureDecoder() {
-    for (auto& [path, surface] : Take()) {
-        SDL_FreeSurface(surface);
+SdlRenderer::CachedTexture SdlRenderer::MakeSpriteTexture(const Picture& picture) {
+    CachedTexture cached;
+    cached.texture = SDL_CreateTextureFromSurface(renderer_, picture.surface);
+    if (cached.texture != nullptr) {
+        SDL_QueryTexture(cached.texture, nullptr, nullptr, &cached.width, &cached.height);
+        SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeLinear);
+        cached.opaque = picture.opaque;
     }
+    return cached;
 }
 
-void SdlPictureDecoder::Start(std::vector<std::string> spritePaths, float scale, const SdlPictureCache* cache) {
-    struct Wanted {
-        std::string path;
-        std::filesystem::path file;
-        int width = 0; // the size it is drawn at
-        int height = 0;
-    };
-    std::vector<Wanted> files;
-    for (const std::string& path : spritePaths) {
-        if (const Sprites::SpriteInfo* info = Sprites::Find(path); info != nullptr && info->width > 0) {
-            // PNGs only: a size is known for them.
-            const float shrink = scale < 1.0f ? scale : 1.0f;
-            files.push_back({path, info->file,
-                             std::max(1, static_cast<int>(std::ceil(static_cast<float>(info->width) * shrink))),
-                             std::max(1, static_cast<int>(std::ceil(static_cast<float>(info->height) * shrink)))});
+SdlRenderer::Picture SdlPictureDecoder::Decode(const std::filesystem::path& file, std::string& error, int width,
+                                               int height) {
+    SDL_Surface* picture = SdlImage::Load(file, error);
+    if (picture != nullptr && picture->format->format != SdlPictureCache::kFormat) {
+        // Whatever the PNG held (RGB, a palette, grey) in the one form the shrinking and the upload take.
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(picture, SdlPictureCache::kFormat, 0);
+        SDL_FreeSurface(picture);
+        picture = converted;
+    }
+    if (picture != nullptr && width > 0 && height > 0 && (picture->w != width || picture->h != height)) {
+        // A picture drawn smaller than its pixels: upload and draw only what the screen shows.
+        SDL_Surface* reduced = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SdlPictureCache::kFormat);
+        if (reduced != nullptr && SDL_SoftStretchLinear(picture, nullptr, reduced, nullptr) == 0) {
+            SDL_FreeSurface(picture);
+            picture = reduced;
+        } else if (reduced != nullptr) {
+            SDL_FreeSurface(reduced);
         }
     }
-    worker_ = std::thread([this, scale, cache, files = std::move(files)] {
-        for (const auto& [path, file, width, height] : files) {
-            if (SDL_Surface* kept = cache != nullptr ? cache->Load(file, width, height) : nullptr) {
-                decoded_.emplace(path, kept);
-                continue;
-            }
-            SDL_Surface* picture = IMG_Load(file.string().c_str());
-            if (picture != nullptr && picture->format->format != SDL_PIXELFORMAT_ARGB8888) {
-                // The renderers' own texture format (the upload on the main thread is then a plain
-                // copy), and one the shrinking below takes whatever the PNG held (RGB, a palette).
-                if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0)) {
-                    SDL_FreeSurface(picture);
-                    picture = converted;
-                }
-            }
-            if (picture != nullptr && scale < 1.0f && picture->format->format == SDL_PIXELFORMAT_ARGB8888 &&
-                (picture->w != width || picture->h != height)) {
-                // A picture drawn smaller than its pixels: upload and draw only what the screen shows.
-                SDL_Surface* reduced = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-                if (reduced != nullptr && SDL_SoftStretchLinear(picture, nullptr, reduced, nullptr) == 0) {
-                    SDL_FreeSurface(picture);
-                    picture = reduced;
-                } else if (reduced != nullptr) {
-                    SDL_FreeSurface(reduced);
-                }
-            }
-            if (picture != nullptr && cache != nullptr && picture->w == width && picture->h == height) {
-                cache->Store(file, *picture);
-            }
-            decoded_.emplace(path, picture);
+    return {picture, picture != nullptr && Opaque(*picture)};
+}
+
+std::map<std::string, SdlRenderer::Picture> SdlPictureDecoder::DecodeAll(const std::vector<Request>& sprites,
+                                                                         const SdlPictureCache* cache) {
+    std::map<std::string, SdlRenderer::Picture> decoded;
+    for (const auto& [path, scale] : sprites) {
+        const Sprites::SpriteInfo* info = Sprites::Find(path);
+        if (info == nullptr || info->width <= 0 || decoded.count(path) != 0) {
+            continue;
         }
-    });
-}
-
-std::map<std::string, SDL_Surface*> SdlPictureDecoder::Take() {
-    if (worker_.joinable()) {
-        worker_.join();
+        const float shrink = std::min(scale, 1.0f);
+        const int width = std::max(1, static_cast<int>(std::ceil(static_cast<float>(info->width) * shrink)));
+        const int height = std::max(1, static_cast<int>(std::ceil(static_cast<float>(info->height) * shrink)));
+        const bool reduced = shrink < 1.0f;
+        if (SDL_Surface* kept = cache != nullptr ? cache->Load(info->file, width, height) : nullptr) {
+            decoded.emplace(path, SdlRenderer::Picture{kept, Opaque(*kept), reduced});
+            continue;
+        }
+        std::string error; // the sprite's own load logs it when it is drawn
+        SdlRenderer::Picture picture = Decode(info->file, error, width, height);
+        picture.reduced = reduced;
+        if (picture.surface != nullptr && cache != nullptr && picture.surface->w == width &&
+            picture.surface->h == height) {
+            cache->Store(info->file, *picture.surface);
+        }
+        decoded.emplace(path, picture);
     }
-    return std::exchange(decoded_, {});
+    return decoded;
 }
 
-SdlRenderer::CachedTexture* SdlRenderer::Sprite(const std::string& path) {
+SdlRenderer::CachedTexture* SdlRenderer::Sprite(std::string_view path) {
     auto found = sprites_.find(path);
     if (found == sprites_.end()) {
         CachedTexture cached;
         if (const Sprites::SpriteInfo* info = Sprites::Find(path)) {
-            cached.texture = IMG_LoadTexture(renderer_, info->file.string().c_str());
+            std::string error;
+            const Picture picture = SdlPictureDecoder::Decode(info->file, error);
+            cached = picture.surface != nullptr ? MakeSpriteTexture(picture) : CachedTexture{};
+            SDL_FreeSurface(picture.surface);
             if (cached.texture == nullptr) {
-                Log::Once("SdlRenderer", "cannot load sprite " + path + ": " + IMG_GetError());
-            } else {
-                SDL_QueryTexture(cached.texture, nullptr, nullptr, &cached.width, &cached.height);
-                SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
-                SDL_SetTextureScaleMode(cached.texture, SDL_ScaleModeLinear);
+                Log::Once("SdlRenderer",
+                          "cannot load sprite " + std::string(path) + ": " + (error.empty() ? SDL_GetError() : error));
             }
         }
-        found = sprites_.emplace(path, cached).first;
+        found = sprites_.emplace(std::string(path), cached).first;
     }
     return found->second.texture != nullptr ? &found->second : nullptr;
 }
@@ -311,6 +330,13 @@ SdlRenderer::CachedTexture* SdlRenderer::TextTexture(const DrawCommand& command,
         return nullptr;
     }
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, command.resource.c_str(), SDL_Color{255, 255, 255, 255});
+    if (surface != nullptr && surface->format->format != SdlPictureCache::kFormat) {
+        // In the pictures' form: text and pictures share one texture format, so a renderer that picks
+        // its shader by format (SDL's GLES one, a phone's) draws both with one and keeps its batches.
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SdlPictureCache::kFormat, 0);
+        SDL_FreeSurface(surface);
+        surface = converted;
+    }
     if (surface == nullptr) {
         Log::Once("SdlRenderer", std::string("cannot draw text: ") + TTF_GetError());
         return nullptr;

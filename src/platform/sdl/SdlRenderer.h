@@ -7,9 +7,11 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
-#include <thread>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -24,10 +26,15 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     void Draw(const DrawList& list, const RectLayout::ScreenMapping& mapping);
-    // Takes pictures decoded ahead (sprite path to surface) as the sprites'
-    // textures; `reduced` ones were shrunk for the screen and are reloaded in
-    // full by ForgetReduced (the window grew).
-    void Adopt(std::map<std::string, SDL_Surface*> pictures, bool reduced);
+    // A decoded picture, whether all its pixels are opaque, and whether it was
+    // shrunk for the screen (ForgetReduced lets it go when the window grows).
+    struct Picture {
+        SDL_Surface* surface = nullptr;
+        bool opaque = false;
+        bool reduced = false;
+    };
+    // Takes pictures decoded ahead (by sprite path) as the sprites' textures.
+    void Adopt(std::map<std::string, Picture> pictures);
     void ForgetReduced();
     std::size_t CachedTexts() const { return texts_.size(); }
 
@@ -38,13 +45,15 @@ private:
         int height = 0;
         std::int64_t lastUsed = 0;
         bool reduced = false;
+        bool opaque = false; // a sprite with no transparent pixel: what it covers is not drawn
     };
 
     void SetClip(const DrawCommand& command, const RectLayout::ScreenMapping& mapping);
     void DrawQuad(const DrawCommand& command, const RectLayout::ScreenMapping& mapping);
     void DrawSprite(const DrawCommand& command, const RectLayout::ScreenMapping& mapping);
     void DrawText(const DrawCommand& command, const RectLayout::ScreenMapping& mapping);
-    CachedTexture* Sprite(const std::string& path);
+    CachedTexture* Sprite(std::string_view path);
+    CachedTexture MakeSpriteTexture(const Picture& picture);
     CachedTexture* TextTexture(const DrawCommand& command, int pixels);
     void Evict();
 
@@ -52,7 +61,7 @@ private:
     SdlFonts& fonts_;
     std::int64_t frame_ = 0;
     SDL_Rect canvasClip_{};
-    std::map<std::string, CachedTexture> sprites_;
+    std::map<std::string, CachedTexture, std::less<>> sprites_;
     std::map<std::tuple<std::string, std::string, FontStyle, int>, CachedTexture> texts_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
@@ -60,25 +69,24 @@ private:
     bool clipIsCanvas_ = false;
 };
 
-// Decodes pictures on a worker thread: the window starts it with the sprites
-// the scene shows before it creates its renderer (the slowest step of opening
-// a window), so the first frame finds them decoded.
+// Decodes pictures without the renderer, so the window does it on a worker
+// thread while its renderer starts and the first frame finds them decoded.
 class SdlPictureCache;
 
 class SdlPictureDecoder {
 public:
-    SdlPictureDecoder() = default;
-    ~SdlPictureDecoder();
-    SdlPictureDecoder(const SdlPictureDecoder&) = delete;
-    SdlPictureDecoder& operator=(const SdlPictureDecoder&) = delete;
-
-    // Decodes the sprites' pictures, shrunk by `scale` when it is below 1;
-    // read from `cache` when it holds them at that size, and kept there when not.
-    void Start(std::vector<std::string> spritePaths, float scale, const SdlPictureCache* cache = nullptr);
-    // Waits for the worker; the surfaces then belong to the caller.
-    std::map<std::string, SDL_Surface*> Take();
-
-private:
-    std::thread worker_;
-    std::map<std::string, SDL_Surface*> decoded_;
+    // A sprite to decode, shrunk by `scale` when it is below 1.
+    struct Request {
+        std::string path;
+        float scale = 1.0f;
+    };
+    // The sprites' pictures by path (PNGs: their size is known ahead); read
+    // from `cache` when it holds them at that size, and kept there when not.
+    // The surfaces belong to the caller.
+    static std::map<std::string, SdlRenderer::Picture> DecodeAll(const std::vector<Request>& sprites,
+                                                                 const SdlPictureCache* cache = nullptr);
+    // A picture file decoded in SdlPictureCache::kFormat, shrunk to width x height when that is given
+    // and differs; no surface, and why in `error`, when it cannot be read.
+    static SdlRenderer::Picture Decode(const std::filesystem::path& file, std::string& error, int width = 0,
+                                       int height = 0);
 };

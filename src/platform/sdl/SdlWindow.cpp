@@ -9,19 +9,20 @@
 #include "platform/UiRuntime.h"
 #include "platform/Widgets.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlImage.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlText.h"
-
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <future>
+#include <optional>
+#include <set>
+#include <utility>
 
-SdlWindow::SdlWindow(Loop& loop, UiRuntime& ui, Options options)
-    : loop_(loop), ui_(ui), options_(std::move(options)), pictureCache_(Files::PrivateFolder() / "cache" / "pictures") {
-}
+SdlWindow::SdlWindow(Options options) : options_(std::move(options)) {}
 
 SdlWindow::~SdlWindow() {
     if (audio_) {
@@ -38,7 +39,6 @@ SdlWindow::~SdlWindow() {
         SDL_DestroyWindow(window_);
     }
     if (videoStarted_) {
-        IMG_Quit();
         SDL_Quit();
     }
 }
@@ -52,7 +52,6 @@ bool SdlWindow::Open() {
         return false;
     }
     videoStarted_ = true;
-    IMG_Init(IMG_INIT_PNG);
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
                                options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) {
@@ -60,36 +59,77 @@ bool SdlWindow::Open() {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 180, 320);
-    // The pictures the scene shows now are decoded while the renderer starts.
-    SdlPictureDecoder pictures;
-    std::vector<std::string> shown;
-    for (const Image* image : loop_.Root().GetComponentsInChildren<Image>(false)) {
-        if (!image->sprite.empty() && image->Enabled()) {
-            shown.push_back(image->sprite);
-        }
-    }
-    int pixelWidth = options_.width;
-    int pixelHeight = options_.height;
-    SDL_GetWindowSizeInPixels(window_, &pixelWidth, &pixelHeight);
-    reducedScale_ = RectLayout::ScreenMapping::ForWindow(pixelWidth, pixelHeight).scale;
+    fonts_ = std::make_unique<SdlFonts>();
+    TextMetrics::SetCurrent(std::make_shared<SdlTextMetrics>(*fonts_));
+    // The scene lays out on the window's pixels; the renderer, made when the window runs, confirms them.
+    int width = options_.width;
+    int height = options_.height;
+    SDL_GetWindowSizeInPixels(window_, &width, &height);
+    mapping_ = RectLayout::ScreenMapping::ForWindow(width, height);
+    Device::SetScreenSize(width, height);
+    return true;
+}
+
+bool SdlWindow::StartDrawing(const std::function<Scene()>& build, const std::function<bool()>& setUp) {
     // Shrinking pays off on a window well below the canvas; a bigger one takes the pictures whole.
+    reducedScale_ = mapping_.scale;
     const bool reduce = reducedScale_ < 0.75f;
-    pictures.Start(std::move(shown), reduce ? reducedScale_ : 1.0f, &pictureCache_);
+    // The scene is made, its first frame stepped and listed, and the pictures that frame draws decoded
+    // on a worker thread while this one creates the renderer (the slowest step of opening a window). The
+    // worker calls no renderer and nothing here touches the scene until it is done; the game reaches the
+    // window only through the text metrics, which only the worker uses meanwhile.
+    auto prepared = std::async(std::launch::async, [&]() -> std::optional<std::map<std::string, SdlRenderer::Picture>> {
+        const Scene scene = build();
+        loop_ = &scene.loop;
+        ui_ = &scene.ui;
+        pictureCache_.emplace(Files::PrivateFolder() / "cache" / "pictures"); // the game has chosen its folder
+        // The pictures of the scene as made are shrunk, those a level, a script or the first frame's
+        // start add are not: each keeps the look it has when it is loaded as it is first drawn.
+        std::vector<SdlPictureDecoder::Request> wanted;
+        std::set<std::string> asked;
+        for (const Image* image : loop_->Root().GetComponentsInChildren<Image>(false)) {
+            if (!image->sprite.empty() && image->Enabled() && asked.insert(image->sprite).second) {
+                wanted.push_back({image->sprite, reduce ? reducedScale_ : 1.0f});
+            }
+        }
+        if (setUp && !setUp()) {
+            return std::nullopt;
+        }
+        loop_->StepRealTime();
+        ui_->BuildDrawList(current_);
+        firstFrameListed_ = true;
+        for (const DrawCommand& command : current_.commands) {
+            if (command.kind == DrawKind::Sprite && asked.insert(command.resource).second) {
+                wanted.push_back({command.resource, 1.0f});
+            }
+        }
+        return SdlPictureDecoder::DecodeAll(wanted, &*pictureCache_);
+    });
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer_ == nullptr) {
         // No graphics card (CI, offscreen): draw in software.
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
+    const std::string rendererError = renderer_ == nullptr ? SDL_GetError() : "";
+    auto pictures = prepared.get(); // what the worker threw is thrown here
+    if (!pictures) {
+        return false; // the set-up said there is nothing to run
+    }
     if (renderer_ == nullptr) {
-        Log::Line("SdlWindow", std::string("cannot draw in the window: ") + SDL_GetError());
+        Log::Line("SdlWindow", "cannot draw in the window: " + rendererError);
+        for (auto& [path, picture] : *pictures) {
+            SDL_FreeSurface(picture.surface);
+        }
         return false;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    fonts_ = std::make_unique<SdlFonts>();
-    TextMetrics::SetCurrent(std::make_shared<SdlTextMetrics>(*fonts_));
     drawer_ = std::make_unique<SdlRenderer>(renderer_, *fonts_);
-    drawer_->Adopt(pictures.Take(), reduce);
+    drawer_->Adopt(std::move(*pictures));
+    const RectLayout::ScreenMapping listed = mapping_;
     UpdateMapping();
+    if (mapping_.windowWidth != listed.windowWidth || mapping_.windowHeight != listed.windowHeight) {
+        firstFrameListed_ = false; // the renderer draws another size than the window said: lay out again
+    }
     return true;
 }
 
@@ -98,12 +138,13 @@ void SdlWindow::SetIcon() {
         return;
     }
     const auto file = Resources::Find(options_.icon, {".png"});
-    SDL_Surface* icon = file ? IMG_Load(file->string().c_str()) : nullptr;
+    std::string error = "no such picture";
+    SDL_Surface* icon = file ? SdlImage::Load(*file, error) : nullptr;
     if (icon != nullptr) {
         SDL_SetWindowIcon(window_, icon);
         SDL_FreeSurface(icon);
     } else {
-        Log::Line("SdlWindow", "no window icon at " + options_.icon);
+        Log::Line("SdlWindow", "no window icon at " + options_.icon + ": " + error);
     }
 }
 
@@ -172,7 +213,7 @@ int SdlWindow::FingerId(SDL_FingerID finger, bool create) {
 void SdlWindow::SetPaused(bool paused) {
     if (paused != paused_) {
         paused_ = paused;
-        loop_.ApplicationPause(paused);
+        loop_->ApplicationPause(paused);
     }
 }
 
@@ -180,7 +221,7 @@ void SdlWindow::HandleEvent(const SDL_Event& event) {
     using Phase = UiRuntime::PointerPhase;
     switch (event.type) {
     case SDL_QUIT:
-        loop_.RequestQuit();
+        loop_->RequestQuit();
         break;
     case SDL_APP_WILLENTERBACKGROUND:
         SetPaused(true);
@@ -214,22 +255,22 @@ void SdlWindow::HandleEvent(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-            ui_.QueuePointer(event.type == SDL_MOUSEBUTTONDOWN ? Phase::Down : Phase::Up, UiRuntime::kMousePointer,
-                             PixelToCanvas(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            ui_->QueuePointer(event.type == SDL_MOUSEBUTTONDOWN ? Phase::Down : Phase::Up, UiRuntime::kMousePointer,
+                              PixelToCanvas(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
         }
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.which != SDL_TOUCH_MOUSEID) {
-            ui_.QueuePointer(Phase::Move, UiRuntime::kMousePointer,
-                             PixelToCanvas(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            ui_->QueuePointer(Phase::Move, UiRuntime::kMousePointer,
+                              PixelToCanvas(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
         }
         break;
     case SDL_MOUSEWHEEL: {
         int x = 0;
         int y = 0;
         SDL_GetMouseState(&x, &y);
-        ui_.QueueScroll(PixelToCanvas(static_cast<float>(x), static_cast<float>(y)),
-                        {static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
+        ui_->QueueScroll(PixelToCanvas(static_cast<float>(x), static_cast<float>(y)),
+                         {static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)});
         break;
     }
     case SDL_FINGERDOWN:
@@ -246,20 +287,20 @@ void SdlWindow::HandleEvent(const SDL_Event& event) {
         }
         const Phase phase =
             event.type == SDL_FINGERDOWN ? Phase::Down : (event.type == SDL_FINGERUP ? Phase::Up : Phase::Move);
-        ui_.QueuePointer(phase, id, point);
+        ui_->QueuePointer(phase, id, point);
         if (event.type == SDL_FINGERUP) {
             fingers_.erase(event.tfinger.fingerId);
         }
         break;
     }
     case SDL_TEXTINPUT:
-        ui_.QueueText(event.text.text);
+        ui_->QueueText(event.text.text);
         break;
     case SDL_KEYDOWN:
         if (event.key.keysym.sym == SDLK_BACKSPACE) {
-            ui_.QueueBackspace();
+            ui_->QueueBackspace();
         } else if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) {
-            ui_.QueueEnter();
+            ui_->QueueEnter();
         }
         break;
     default:
@@ -275,21 +316,25 @@ bool SdlWindow::SaveScreenshot() {
     }
     const bool read =
         SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
-    const bool saved = read && IMG_SavePNG(surface, options_.screenshot.string().c_str()) == 0;
+    std::string error = read ? "" : SDL_GetError();
+    const bool saved = read && SdlImage::SavePng(*surface, options_.screenshot, error);
     if (!saved) {
-        Log::Line("SdlWindow", std::string("cannot save the screenshot: ") + SDL_GetError());
+        Log::Line("SdlWindow", "cannot save the screenshot: " + error);
     }
     SDL_FreeSurface(surface);
     return saved;
 }
 
-int SdlWindow::Run() {
-    const double frameSeconds = 1.0 / std::max(1, loop_.TargetFrameRate());
+int SdlWindow::Run(const std::function<Scene()>& build, const std::function<bool()>& setUp) {
+    if (window_ == nullptr || !StartDrawing(build, setUp)) {
+        return 1;
+    }
+    const double frameSeconds = 1.0 / std::max(1, loop_->TargetFrameRate());
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     double nextFrame = 0.0; // seconds since `last` at which the next frame is due
     bool moving = true;     // the last frame changed the picture, or the loop has work for the next one
-    while (!loop_.QuitRequested()) {
+    while (!loop_->QuitRequested()) {
         SDL_Event event;
         bool input = false;
         while (SDL_PollEvent(&event) != 0) {
@@ -311,9 +356,9 @@ int SdlWindow::Run() {
         if (!input && !moving && !mustDraw_) {
             // Nothing moves: sleep until the loop has something due (a timer, a wait) or an event
             // arrives, then let game time catch up with the time slept in one frame.
-            double due = loop_.NextDueTime() - loop_.Time();
+            double due = loop_->NextDueTime() - loop_->Time();
             if (!options_.screenshot.empty()) {
-                due = std::min(due, options_.screenshotAfter - loop_.Time());
+                due = std::min(due, options_.screenshotAfter - loop_->Time());
             }
             const double sleep = std::min(due - elapsed, kMaxIdleSleep);
             if (sleep > frameSeconds) {
@@ -326,21 +371,27 @@ int SdlWindow::Run() {
         }
         last = SDL_GetPerformanceCounter();
         nextFrame = frameSeconds;
-        // The loop measures the frame itself; a long stall (a dragged window) counts as one slow frame.
-        loop_.StepRealTime(maxFrame);
+        // The first frame was stepped and listed as the renderer started.
+        const bool step = !std::exchange(firstFrameListed_, false);
+        if (step) {
+            // The loop measures the frame itself; a long stall (a dragged window) counts as one slow frame.
+            loop_->StepRealTime(maxFrame);
+        }
         const bool wantInput = FocusedInputField() != nullptr;
         if (wantInput != textInput_) {
             textInput_ = wantInput;
             wantInput ? SDL_StartTextInput() : SDL_StopTextInput();
         }
-        ui_.BuildDrawList(current_);
-        const bool shotDue = !options_.screenshot.empty() && loop_.Time() >= options_.screenshotAfter;
+        if (step) {
+            ui_->BuildDrawList(current_);
+        }
+        const bool shotDue = !options_.screenshot.empty() && loop_->Time() >= options_.screenshotAfter;
         const bool changed = !(current_ == drawn_);
         if (mustDraw_ || shotDue || changed) {
             drawer_->Draw(current_, mapping_);
             if (shotDue) {
                 exitCode_ = SaveScreenshot() ? 0 : 1;
-                loop_.RequestQuit();
+                loop_->RequestQuit();
             }
             SDL_RenderPresent(renderer_);
             std::swap(current_, drawn_);
@@ -352,13 +403,13 @@ int SdlWindow::Run() {
                 std::printf("first frame presented at %lld ns\n",
                             static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
                 std::fflush(stdout);
-                loop_.RequestQuit();
+                loop_->RequestQuit();
             }
-            if (firstFramePending_ && !loop_.QuitRequested()) {
+            if (firstFramePending_ && !loop_->QuitRequested()) {
                 AfterFirstFrame();
             }
         }
-        moving = changed || loop_.NextDueTime() <= loop_.Time() + frameSeconds;
+        moving = changed || loop_->NextDueTime() <= loop_->Time() + frameSeconds;
     }
     return exitCode_;
 }

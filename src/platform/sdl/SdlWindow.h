@@ -42,15 +42,26 @@ public:
     // The longest single sleep of an idle window (it then checks again).
     static constexpr double kMaxIdleSleep = 5.0;
 
-    SdlWindow(Loop& loop, UiRuntime& ui, Options options);
+    // What the window runs: the loop and its interface runtime.
+    struct Scene {
+        Loop& loop;
+        UiRuntime& ui;
+    };
+
+    explicit SdlWindow(Options options);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // False when no window could be made (the reason is logged).
+    // Opens the window and installs its text metrics, so the scene is made on
+    // its real size and fonts; false when no window could be made (the reason
+    // is logged).
     bool Open();
-    // Runs until the window closes; the exit code.
-    int Run();
+    // Makes the scene with `build` and readies it with `setUp` (a level, a
+    // script; false ends the run) on a worker thread while the renderer starts,
+    // then runs it until the window closes. The exit code: 1 when the set-up
+    // failed or nothing can be drawn.
+    int Run(const std::function<Scene()>& build, const std::function<bool()>& setUp = {});
 
     // Frames actually drawn, for measuring the idle cost.
     std::int64_t FramesDrawn() const { return framesDrawn_; }
@@ -61,6 +72,8 @@ private:
     void HandleEvent(const SDL_Event& event);
     Vector2 PixelToCanvas(float x, float y) const;
     void UpdateMapping();
+    // The renderer, with the scene made and its first frame's pictures decoded while it starts.
+    bool StartDrawing(const std::function<Scene()>& build, const std::function<bool()>& setUp);
     bool SaveScreenshot();
     int FingerId(SDL_FingerID finger, bool create);
     void SetPaused(bool paused);
@@ -69,15 +82,15 @@ private:
     // What waits until the first frame is up: the icon, the sound device, the caller's work.
     void AfterFirstFrame();
 
-    Loop& loop_;
-    UiRuntime& ui_;
+    Loop* loop_ = nullptr; // set once the scene is made
+    UiRuntime* ui_ = nullptr;
     Options options_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlFonts> fonts_;
     std::unique_ptr<SdlRenderer> drawer_;
     // The first screen's pictures at the window's size, kept from the last start.
-    SdlPictureCache pictureCache_;
+    std::optional<SdlPictureCache> pictureCache_;
     std::shared_ptr<SdlAudio> audio_;
     RectLayout::ScreenMapping mapping_;
     DrawList current_;
@@ -91,5 +104,6 @@ private:
     int exitCode_ = 0;
     bool videoStarted_ = false;
     bool firstFramePending_ = true;
-    float reducedScale_ = 2.0f; // pictures decoded ahead were shrunk to this canvas scale
+    bool firstFrameListed_ = false; // current_ holds the first frame, stepped before the renderer started
+    float reducedScale_ = 2.0f;     // pictures decoded ahead were shrunk to this canvas scale
 };
