@@ -2,11 +2,11 @@
 #include "platform/HttpTransport.h"
 
 #include "platform/Log.h"
+#include "platform/SharedLibrary.h"
 
 #include <utility>
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 namespace {
 // libcurl, opened at the first request rather than linked: with the libraries
@@ -35,32 +35,21 @@ struct Curl {
     }
 
 private:
-    template <typename F> static bool Find(void* library, const char* name, F& function) {
-        function = reinterpret_cast<F>(dlsym(library, name));
-        return function != nullptr;
-    }
     static Curl Open() {
         Curl curl;
-        void* library = dlopen(WORDGAME_CURL_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-        if (library == nullptr) {
-            const char* why = dlerror();
-            Log::Line("HttpClient",
-                      std::string("cannot open " WORDGAME_CURL_LIBRARY ": ") + (why != nullptr ? why : ""));
-            return curl;
-        }
+        const SharedLibrary library(WORDGAME_CURL_LIBRARY, "HttpClient");
         curl.ready =
-            Find(library, "curl_global_init", curl.global_init) && Find(library, "curl_multi_init", curl.multi_init) &&
-            Find(library, "curl_multi_cleanup", curl.multi_cleanup) &&
-            Find(library, "curl_multi_add_handle", curl.multi_add_handle) &&
-            Find(library, "curl_multi_remove_handle", curl.multi_remove_handle) &&
-            Find(library, "curl_multi_perform", curl.multi_perform) &&
-            Find(library, "curl_multi_info_read", curl.multi_info_read) &&
-            Find(library, "curl_easy_init", curl.easy_init) && Find(library, "curl_easy_cleanup", curl.easy_cleanup) &&
-            Find(library, "curl_easy_setopt", curl.easy_setopt) &&
-            Find(library, "curl_easy_getinfo", curl.easy_getinfo) &&
-            Find(library, "curl_easy_strerror", curl.easy_strerror) &&
-            curl.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-        if (!curl.ready) {
+            library.Find("curl_global_init", curl.global_init) && library.Find("curl_multi_init", curl.multi_init) &&
+            library.Find("curl_multi_cleanup", curl.multi_cleanup) &&
+            library.Find("curl_multi_add_handle", curl.multi_add_handle) &&
+            library.Find("curl_multi_remove_handle", curl.multi_remove_handle) &&
+            library.Find("curl_multi_perform", curl.multi_perform) &&
+            library.Find("curl_multi_info_read", curl.multi_info_read) &&
+            library.Find("curl_easy_init", curl.easy_init) && library.Find("curl_easy_cleanup", curl.easy_cleanup) &&
+            library.Find("curl_easy_setopt", curl.easy_setopt) &&
+            library.Find("curl_easy_getinfo", curl.easy_getinfo) &&
+            library.Find("curl_easy_strerror", curl.easy_strerror) && curl.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+        if (library.IsOpen() && !curl.ready) {
             Log::Line("HttpClient", WORDGAME_CURL_LIBRARY " lacks what the game needs; nothing is fetched");
         }
         return curl;

@@ -1,8 +1,11 @@
 #include "platform/Files.h"
 #include "platform/Resources.h"
+#include "platform/SharedLibrary.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include <fstream>
 
@@ -152,4 +155,20 @@ TEST(Files, LeftoversOfKilledWritesAreRemovedAtStart) {
     EXPECT_TRUE(std::filesystem::exists(folder / "UnlockSave.json"));
     EXPECT_TRUE(std::filesystem::exists(folder / "notes.tmp"));
     EXPECT_FALSE(std::filesystem::exists(folder / "UnlockSave.json.tmp-x1Y2z3"));
+}
+
+TEST(SharedLibrary, AMissingLibraryOrFunctionIsReportedNotCalled) {
+    LogCapture log;
+    const SharedLibrary missing("libwordgame-no-such-library.so.1", "Test");
+    EXPECT_FALSE(missing.IsOpen());
+    EXPECT_TRUE(log.Contains("cannot open libwordgame-no-such-library.so.1"));
+    std::size_t (*length)(const char*) = &std::strlen;
+    EXPECT_FALSE(missing.Find("strlen", length));
+    EXPECT_EQ(length, nullptr);
+
+    const SharedLibrary libc("libc.so.6", "Test");
+    ASSERT_TRUE(libc.IsOpen());
+    ASSERT_TRUE(libc.Find("strlen", length));
+    EXPECT_EQ(length("four"), 4u);
+    EXPECT_FALSE(libc.Find("wordgame_no_such_function", length));
 }

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlAudio.h"
 
 #include "platform/Log.h"
+#include "platform/SharedLibrary.h"
 
 #include <SDL.h>
 
@@ -30,28 +31,19 @@ struct SdlMixerLibrary {
     }
 
 private:
-    template <typename F> static bool Find(void* library, const char* name, F& function) {
-        function = reinterpret_cast<F>(SDL_LoadFunction(library, name));
-        return function != nullptr;
-    }
     static SdlMixerLibrary Open() {
         SdlMixerLibrary mixer;
-        void* library = SDL_LoadObject(WORDGAME_SDL_MIXER_LIBRARY);
-        if (library == nullptr) {
-            Log::Line("SdlAudio", std::string("cannot open " WORDGAME_SDL_MIXER_LIBRARY ": ") + SDL_GetError());
-            return mixer;
-        }
-        mixer.ready =
-            Find(library, "Mix_OpenAudio", mixer.OpenAudio) && Find(library, "Mix_CloseAudio", mixer.CloseAudio) &&
-            Find(library, "Mix_AllocateChannels", mixer.AllocateChannels) &&
-            Find(library, "Mix_LoadWAV", mixer.LoadWAV) && Find(library, "Mix_FreeChunk", mixer.FreeChunk) &&
-            Find(library, "Mix_PlayChannel", mixer.PlayChannel) &&
-            Find(library, "Mix_HaltChannel", mixer.HaltChannel) && Find(library, "Mix_Volume", mixer.Volume) &&
-            Find(library, "Mix_Playing", mixer.Playing) && Find(library, "Mix_GetChunk", mixer.GetChunk);
-        if (!mixer.ready) {
+        const SharedLibrary library(WORDGAME_SDL_MIXER_LIBRARY, "SdlAudio");
+        mixer.ready = library.Find("Mix_OpenAudio", mixer.OpenAudio) &&
+                      library.Find("Mix_CloseAudio", mixer.CloseAudio) &&
+                      library.Find("Mix_AllocateChannels", mixer.AllocateChannels) &&
+                      library.Find("Mix_LoadWAV", mixer.LoadWAV) && library.Find("Mix_FreeChunk", mixer.FreeChunk) &&
+                      library.Find("Mix_PlayChannel", mixer.PlayChannel) &&
+                      library.Find("Mix_HaltChannel", mixer.HaltChannel) && library.Find("Mix_Volume", mixer.Volume) &&
+                      library.Find("Mix_Playing", mixer.Playing) && library.Find("Mix_GetChunk", mixer.GetChunk);
+        if (library.IsOpen() && !mixer.ready) {
             Log::Line("SdlAudio", WORDGAME_SDL_MIXER_LIBRARY " lacks what the game needs; nothing sounds");
         }
-        // The library stays open for the process, as the clips it decoded may.
         return mixer;
     }
 };

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlImage.h"
 
 #include "platform/Log.h"
+#include "platform/SharedLibrary.h"
 
 #include <SDL_image.h>
 
@@ -19,25 +20,18 @@ struct SdlImageLibrary {
     }
 
 private:
-    template <typename F> static bool Find(void* library, const char* name, F& function) {
-        function = reinterpret_cast<F>(SDL_LoadFunction(library, name));
-        return function != nullptr;
-    }
     static SdlImageLibrary Open() {
         SdlImageLibrary image;
-        void* library = SDL_LoadObject(WORDGAME_SDL_IMAGE_LIBRARY);
-        if (library == nullptr) {
-            Log::Line("SdlImage", std::string("cannot open " WORDGAME_SDL_IMAGE_LIBRARY ": ") + SDL_GetError());
-            return image;
-        }
-        image.ready = Find(library, "IMG_Init", image.Init) && Find(library, "IMG_Load", image.Load) &&
-                      Find(library, "IMG_SavePNG", image.SavePNG);
+        const SharedLibrary library(WORDGAME_SDL_IMAGE_LIBRARY, "SdlImage");
+        image.ready = library.Find("IMG_Init", image.Init) && library.Find("IMG_Load", image.Load) &&
+                      library.Find("IMG_SavePNG", image.SavePNG);
         if (!image.ready) {
-            Log::Line("SdlImage", WORDGAME_SDL_IMAGE_LIBRARY " lacks what the game needs; no picture is read");
+            if (library.IsOpen()) {
+                Log::Line("SdlImage", WORDGAME_SDL_IMAGE_LIBRARY " lacks what the game needs; no picture is read");
+            }
             return image;
         }
         image.Init(IMG_INIT_PNG);
-        // The library stays open for the process.
         return image;
     }
 };
