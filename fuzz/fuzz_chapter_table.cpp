@@ -5,19 +5,6 @@
 #include <cstdint>
 #include <string_view>
 
-namespace {
-// The map's walk from a level to its chapter, as ImageChange::getChapter does it.
-int ChapterOf(const std::vector<Chapter>& chapters, int level) {
-    int rest = level - 1;
-    std::size_t index = 0;
-    while (index < chapters.size() && rest - chapters[index].levelNumber >= 0) {
-        rest -= chapters[index].levelNumber;
-        ++index;
-    }
-    return static_cast<int>(index) + 1;
-}
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Log::SetEnabled(false);
     const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -35,8 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         total += chapter.levelNumber;
     }
     if (!chapters.empty() && total < 1000000) {
-        ChapterOf(chapters, static_cast<int>(total));
-        ChapterOf(chapters, static_cast<int>(total) + 1);
+        // The last level falls in the last chapter, the next one past it.
+        if (ChapterTable::ChapterOf(chapters, static_cast<int>(total)) != static_cast<int>(chapters.size()) ||
+            ChapterTable::ChapterOf(chapters, static_cast<int>(total) + 1) != static_cast<int>(chapters.size()) + 1) {
+            __builtin_trap();
+        }
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "app/LevelShell.h"
 #include "app/LevelTestCanvas.h"
+#include "app/ShellWidgets.h"
 #include "app/WinPanelScene.h"
 #include "board/ComboCtrl.h"
 #include "board/GridBuilder.h"
@@ -30,16 +31,10 @@
 #include "store/ShopInitialization.h"
 
 namespace {
+using ShellWidgets::Picture;
+
 constexpr Color kBackdrop = Color::FromBytes(250, 236, 214);
 constexpr Color kBubbleText = Color::FromBytes(74, 52, 38);
-
-Image* Picture(Node* parent, const std::string& name, const std::string& sprite, Vector2 anchor, Vector2 position,
-               Vector2 size) {
-    Image* image = UiBuild::CreateImage(parent, name, Color::White(), anchor, position, size);
-    image->sprite = sprite;
-    image->raycastTarget = false;
-    return image;
-}
 
 Node* Blocker(Node* parent, const std::string& name) {
     Node* node = UiBuild::CreateFill(parent, name);

@@ -118,4 +118,14 @@ std::vector<Chapter> Load(const ContentSource& source) {
     }
     return FromJson(*table);
 }
+
+int ChapterOf(const std::vector<Chapter>& chapters, int level) {
+    int rest = level - 1;
+    std::size_t index = 0;
+    while (index < chapters.size() && rest - chapters[index].levelNumber >= 0) {
+        rest -= chapters[index].levelNumber;
+        ++index;
+    }
+    return static_cast<int>(index) + 1;
+}
 } // namespace ChapterTable

@@ -28,4 +28,7 @@ namespace ChapterTable {
 std::vector<Chapter> FromJson(const nlohmann::json& table);
 // The edition's table; empty (and a log line) when it is missing or not an array.
 std::vector<Chapter> Load(const ContentSource& source);
+// The chapter (from 1) that level `level` falls in, walking the chapters' level counts; one past the
+// last chapter for a level beyond them.
+int ChapterOf(const std::vector<Chapter>& chapters, int level);
 } // namespace ChapterTable

@@ -5,6 +5,7 @@
 #include "features/NewGuideCtrl.h"
 #include "features/Sound.h"
 #include "features/StrengthController.h"
+#include "level/ChapterTable.h"
 #include "platform/Animator.h"
 #include "platform/Graphic.h"
 #include "platform/Log.h"
@@ -114,14 +115,8 @@ int NowLevel() {
 // ---- Chapters of levels ----
 
 int ImageChange::getChapter(const std::vector<Chapter>& chapters, int level) {
-    const int count = static_cast<int>(chapters.size());
-    int rest = level - 1;
-    int index = 0;
-    while (index < count && rest - chapters[static_cast<std::size_t>(index)].levelNumber >= 0) {
-        rest -= chapters[static_cast<std::size_t>(index)].levelNumber;
-        ++index;
-    }
-    return std::min(index + 1, std::max(count, 1));
+    // A level beyond the table stays in its last chapter.
+    return std::min(ChapterTable::ChapterOf(chapters, level), std::max(static_cast<int>(chapters.size()), 1));
 }
 
 int ImageChange::getChapter(int level) {

@@ -1,5 +1,6 @@
 #include "progression/MapBunttonInit.h"
 
+#include "level/ChapterTable.h"
 #include "platform/Graphic.h"
 #include "platform/Node.h"
 #include "platform/RectLayout.h"
@@ -25,14 +26,7 @@ void Show(Node* node, bool shown) {
 
 int MapBunttonInit::getChapter(int level) {
     ChapterBuilder::Build();
-    const auto& chapters = ChapterBuilder::chapter;
-    int rest = level - 1;
-    std::size_t index = 0;
-    while (index < chapters.size() && rest - chapters[index].levelNumber >= 0) {
-        rest -= chapters[index].levelNumber;
-        ++index;
-    }
-    return static_cast<int>(index) + 1;
+    return ChapterTable::ChapterOf(ChapterBuilder::chapter, level);
 }
 
 std::string MapBunttonInit::PercentText(double fraction) {
