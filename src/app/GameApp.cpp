@@ -55,6 +55,7 @@ GameApp::GameApp(const AppOptions& options, StartWork startWork) : options_(opti
     playerData_ = &AssemblePlayerData(options_.languageType);
     // ---- end of the player data store ----
     levelScreenPlace_ = loop_->Root().ChildCount();
+    levelComponentsPlace_ = loop_->ComponentCount();
     // The launch's start-up: the player data, the maker's SDK, the subscriptions.
     WordGame::StartUpLaunch(*playerData_);
     if (startWork == StartWork::Now) {
@@ -64,15 +65,19 @@ GameApp::GameApp(const AppOptions& options, StartWork startWork) : options_(opti
     }
     // Until FinishStart builds the level screen, whatever reaches it builds it first: a tap,
     // before the widgets see it (the home screen's settings and privacy pages are the level
-    // screen's), and a level chosen on the map.
+    // screen's), a pause or a resume, before the components hear it (its settings panel
+    // reports the settings then), and a level chosen on the map.
     inputWatch_ = loop_->inputPhase.Subscribe([this] {
         if (const UiRuntime* ui = UiRuntime::Current(); ui != nullptr && ui->HasQueuedInput()) {
             BuildLevel();
         }
     });
+    pauseWatch_ = loop_->applicationPausing.Subscribe([this](bool) { BuildLevel(); });
     levelChoiceWatch_ = ImageChange::SelectLevelEvent.Subscribe([this](int level) {
+        // Raised from a component, maybe during a pass over them: the registry keeps its order.
+        BuildLevel(false);
         // The level screen's own subscription answers the later choices.
-        LevelScreen().InitGame(level);
+        levelScreen_->InitGame(level);
     });
 }
 
@@ -81,25 +86,31 @@ WordGame& GameApp::LevelScreen() {
     return *levelScreen_;
 }
 
-void GameApp::BuildLevel() {
+void GameApp::BuildLevel(bool betweenPasses) {
     if (levelScreen_ != nullptr) {
         return;
     }
     loop_->inputPhase.Unsubscribe(inputWatch_);
+    loop_->applicationPausing.Unsubscribe(pauseWatch_);
     ImageChange::SelectLevelEvent.Unsubscribe(levelChoiceWatch_);
     Node& root = loop_->Root();
     const int before = root.ChildCount();
+    const std::size_t componentsBefore = loop_->ComponentCount();
     // ---- Level screen ----
     levelScreen_ = &BuildLevelScreen(*loop_, *playerData_);
     // ---- end of the level screen ----
-    // Canvases of one sort order draw and take taps in scene order: the level screen's stand
-    // before the home screen's, as they did when it was built first.
+    // It stands where it stood when it was built first, before the home screen: canvases of
+    // one sort order draw and take taps in scene order, and components hear the loop in the
+    // order they were made.
     std::vector<Node*> made;
     for (int i = before; i < root.ChildCount(); ++i) {
         made.push_back(root.Children()[static_cast<std::size_t>(i)].get());
     }
     for (std::size_t i = 0; i < made.size(); ++i) {
         made[i]->SetSiblingIndex(levelScreenPlace_ + static_cast<int>(i));
+    }
+    if (betweenPasses) {
+        loop_->MoveLastComponents(loop_->ComponentCount() - componentsBefore, levelComponentsPlace_);
     }
     levelScreen_->StartUpScreen();
     if (home_ != nullptr) {

@@ -41,8 +41,9 @@ public:
 
 private:
     // Builds the level screen once: in the scene where it would stand had it been built
-    // before the home screen, wired to the home screen if that is up.
-    void BuildLevel();
+    // before the home screen, wired to the home screen if that is up. `betweenPasses` false
+    // (called from a component) leaves its components last in the loop's order.
+    void BuildLevel(bool betweenPasses = true);
 
     AppOptions options_;
     std::unique_ptr<SettingsStore> store_;
@@ -53,9 +54,12 @@ private:
     WordGame* levelScreen_ = nullptr;
     CurrentGameData* playerData_ = nullptr;
     Login* home_ = nullptr;
-    // Where the level screen's nodes go among the scene's top nodes: right after the player data's.
+    // Where the level screen's nodes go among the scene's top nodes, and its components in the
+    // loop's order: right after the player data's.
     int levelScreenPlace_ = 0;
-    // Until the level screen is built: a tap or a level chosen on the map builds it first.
+    std::size_t levelComponentsPlace_ = 0;
+    // Until the level screen is built: a tap, a pause or a level chosen on the map builds it first.
     Event<>::Subscription inputWatch_ = 0;
+    Event<bool>::Subscription pauseWatch_ = 0;
     Event<int>::Subscription levelChoiceWatch_ = 0;
 };

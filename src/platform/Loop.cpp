@@ -240,7 +240,15 @@ void Loop::RunFixedSteps(double deltaSeconds) {
     }
 }
 
+void Loop::MoveLastComponents(std::size_t count, std::size_t at) {
+    count = std::min(count, components_.size());
+    const auto first = components_.end() - static_cast<std::ptrdiff_t>(count);
+    at = std::min(at, components_.size() - count);
+    std::rotate(components_.begin() + static_cast<std::ptrdiff_t>(at), first, components_.end());
+}
+
 void Loop::ApplicationPause(bool paused) {
+    applicationPausing.Raise(paused);
     paused_ = paused;
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* component = components_[i];

@@ -1,7 +1,7 @@
 // The window's start: the home screen's first frame comes before the level screen is
 // built. Whatever reaches the level screen first (the deferred start work, the driver, a
-// tap, a level chosen on the map) finds it built, wired to the home screen, and standing
-// in the scene where it stands when it is built before the home screen.
+// tap, a pause, a level chosen on the map) finds it built, wired to the home screen, and
+// standing in the scene and the loop's order where it stands when built before the home screen.
 #include "app/GameApp.h"
 #include "board/ButtonCtrl.h"
 #include "board/WordGame.h"
@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -66,14 +67,35 @@ public:
     std::unique_ptr<SimDriver> driver;
 };
 
-std::vector<std::string> TopNodesWhenBuiltFirst() {
+// The statistics sent so far, by operation, from the services' event log.
+std::vector<std::string> Reported(const testing_support::TempFolder& data) {
+    std::vector<std::string> operations;
+    std::ifstream log(data / "events.jsonl");
+    for (std::string line; std::getline(log, line);) {
+        const json event = json::parse(line, nullptr, false);
+        if (event.is_object() && event.value("kind", "") == "statistics") {
+            operations.push_back(event.value("operationCode", event.value("protocol", "")));
+        }
+    }
+    return operations;
+}
+
+struct BuiltFirst {
+    std::vector<std::string> topNodes;
+    std::vector<std::string> reportedAtPause; // what the start and then a pause report
+};
+
+BuiltFirst WhenBuiltFirst() {
     StartedGame game(GameApp::StartWork::Now);
-    return game.TopNodes();
+    BuiltFirst seen{game.TopNodes(), {}};
+    game.app->GetLoop().ApplicationPause(true);
+    seen.reportedAtPause = Reported(game.data);
+    return seen;
 }
 } // namespace
 
 TEST(LateLevelScreen, WhateverReachesItFirstFindsItBuiltWiredAndInPlace) {
-    const std::vector<std::string> builtFirst = TopNodesWhenBuiltFirst();
+    const BuiltFirst builtFirst = WhenBuiltFirst();
     struct Case {
         const char* name;
         std::function<void(StartedGame&)> reach;
@@ -89,6 +111,12 @@ TEST(LateLevelScreen, WhateverReachesItFirstFindsItBuiltWiredAndInPlace) {
              ASSERT_NE(game.Find("PanelCanvas/PrivacyUI"), nullptr);
              EXPECT_TRUE(game.Find("PanelCanvas/PrivacyUI")->ActiveInHierarchy());
              EXPECT_FALSE(game.Find("HomePopupCanvas/PrivacyUIRT")->ActiveSelf());
+         }},
+        // The level screen's settings panel reports the settings at each pause, in its turn.
+        {"a pause",
+         [&builtFirst](StartedGame& game) {
+             game.app->GetLoop().ApplicationPause(true);
+             EXPECT_EQ(Reported(game.data), builtFirst.reportedAtPause);
          }},
         // The level starts once, in place of the home page.
         {"a level chosen on the map",
@@ -108,7 +136,7 @@ TEST(LateLevelScreen, WhateverReachesItFirstFindsItBuiltWiredAndInPlace) {
 
         c.reach(game);
         ASSERT_TRUE(game.app->LevelScreenBuilt());
-        EXPECT_EQ(game.TopNodes(), builtFirst);
+        EXPECT_EQ(game.TopNodes(), builtFirst.topNodes);
         WordGame& level = game.app->LevelScreen();
         EXPECT_EQ(level.HomePageCanvas, game.Find("HomeCanvas/HomePage"));
         const auto* timeCtrl = game.app->GetLoop().Root().GetComponentInChildren<TimeCtrl>(true);
