@@ -59,7 +59,7 @@ GameApp::GameApp(const AppOptions& options, StartWork startWork) : options_(opti
     // The launch's start-up: the player data, the maker's SDK, the subscriptions.
     WordGame::StartUpLaunch(*playerData_);
     if (startWork == StartWork::Now) {
-        BuildLevel();
+        BuildLevel(LevelBuild::InConstructor);
         FinishStart();
         return;
     }
@@ -75,7 +75,7 @@ GameApp::GameApp(const AppOptions& options, StartWork startWork) : options_(opti
     pauseWatch_ = loop_->applicationPausing.Subscribe([this](bool) { BuildLevel(); });
     levelChoiceWatch_ = ImageChange::SelectLevelEvent.Subscribe([this](int level) {
         // Raised from a component, maybe during a pass over them: the registry keeps its order.
-        BuildLevel(false);
+        BuildLevel(LevelBuild::DuringPass);
         // The level screen's own subscription answers the later choices.
         levelScreen_->InitGame(level);
     });
@@ -86,7 +86,7 @@ WordGame& GameApp::LevelScreen() {
     return *levelScreen_;
 }
 
-void GameApp::BuildLevel(bool betweenPasses) {
+void GameApp::BuildLevel(LevelBuild when) {
     if (levelScreen_ != nullptr) {
         return;
     }
@@ -109,12 +109,17 @@ void GameApp::BuildLevel(bool betweenPasses) {
     for (std::size_t i = 0; i < made.size(); ++i) {
         made[i]->SetSiblingIndex(levelScreenPlace_ + static_cast<int>(i));
     }
-    if (betweenPasses) {
+    if (when != LevelBuild::DuringPass) {
         loop_->MoveLastComponents(loop_->ComponentCount() - componentsBefore, levelComponentsPlace_);
     }
     levelScreen_->StartUpScreen();
     if (home_ != nullptr) {
         ConnectLevelScreen(*home_, *levelScreen_);
+    }
+    // Built after the first frame: it starts now, as it would have in that frame. Before
+    // it, that frame starts it with the rest.
+    if (when == LevelBuild::Late && loop_->FrameCount() > 0) {
+        loop_->StartNewComponents();
     }
 }
 

@@ -40,10 +40,14 @@ public:
     void FinishStart();
 
 private:
+    // When the level screen is built: in the constructor (it starts with the first frame),
+    // late between the loop's passes over the components (it takes its place in their
+    // order and, after the first frame, starts at once as it would have in that frame),
+    // or from a component during a pass (its components stay last and start in the next pass).
+    enum class LevelBuild { InConstructor, Late, DuringPass };
     // Builds the level screen once: in the scene where it would stand had it been built
-    // before the home screen, wired to the home screen if that is up. `betweenPasses` false
-    // (called from a component) leaves its components last in the loop's order.
-    void BuildLevel(bool betweenPasses = true);
+    // before the home screen, wired to the home screen if that is up.
+    void BuildLevel(LevelBuild when = LevelBuild::Late);
 
     AppOptions options_;
     std::unique_ptr<SettingsStore> store_;

@@ -183,19 +183,10 @@ void Loop::RunFrame(double newTime) {
     frameStart.Raise();
 
     // Start runs before the first Update or FixedUpdate of each new component.
-    const auto startPass = [this] {
-        for (std::size_t i = 0; i < components_.size(); ++i) {
-            Component* component = components_[i];
-            if (component->live_ && !component->started_ && !component->destroyed_) {
-                component->started_ = true;
-                component->Start();
-            }
-        }
-    };
-    startPass();
+    StartNewComponents();
     RunFixedSteps(deltaSeconds);
     inputPhase.Raise();
-    startPass();
+    StartNewComponents();
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* component = components_[i];
         if (component->live_ && component->started_ && !component->destroyed_) {
@@ -237,6 +228,16 @@ void Loop::RunFixedSteps(double deltaSeconds) {
         fixedStepDone.Raise();
         fixedAccumulator_ -= kFixedDeltaTime;
         ++steps;
+    }
+}
+
+void Loop::StartNewComponents() {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* component = components_[i];
+        if (component->live_ && !component->started_ && !component->destroyed_) {
+            component->started_ = true;
+            component->Start();
+        }
     }
 }
 

@@ -77,6 +77,10 @@ public:
     // frame's input phase and the listeners of applicationPausing are between passes).
     std::size_t ComponentCount() const { return components_.size(); }
     void MoveLastComponents(std::size_t count, std::size_t at);
+    // Runs Start of the components not started yet, as each frame does before its
+    // fixed steps and after its input: a part made late starts as if made before
+    // the frame it missed. Not during a pass over the components.
+    void StartNewComponents();
 
     // Application state.
     void ApplicationPause(bool paused);

@@ -67,17 +67,19 @@ public:
     std::unique_ptr<SimDriver> driver;
 };
 
-// The statistics sent so far, by operation, from the services' event log.
+// The statistics sent so far, without their times, from the services' event log.
 std::vector<std::string> Reported(const testing_support::TempFolder& data) {
-    std::vector<std::string> operations;
+    std::vector<std::string> reports;
     std::ifstream log(data / "events.jsonl");
     for (std::string line; std::getline(log, line);) {
-        const json event = json::parse(line, nullptr, false);
+        json event = json::parse(line, nullptr, false);
         if (event.is_object() && event.value("kind", "") == "statistics") {
-            operations.push_back(event.value("operationCode", event.value("protocol", "")));
+            event.erase("utc");
+            event.erase("utcMillis");
+            reports.push_back(event.dump());
         }
     }
-    return operations;
+    return reports;
 }
 
 struct BuiltFirst {
