@@ -24,7 +24,7 @@ std::map<std::string, std::optional<SpriteInfo>, std::less<>>& Cache() {
 }
 
 // The pictures the content folders list instead of keeping, by file name
-// ("GoldIcon/001.png"); read once, the build's folder before the source one.
+// (UI/btn_green.png); read once, the build's folder before the source one.
 using Listing = std::map<std::string, SpriteInfo, std::less<>>;
 std::optional<Listing>& ListingSlot() {
     static std::optional<Listing> listing;

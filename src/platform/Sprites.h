@@ -14,7 +14,8 @@
 //
 // Content whose pictures are not kept as files (the browser's packages: the
 // page fetches each picture itself) lists them instead, with their sizes, in
-// the content folder's PictureSizes/*.json: {"GoldIcon/001.png": [120, 80]}.
+// the content folder's PictureSizes/*.json: one JSON object of picture files
+// and their sizes in pixels (UI/btn_green.png: [400, 140]).
 namespace Sprites {
 struct SpriteInfo {
     std::filesystem::path file;
