@@ -30,9 +30,9 @@ function percentile(values, p) {
   return sorted[Math.min(sorted.length - 1, Math.ceil((p / 100) * sorted.length) - 1)];
 }
 
-// 1. Size: the code a visit runs (the module, its loader, the page's script,
-// the worker and the content packages' loaders), uncompressed and gzipped.
-const code = readdirSync(site).filter((name) => name.endsWith(".wasm") || name.endsWith(".js"));
+// 1. Size: the code a visit runs (the module, its loader, the page with its
+// script, the worker and the content packages' loaders), uncompressed and gzipped.
+const code = readdirSync(site).filter((name) => name.endsWith(".wasm") || name.endsWith(".js") || name === "index.html");
 let raw = 0;
 let gzipped = 0;
 for (const name of code) {

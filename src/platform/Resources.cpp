@@ -3,9 +3,8 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 
-namespace {
+namespace Resources {
 bool SafeResourcePath(std::string_view path) {
-    // Resource paths come from data files: they must stay inside the content folders.
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) {
         return false;
     }
@@ -23,9 +22,7 @@ bool SafeResourcePath(std::string_view path) {
     }
     return true;
 }
-} // namespace
 
-namespace Resources {
 std::optional<std::filesystem::path> FindIn(const std::vector<std::filesystem::path>& folders, std::string_view path,
                                             std::initializer_list<std::string_view> extensions) {
     if (!SafeResourcePath(path)) {

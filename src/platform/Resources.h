@@ -12,6 +12,9 @@
 // content folders ("English/_LevelData/level1_Default"). The build's content
 // folder (generated files) is searched before the source one.
 namespace Resources {
+// Whether a path from a data file stays inside the content folders: relative,
+// forward slashes only, no ".." part.
+bool SafeResourcePath(std::string_view path);
 // The file a resource path names, trying the given extensions in order.
 std::optional<std::filesystem::path> Find(std::string_view path, std::initializer_list<std::string_view> extensions);
 // The same in the given folders, searched in order (tools and tests reading another edition's content).

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/Sprites.h"
 #include "progression/CurrentGameData.h"
 #include "progression/GameManager.h"
 
@@ -228,7 +229,7 @@ void LanguageUISetting::FillPictures(int languageType) {
     const std::string folder = GameManager::LanguageFolder(languageType) + "/Common/";
     auto sprite = [&folder](const char* name) {
         const std::string path = folder + name;
-        return Resources::Find(path, {".png", ".svg"}) ? path : std::string();
+        return Sprites::Has(path) ? path : std::string();
     };
     const bool bible = languageType == kBibleEdition;
     for (std::size_t i = 0; i < 17; ++i) {

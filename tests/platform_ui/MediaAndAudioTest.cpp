@@ -168,6 +168,56 @@ TEST(Sprites, NativeSizeFromThePictureAndMissingSpritesDrawNothing) {
     EXPECT_TRUE(log.Contains("missing sprite GoldIcon/404"));
 }
 
+TEST(Sprites, PicturesListedWithTheirSizesNeedNoFile) {
+    ContentFolder content;
+    content.Write("PictureSizes/common.json", R"({"UI/listed.png": [40, 20], "GoldIcon/001.png": [7, 7]})");
+    content.Write("PictureSizes/zz-broken.json", R"({"UI/other.png": [40]})");
+    content.Write("GoldIcon/001.png", Png(120, 80));
+    content.Write("GoldIcon/002.png", Png(30, 60));
+    testing_support::LogCapture log;
+
+    const Sprites::SpriteInfo* listed = Sprites::Find("UI/listed");
+    ASSERT_NE(listed, nullptr);
+    EXPECT_EQ(listed->file, content.folder.Path() / "UI/listed.png");
+    EXPECT_EQ(listed->width, 40);
+    EXPECT_EQ(listed->height, 20);
+    EXPECT_TRUE(Sprites::Has("UI/listed"));
+    // The listing speaks for the pictures it names; the others are read from their files.
+    EXPECT_EQ(Sprites::Find("GoldIcon/001")->width, 7);
+    EXPECT_EQ(Sprites::Find("GoldIcon/002")->height, 60);
+    EXPECT_FALSE(Sprites::Has("UI/other"));
+    EXPECT_EQ(Sprites::Find("UI/other"), nullptr);
+    EXPECT_TRUE(log.Contains("zz-broken.json: the size of \"UI/other.png\""));
+}
+
+TEST(Sprites, PictureSizesRefuseWhatIsNotAListOfPictures) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"[1, 2]", "not a JSON object"},
+        {"{\"UI/a.png\": [1, 2]", "not a JSON object"},
+        {R"({"UI/a.svg": [1, 2]})", "\"UI/a.svg\" is not a picture file"},
+        {R"({"../secret.png": [1, 2]})", "\"../secret.png\" is not a picture file"},
+        {R"({"/etc/a.png": [1, 2]})", "\"/etc/a.png\" is not a picture file"},
+        {R"({"UI/a.png": [0, 2]})", "the size of \"UI/a.png\""},
+        {R"({"UI/a.png": [1.5, 2]})", "the size of \"UI/a.png\""},
+        {R"({"UI/a.png": [1, 2, 3]})", "the size of \"UI/a.png\""},
+        {R"({"UI/a.png": [1, 99999]})", "the size of \"UI/a.png\""},
+        {R"({"UI/a.png": {"width": 1}})", "the size of \"UI/a.png\""},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::string error;
+        EXPECT_FALSE(Sprites::ParsePictureSizes(text, error)) << text;
+        EXPECT_NE(error.find(expected), std::string::npos) << text << " -> " << error;
+    }
+    std::string error;
+    const auto sizes = Sprites::ParsePictureSizes(R"({"UI/a.png": [3, 4], "b.png": [16384, 1]})", error);
+    ASSERT_TRUE(sizes) << error;
+    EXPECT_EQ(sizes->at("UI/a.png").height, 4);
+    EXPECT_EQ(sizes->at("b.png").width, 16384);
+}
+
 TEST(Audio, ALongClipsLengthComesFromItsHeadAlone) {
     ContentFolder content;
     // 25 s of samples, far past the head that is read; and one whose samples

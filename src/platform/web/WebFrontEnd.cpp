@@ -180,6 +180,9 @@ void WebFrontEnd::PrefetchShownPictures() {
 }
 
 void WebFrontEnd::Run() {
+    // The first frame is made at once rather than at the next animation frame:
+    // the screen the game opens on is drawn up to a display frame sooner.
+    Frame();
     emscripten_set_main_loop_arg([](void* self) { static_cast<WebFrontEnd*>(self)->Frame(); }, this, 0, true);
 }
 

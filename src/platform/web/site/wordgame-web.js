@@ -231,8 +231,12 @@ const WordgameWeb = (() => {
   // fallback font, so it reads evenly; so is a font we do not have. A run is
   // covered when its width does not depend on the font behind it.
   const coverage = new Map();
+  // The faces the site ships hold every letter of Latin-1 and Latin Extended-A
+  // (U+0020-007E, U+00A0-017E): a run of those alone needs no measuring.
+  const LATIN_FACES = new Set(["Comfortaa", "Quicksand", "Lato"]);
+  const LATIN_RUN = /^[\u0020-\u007e\u00a0-\u017e]*$/;
   function familyFor(family, style, text) {
-    if (family === "DejaVuSans") return family;
+    if (family === "DejaVuSans" || (LATIN_FACES.has(family) && LATIN_RUN.test(text))) return family;
     const key = family + "|" + style + "|" + text;
     let chosen = coverage.get(key);
     if (chosen === undefined) {
@@ -651,10 +655,14 @@ const WordgameWeb = (() => {
     page.module._WordgameResize(...canvasBox());
   }
 
-  // The fonts a text run is measured with (and the fallbacks its measuring
-  // compares them to) are set up while the game downloads, not in its first frame.
+  // The home screen's faces are set up for measuring while the game downloads,
+  // not in its first frame.
   function prepareFonts() {
-    for (const [family, , weight] of FONTS) familyFor(family, weight === "bold" ? 1 : 0, "Quillery 0123");
+    const c = measurer();
+    for (const [family, , weight] of FONTS) {
+      c.font = fontOf(family, weight === "bold" ? 1 : 0, 40, "Quillery 0123");
+      c.measureText("Quillery 0123");
+    }
     coverage.clear();
   }
 
