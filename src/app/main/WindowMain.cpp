@@ -124,6 +124,9 @@ int main(int argc, char** argv) {
     std::optional<GameApp> app;
     std::optional<UiRuntime> ui;
     window.afterFirstFrame = [&app] { app->FinishStart(); };
+    // The level screen is not in the first frame; it is built on the worker while the renderer
+    // starts, off the window's own thread (a focus change before the first frame needs it).
+    window.besideRendererStart = [&app] { app->LevelScreen(); };
 
     SdlWindow sdl(window);
     if (!sdl.Open()) {

@@ -103,7 +103,11 @@ bool SdlWindow::StartDrawing(const std::function<Scene()>& build, const std::fun
                 wanted.push_back({command.resource, 1.0f});
             }
         }
-        return SdlPictureDecoder::DecodeAll(wanted, &*pictureCache_);
+        auto decoded = SdlPictureDecoder::DecodeAll(wanted, &*pictureCache_);
+        if (options_.besideRendererStart) {
+            options_.besideRendererStart();
+        }
+        return decoded;
     });
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer_ == nullptr) {

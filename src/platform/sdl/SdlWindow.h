@@ -38,6 +38,9 @@ public:
         bool quitAfterFirstFrame = false; // start-up benchmark: exit once the first frame is shown
         // Runs once the first frame is presented: the start's work the first screen did not need.
         std::function<void()> afterFirstFrame;
+        // Runs on the worker thread once the first frame is listed, while the renderer starts:
+        // work the first frame does not show that the window can do there for nothing.
+        std::function<void()> besideRendererStart;
     };
     // The longest single sleep of an idle window (it then checks again).
     static constexpr double kMaxIdleSleep = 5.0;
