@@ -9,7 +9,9 @@
 #include "board/WordGame.h"
 #include "features/Sound.h"
 #include "platform/Node.h"
+#include "platform/UiRuntime.h"
 #include "progression/CurrentGameData.h"
+#include "progression/ImageChange.h"
 
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -17,6 +19,7 @@
 #include "sim/ServicesConfig.h"
 
 #include <chrono>
+#include <vector>
 
 GameApp::GameApp(const AppOptions& options, StartWork startWork) : options_(options) {
     if (!options_.dataDir.empty()) {
@@ -51,13 +54,72 @@ GameApp::GameApp(const AppOptions& options, StartWork startWork) : options_(opti
     // ---- Player data store: until the level controller runs its start-up ----
     playerData_ = &AssemblePlayerData(options_.languageType);
     // ---- end of the player data store ----
+    levelScreenPlace_ = loop_->Root().ChildCount();
+    levelComponentsPlace_ = loop_->ComponentCount();
+    // The launch's start-up: the player data, the maker's SDK, the subscriptions.
+    WordGame::StartUpLaunch(*playerData_);
+    if (startWork == StartWork::Now) {
+        BuildLevel(LevelBuild::InConstructor);
+        FinishStart();
+        return;
+    }
+    // Until FinishStart builds the level screen, whatever reaches it builds it first: a tap,
+    // before the widgets see it (the home screen's settings and privacy pages are the level
+    // screen's), a pause or a resume, before the components hear it (its settings panel
+    // reports the settings then), and a level chosen on the map.
+    inputWatch_ = loop_->inputPhase.Subscribe([this] {
+        if (const UiRuntime* ui = UiRuntime::Current(); ui != nullptr && ui->HasQueuedInput()) {
+            BuildLevel();
+        }
+    });
+    pauseWatch_ = loop_->applicationPausing.Subscribe([this](bool) { BuildLevel(); });
+    levelChoiceWatch_ = ImageChange::SelectLevelEvent.Subscribe([this](int level) {
+        // Raised from a component, maybe during a pass over them: the registry keeps its order.
+        BuildLevel(LevelBuild::DuringPass);
+        // The level screen's own subscription answers the later choices.
+        levelScreen_->InitGame(level);
+    });
+}
+
+WordGame& GameApp::LevelScreen() {
+    BuildLevel();
+    return *levelScreen_;
+}
+
+void GameApp::BuildLevel(LevelBuild when) {
+    if (levelScreen_ != nullptr) {
+        return;
+    }
+    loop_->inputPhase.Unsubscribe(inputWatch_);
+    loop_->applicationPausing.Unsubscribe(pauseWatch_);
+    ImageChange::SelectLevelEvent.Unsubscribe(levelChoiceWatch_);
+    Node& root = loop_->Root();
+    const int before = root.ChildCount();
+    const std::size_t componentsBefore = loop_->ComponentCount();
     // ---- Level screen ----
     levelScreen_ = &BuildLevelScreen(*loop_, *playerData_);
-    // The level controller's start-up: the player data, the maker's SDK, the subscriptions.
-    levelScreen_->StartUp();
     // ---- end of the level screen ----
-    if (startWork == StartWork::Now) {
-        FinishStart();
+    // It stands where it stood when it was built first, before the home screen: canvases of
+    // one sort order draw and take taps in scene order, and components hear the loop in the
+    // order they were made.
+    std::vector<Node*> made;
+    for (int i = before; i < root.ChildCount(); ++i) {
+        made.push_back(root.Children()[static_cast<std::size_t>(i)].get());
+    }
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        made[i]->SetSiblingIndex(levelScreenPlace_ + static_cast<int>(i));
+    }
+    if (when != LevelBuild::DuringPass) {
+        loop_->MoveLastComponents(loop_->ComponentCount() - componentsBefore, levelComponentsPlace_);
+    }
+    levelScreen_->StartUpScreen();
+    if (home_ != nullptr) {
+        ConnectLevelScreen(*home_, *levelScreen_);
+    }
+    // Built after the first frame: it starts now, as it would have in that frame. Before
+    // it, that frame starts it with the rest.
+    if (when == LevelBuild::Late && loop_->FrameCount() > 0) {
+        loop_->StartNewComponents();
     }
 }
 
@@ -66,6 +128,7 @@ void GameApp::FinishStart() {
         return;
     }
     startFinished_ = true;
+    BuildLevel(); // its writes join the start's
     startWrites_.reset();
     // The word lists, loaded once per launch: Play finds them ready.
     if (WordData* words = playerData_->wordData; words != nullptr && !words->Started()) {
@@ -79,12 +142,13 @@ void GameApp::BuildScene() {
     } else {
         // The game's sound player lives with the player data; the demo has its own sounds.
         playerData_->GetNode().AddComponent<Sound>()->currentGameDataScr = playerData_;
-        BuildHomeScene(*playerData_, levelScreen_);
+        home_ = &BuildHomeScene(*playerData_, levelScreen_);
         BuildVerseBook();
     }
 }
 
 GameApp::~GameApp() {
+    ImageChange::SelectLevelEvent.Unsubscribe(levelChoiceWatch_);
     startWrites_.reset();
     loop_->ApplicationQuit();
     loop_.reset();

@@ -7,8 +7,9 @@
 #include <memory>
 #include <optional>
 
-class WordGame;
 class CurrentGameData;
+class Login;
+class WordGame;
 
 // One running game, whichever front end shows it: the folders, the settings
 // store, the clock, the randomness and the scene. The app flushes the store
@@ -26,17 +27,28 @@ public:
     Loop& GetLoop() { return *loop_; }
     SettingsStore& Store() { return *store_; }
     const AppOptions& Options() const { return options_; }
-    // The level controller of the level screen.
-    WordGame& LevelScreen() { return *levelScreen_; }
+    // The level controller of the level screen, which is built here if it is not yet.
+    WordGame& LevelScreen();
+    bool LevelScreenBuilt() const { return levelScreen_ != nullptr; }
     CurrentGameData& PlayerData() { return *playerData_; }
     // The screens the options ask for: the interface demo, or the game from its home screen.
     void BuildScene();
-    // The start's deferred work: the start's writes are committed (one transaction
-    // instead of a disk sync before the first frame) and the word lists load. Runs
-    // once; StartWork::Now runs it in the constructor.
+    // The start's deferred work: the level screen is built (StartWork::AfterFirstFrame
+    // leaves it out of the first frame, which shows the home screen), the start's writes
+    // are committed (one transaction instead of a disk sync before the first frame) and
+    // the word lists load. Runs once; StartWork::Now runs it in the constructor.
     void FinishStart();
 
 private:
+    // When the level screen is built: in the constructor (it starts with the first frame),
+    // late between the loop's passes over the components (it takes its place in their
+    // order and, after the first frame, starts at once as it would have in that frame),
+    // or from a component during a pass (its components stay last and start in the next pass).
+    enum class LevelBuild { InConstructor, Late, DuringPass };
+    // Builds the level screen once: in the scene where it would stand had it been built
+    // before the home screen, wired to the home screen if that is up.
+    void BuildLevel(LevelBuild when = LevelBuild::Late);
+
     AppOptions options_;
     std::unique_ptr<SettingsStore> store_;
     // Holds the start's flushes until FinishStart.
@@ -45,4 +57,13 @@ private:
     std::unique_ptr<Loop> loop_;
     WordGame* levelScreen_ = nullptr;
     CurrentGameData* playerData_ = nullptr;
+    Login* home_ = nullptr;
+    // Where the level screen's nodes go among the scene's top nodes, and its components in the
+    // loop's order: right after the player data's.
+    int levelScreenPlace_ = 0;
+    std::size_t levelComponentsPlace_ = 0;
+    // Until the level screen is built: a tap, a pause or a level chosen on the map builds it first.
+    Event<>::Subscription inputWatch_ = 0;
+    Event<bool>::Subscription pauseWatch_ = 0;
+    Event<int>::Subscription levelChoiceWatch_ = 0;
 };

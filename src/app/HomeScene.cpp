@@ -203,11 +203,6 @@ Login& BuildHomeScene(CurrentGameData& data, WordGame* levelScreen) {
         data.wordData = managers->AddComponent<WordData>();
     }
     timeCtrl->achievementCtrlScr = achievements;
-    // The prop hint's button (the third hint button) shows the new day's free hints.
-    if (levelScreen != nullptr && levelScreen->UIPanelCtrlScr != nullptr &&
-        levelScreen->UIPanelCtrlScr->ButtonList.size() > 2) {
-        timeCtrl->propHintbuttonCtrlScr = levelScreen->UIPanelCtrlScr->ButtonList[2];
-    }
 
     Canvas* canvas = UiBuild::CreateCanvas("HomeCanvas", 0);
     Node* page = UiBuild::CreateFill(&canvas->GetNode(), "HomePage");
@@ -258,9 +253,20 @@ Login& BuildHomeScene(CurrentGameData& data, WordGame* levelScreen) {
     BuildBottomButtons(page, &popups->GetNode(), data);
     login->LevelMap = BuildMapScreen(data, *login);
     if (levelScreen != nullptr) {
-        levelScreen->HomePageCanvas = page;
+        ConnectLevelScreen(*login, *levelScreen);
     }
     play->onClick.Subscribe([login] { login->EnterGame(); });
     page->SetActive(true);
     return *login;
+}
+
+void ConnectLevelScreen(Login& home, WordGame& levelScreen) {
+    // The prop hint's button (the third hint button) shows the new day's free hints.
+    auto* timeCtrl = Loop::Current().Root().GetComponentInChildren<TimeCtrl>(true);
+    if (timeCtrl != nullptr && levelScreen.UIPanelCtrlScr != nullptr &&
+        levelScreen.UIPanelCtrlScr->ButtonList.size() > 2) {
+        timeCtrl->propHintbuttonCtrlScr = levelScreen.UIPanelCtrlScr->ButtonList[2];
+    }
+    // A level started from the home screen takes the home page's place.
+    levelScreen.HomePageCanvas = &home.GetNode();
 }

@@ -136,9 +136,12 @@ public:
     bool DetectEndGame() const;
 
     // ---- Life of a level ----
-    // The controller's start-up, once, when the game screen has been assembled:
-    // the player data, the maker's SDK, the subscriptions, the test switches.
-    void StartUp();
+    // The launch's start-up, once, before any screen is built: the player data, the maker's
+    // SDK, the subscriptions, the log switch of a non-release build and the start's statistics.
+    static void StartUpLaunch(CurrentGameData& data);
+    // The level screen's own start, once it is assembled (after StartUpLaunch): its test
+    // switches, the parts found in the scene, the map's level choice, the shop's pending offers.
+    void StartUpScreen();
     // Starts level `level` (never above the unlocked level); the map's level selection calls it.
     void InitGame(int level);
     // Restores an unfinished save of the level being started.
@@ -161,7 +164,7 @@ public:
     bool DetectOneTimeOffer(int index);
     // Test switches of non-release builds.
     void InitTestLogic();
-    void ShowDebug();
+    static void ShowDebug();
     void switchTestButton();
     void SolveWord();
     // Saves the running level to its slot (under the start cover there is nothing new to write); false

@@ -62,9 +62,9 @@ void Upload103(const std::string& operation, const std::string& object, const st
 
 // ---- Start-up ----
 
-void WordGame::StartUp() {
+void WordGame::StartUpLaunch(CurrentGameData& data) {
     GameManager& manager = GameManager::Instance();
-    currentGameDataScr->PreSetupData();
+    data.PreSetupData();
     Loop::Current().SetTargetFrameRate(60);
     CompanySDKInterfaces::Statistics::Init("");
     CompanySDKInterfaces::Statistics::SetProtocal105IdForiOS(CompanySDKCode::IDForProtocol105());
@@ -74,10 +74,23 @@ void WordGame::StartUp() {
     SubsManager::Instance().Init(
         "", {{"price1", GameIAPManager::IAPID::SubsIDMonth()}, {"price2", GameIAPManager::IAPID::SubsIDYear()}});
     SubsManager::Instance().QueryAllSubsPurchases();
-    InitTestLogic();
-    currentGameDataScr->InitialGameData();
-    manager.unlockLevel = currentGameDataScr->UnlockLevel();
+    // A non-release build logs, and so do the maker's SDKs (the level screen's tools button follows it).
+    const bool release = manager.Release;
+    Log::SetEnabled(!release);
+    if (!release) {
+        ShowDebug();
+    }
+    data.InitialGameData();
+    manager.unlockLevel = data.UnlockLevel();
     AnalyticsSdk::Shared().Initialize();
+    // The collapse-finished notification is subscribed when the controller is made.
+    Upload103("word_enters", "", "", "");
+    CompanySDKInterfaces::Statistics::Upload103Statistics(1889, "open_app", "",
+                                                          std::to_string(CompanySDKCode::IDForProtocol105()), "");
+}
+
+void WordGame::StartUpScreen() {
+    InitTestLogic();
     if (selectLevelSubscription_ == 0) {
         selectLevelSubscription_ = ImageChange::SelectLevelEvent.Subscribe([this](int level) { InitGame(level); });
     }
@@ -85,10 +98,6 @@ void WordGame::StartUp() {
     if (ShopScr != nullptr) {
         ShopScr->productInitlization();
     }
-    // The collapse-finished notification is subscribed when the controller is made.
-    Upload103("word_enters", "", "", "");
-    CompanySDKInterfaces::Statistics::Upload103Statistics(1889, "open_app", "",
-                                                          std::to_string(CompanySDKCode::IDForProtocol105()), "");
 }
 
 void WordGame::FindSceneParts() {
@@ -542,10 +551,6 @@ void WordGame::InitTestLogic() {
     }
     if (testCanvas != nullptr && release) {
         testCanvas->SetActive(false);
-    }
-    Log::SetEnabled(!release);
-    if (!release) {
-        ShowDebug();
     }
 }
 

@@ -183,19 +183,10 @@ void Loop::RunFrame(double newTime) {
     frameStart.Raise();
 
     // Start runs before the first Update or FixedUpdate of each new component.
-    const auto startPass = [this] {
-        for (std::size_t i = 0; i < components_.size(); ++i) {
-            Component* component = components_[i];
-            if (component->live_ && !component->started_ && !component->destroyed_) {
-                component->started_ = true;
-                component->Start();
-            }
-        }
-    };
-    startPass();
+    StartNewComponents();
     RunFixedSteps(deltaSeconds);
     inputPhase.Raise();
-    startPass();
+    StartNewComponents();
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* component = components_[i];
         if (component->live_ && component->started_ && !component->destroyed_) {
@@ -240,7 +231,25 @@ void Loop::RunFixedSteps(double deltaSeconds) {
     }
 }
 
+void Loop::StartNewComponents() {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* component = components_[i];
+        if (component->live_ && !component->started_ && !component->destroyed_) {
+            component->started_ = true;
+            component->Start();
+        }
+    }
+}
+
+void Loop::MoveLastComponents(std::size_t count, std::size_t at) {
+    count = std::min(count, components_.size());
+    const auto first = components_.end() - static_cast<std::ptrdiff_t>(count);
+    at = std::min(at, components_.size() - count);
+    std::rotate(components_.begin() + static_cast<std::ptrdiff_t>(at), first, components_.end());
+}
+
 void Loop::ApplicationPause(bool paused) {
+    applicationPausing.Raise(paused);
     paused_ = paused;
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* component = components_[i];

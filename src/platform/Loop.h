@@ -70,6 +70,18 @@ public:
     // " routine" for a routine waiting frame by frame; empty when the loop may sleep.
     std::vector<std::string> KeptAwakeBy() const;
 
+    // The components hear the loop's calls (Start, Update, pause...) in the order
+    // they were made. A part of the scene made late can stand where it would have
+    // been made: the last `count` components move to index `at` (at most the
+    // count of those before them). Not during a pass over the components (a
+    // frame's input phase and the listeners of applicationPausing are between passes).
+    std::size_t ComponentCount() const { return components_.size(); }
+    void MoveLastComponents(std::size_t count, std::size_t at);
+    // Runs Start of the components not started yet, as each frame does before its
+    // fixed steps and after its input: a part made late starts as if made before
+    // the frame it missed. Not during a pass over the components.
+    void StartNewComponents();
+
     // Application state.
     void ApplicationPause(bool paused);
     bool IsPaused() const { return paused_; }
@@ -88,6 +100,8 @@ public:
     Event<> inputPhase;    // read input, before Update
     Event<> fixedStepDone; // after each FixedUpdate pass: trigger detection
     Event<> frameDone;     // after the frame: drawing
+    // Before the components hear a pause or a resume.
+    Event<bool> applicationPausing;
     Event<bool> applicationPaused;
     Event<> applicationQuitting;
 

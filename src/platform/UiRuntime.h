@@ -47,6 +47,8 @@ public:
     void QueueBackspace();
     void QueueEnter();
     void QueueScroll(Vector2 canvasPoint, Vector2 wheelSteps);
+    // Whether input waits for the next input phase.
+    bool HasQueuedInput() const { return !queue_.empty(); }
 
     // Lays out every layout group; runs before each drawing and hit test.
     void RebuildLayouts();

@@ -13,7 +13,9 @@ namespace {
 void PrintHelp(std::ostream& out) {
     out << "usage: wordgame-sim [options] < commands.jsonl\n"
         << "The game without a window: one JSON command a line on standard input, one answer a line out.\n"
-        << AppOptions::Usage();
+        << AppOptions::Usage()
+        << "  --window-start        start as the window does: its first frame (the home screen) runs\n"
+           "                        before the level screen is built and the start's deferred work\n";
 }
 } // namespace
 
@@ -21,8 +23,16 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     std::string error;
     auto options = AppOptions::Parse(argc, argv, error);
-    if (options && error.empty() && !options->rest.empty()) {
-        error = "unknown option " + options->rest.front();
+    bool windowStart = false;
+    if (options && error.empty()) {
+        for (const std::string& option : options->rest) {
+            if (option == "--window-start") {
+                windowStart = true;
+            } else {
+                error = "unknown option " + option;
+                break;
+            }
+        }
     }
     if (!options || !error.empty()) {
         std::cerr << "wordgame-sim: " << error << "\n";
@@ -46,9 +56,19 @@ int main(int argc, char** argv) {
     GameClock::SetSource(clock);
     GameClock::Anchor();
 
-    GameApp app(*options);
+    if (!windowStart) {
+        GameApp app(*options);
+        SimDriver driver(app.GetLoop(), clock);
+        AddGameOps(driver, app);
+        app.BuildScene();
+        return driver.Run(std::cin, std::cout);
+    }
+    GameApp app(*options, GameApp::StartWork::AfterFirstFrame);
     SimDriver driver(app.GetLoop(), clock);
-    AddGameOps(driver, app);
     app.BuildScene();
+    app.GetLoop().AdvanceFrames(1);
+    app.FinishStart();
+    // The level ops hold the level screen, which is built by now.
+    AddGameOps(driver, app);
     return driver.Run(std::cin, std::cout);
 }

@@ -24,7 +24,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int WordgameStartLevel(int level) {
     if (running == nullptr || level < 1 || level > 100000) {
         return 0;
     }
-    running->FinishStart(); // the word lists, should the first screen not be up yet
+    running->FinishStart(); // the level screen and the word lists, should the first screen not be up yet
     WordGame& game = running->LevelScreen();
     if (game.currentGameDataScr != nullptr && level > game.currentGameDataScr->UnlockLevel()) {
         game.currentGameDataScr->SetUnlockLevel(level);
