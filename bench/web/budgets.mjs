@@ -55,7 +55,10 @@ async function firstFrame(path) {
   // From the commit on: the harness's own script is then set up before either page gets busy.
   await page.goto(server.url + path, { waitUntil: "commit" });
   await page.waitForFunction(() => document.documentElement.dataset.firstFrame, null, { timeout: 60000 });
-  const at = await page.evaluate(() => Number(document.documentElement.dataset.firstFrame));
+  const at = await page.evaluate(() => {
+    const marks = Object.fromEntries(performance.getEntriesByType("mark").map((mark) => [mark.name, mark.startTime]));
+    return { first: Number(document.documentElement.dataset.firstFrame), marks };
+  });
   await context.close();
   return at;
 }
@@ -66,9 +69,17 @@ for (let i = 0; i < RUNS; i++) {
   game.push(await firstFrame("index.html?sound=0&sw=0"));
   bare.push(await firstFrame("bench/bare.html"));
 }
-const ratio = median(game) / median(bare);
-console.log(`first frame: game ${median(game).toFixed(0)} ms, bare one-sprite page ${median(bare).toFixed(0)} ms ` +
+const gameFirst = median(game.map((run) => run.first));
+const bareFirst = median(bare.map((run) => run.first));
+const ratio = gameFirst / bareFirst;
+console.log(`first frame: game ${gameFirst.toFixed(0)} ms, bare one-sprite page ${bareFirst.toFixed(0)} ms ` +
   `(medians of ${RUNS}), ratio ${ratio.toFixed(2)} (budget 2): ${verdict(ratio <= 2)}`);
+// Where the game's start goes: the module and content ready (preRun), the
+// runtime set up (main starts), the game built, the first whole frame drawn.
+const at = (name) => median(game.map((run) => run.marks[name] ?? NaN));
+console.log(`  game's start (medians): module ready ${at("wordgame-prerun").toFixed(0)} ms, main from ` +
+  `${at("wordgame-runtime-ready").toFixed(0)} ms, built ${at("wordgame-scene-built").toFixed(0)} ms, ` +
+  `first frame ${gameFirst.toFixed(0)} ms`);
 
 // 3. Frame work while tiles fall: level 1's tiles dropping onto the board,
 // measured frame by frame (game work and drawing) on the game's own clock.

@@ -114,7 +114,11 @@ std::string LanguageUISetting::ReplaceNumber(const std::string& value, const std
 
 bool LanguageUISetting::BuildTextTable(std::string_view resourceText, int languageType, DisplayWordTable& table,
                                        std::vector<std::string>& problems) {
-    ordered_json document = ordered_json::parse(resourceText, nullptr, false);
+    return BuildTextTableFromDocument(ordered_json::parse(resourceText, nullptr, false), languageType, table, problems);
+}
+
+bool LanguageUISetting::BuildTextTableFromDocument(const ordered_json& document, int languageType,
+                                                   DisplayWordTable& table, std::vector<std::string>& problems) {
     if (document.is_discarded() || !document.is_array()) {
         problems.push_back("DisplayWord is not a JSON array");
         return false;
@@ -148,11 +152,11 @@ void LanguageUISetting::SetUplanguageUI() {
     DisplayWord.Clear();
     if (auto text = Resources::LoadText("DisplayWord")) {
         std::vector<std::string> problems;
-        BuildTextTable(*text, languageType, DisplayWord, problems);
+        DisplayWordData = ordered_json::parse(*text, nullptr, false);
+        BuildTextTableFromDocument(DisplayWordData, languageType, DisplayWord, problems);
         for (const std::string& problem : problems) {
             Log::Line(kTypeName, problem);
         }
-        DisplayWordData = ordered_json::parse(*text, nullptr, false);
         if (DisplayWordData.is_discarded()) {
             DisplayWordData = nullptr;
         }

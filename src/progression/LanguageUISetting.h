@@ -194,6 +194,9 @@ public:
     // false when the text is not a JSON array at all. `problems` lists what was skipped.
     static bool BuildTextTable(std::string_view resourceText, int languageType, DisplayWordTable& table,
                                std::vector<std::string>& problems);
+    // The same from the resource already parsed (a discarded parse is not an array).
+    static bool BuildTextTableFromDocument(const nlohmann::ordered_json& document, int languageType,
+                                           DisplayWordTable& table, std::vector<std::string>& problems);
 
     // Label texts of the interface, element by element; the screens copy them
     // into their widgets when they are built. Elements not named in the
