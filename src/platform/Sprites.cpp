@@ -144,12 +144,11 @@ std::optional<PictureSizes> ParsePictureSizes(std::string_view text, std::string
             error = "\"" + name + "\" is not a picture file inside the content folder";
             return std::nullopt;
         }
+        // A side in range, or 0.
         const auto side = [&size](std::size_t index) {
             const nlohmann::json& value = size.at(index);
-            return value.is_number_integer() && value.get<std::int64_t>() >= 1 &&
-                           value.get<std::int64_t>() <= kLargestSide
-                       ? static_cast<int>(value.get<std::int64_t>())
-                       : 0;
+            const std::int64_t pixels = value.is_number_integer() ? value.get<std::int64_t>() : 0;
+            return pixels >= 1 && pixels <= kLargestSide ? static_cast<int>(pixels) : 0;
         };
         if (!size.is_array() || size.size() != 2 || side(0) == 0 || side(1) == 0) {
             error = "the size of \"" + name + "\" is not [width, height] in pixels from 1 to " +

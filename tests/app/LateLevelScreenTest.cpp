@@ -6,18 +6,17 @@
 #include "board/ButtonCtrl.h"
 #include "board/WordGame.h"
 #include "features/UIPanelCtrl.h"
-#include "platform/GameClock.h"
 #include "platform/headless/SimDriver.h"
 #include "platform/headless/UiOps.h"
 #include "progression/ImageChange.h"
 #include "progression/TimeCtrl.h"
+#include "support/GameSession.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,27 +24,12 @@ namespace {
 using nlohmann::json;
 
 // The game as a front end starts it, with the driver's taps, after its first frame.
-class StartedGame {
+class StartedGame : public testing_support::GameSession {
 public:
-    explicit StartedGame(GameApp::StartWork startWork) {
-        GameClock::SetSource(clock);
-        GameClock::Anchor();
-        AppOptions options;
-        options.dataDir = data.Path();
-        options.seedGiven = true;
-        app = std::make_unique<GameApp>(options, startWork);
-        driver = std::make_unique<SimDriver>(app->GetLoop(), clock);
-        AddUiOps(*driver, app->GetLoop());
-        app->BuildScene();
+    explicit StartedGame(GameApp::StartWork startWork)
+        : GameSession(startWork, [](SimDriver& driver, GameApp& app) { AddUiOps(driver, app.GetLoop()); }) {
         app->GetLoop().AdvanceFrames(1);
     }
-    ~StartedGame() {
-        driver.reset();
-        app.reset();
-        GameClock::SetSource(nullptr);
-    }
-    StartedGame(const StartedGame&) = delete;
-    StartedGame& operator=(const StartedGame&) = delete;
 
     Node* Find(const std::string& path) { return app->GetLoop().Find(path); }
     // The scene's top nodes in order: canvases of one sort order draw and take taps in it.
@@ -56,15 +40,7 @@ public:
         }
         return names;
     }
-    void Tap(const std::string& path) {
-        const json answer = json::parse(driver->HandleLine(json{{"op", "tap"}, {"path", path}}.dump()));
-        EXPECT_TRUE(answer.value("ok", false)) << answer.dump();
-    }
-
-    testing_support::TempFolder data;
-    std::shared_ptr<ManualClockSource> clock = std::make_shared<ManualClockSource>();
-    std::unique_ptr<GameApp> app;
-    std::unique_ptr<SimDriver> driver;
+    void Tap(const std::string& path) { Send({{"op", "tap"}, {"path", path}}); }
 };
 
 // The statistics sent so far, without their times, from the services' event log.

@@ -10,24 +10,27 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <memory>
 
 namespace testing_support {
 
 // The assembled game on a fresh private folder, on a manual clock, answering
 // driver lines as wordgame-sim does: for whole-flow tests that look inside
-// the game between the lines.
+// the game between the lines. A test of the start may start it otherwise and
+// give the driver only some of its ops.
 class GameSession {
 public:
-    GameSession() {
+    using AddOps = std::function<void(SimDriver&, GameApp&)>;
+    explicit GameSession(GameApp::StartWork startWork = GameApp::StartWork::Now, const AddOps& addOps = AddGameOps) {
         GameClock::SetSource(clock);
         GameClock::Anchor();
         AppOptions options;
         options.dataDir = data.Path();
         options.seedGiven = true;
-        app = std::make_unique<GameApp>(options);
+        app = std::make_unique<GameApp>(options, startWork);
         driver = std::make_unique<SimDriver>(app->GetLoop(), clock);
-        AddGameOps(*driver, *app);
+        addOps(*driver, *app);
         app->BuildScene();
     }
     ~GameSession() {
