@@ -61,7 +61,7 @@ std::string OneLine(std::string_view text) {
 // clang-format off
 EM_JS(void, WordgamePageStart, (const char* title), { WordgameWeb.start(UTF8ToString(title)); });
 EM_JS(void, WordgameOpenLink, (const char* url), { WordgameWeb.openLink(UTF8ToString(url)); });
-EM_JS(void, WordgameConsoleLine, (const char* line), { console.warn(UTF8ToString(line)); });
+EM_JS(void, WordgameConsoleLine, (const char* line), { WordgameWeb.log(UTF8ToString(line)); });
 EM_JS(int, WordgameFirstFrameShown, (), { return WordgameWeb.page.firstFrameAt > 0 ? 1 : 0; });
 EM_JS(void, WordgamePrefetch, (const char* file), { WordgameWeb.canvas.prefetch(UTF8ToString(file)); });
 EM_JS(void, WordgameTextInput, (int wanted, const char* text, double x, double y, double width, double height), {

@@ -53,7 +53,23 @@ const WordgameWeb = (() => {
     return "English";
   }
 
+  // The game's log lines. Those of the start wait until the first frame is
+  // drawn (a console with a debugger attached records where each came from,
+  // which is slow while the start's code is still new), then follow in order;
+  // a start that stops or stalls lets them out at once.
+  let heldLines = [];
+  function logLine(line) {
+    if (heldLines) heldLines.push(line);
+    else console.warn(line);
+  }
+  function releaseLines() {
+    const lines = heldLines || [];
+    heldLines = null;
+    for (const line of lines) console.warn(line);
+  }
+
   function showProblem(text) {
+    releaseLines();
     const box = document.getElementById("problem");
     if (box) {
       box.textContent = text;
@@ -442,6 +458,7 @@ const WordgameWeb = (() => {
         document.documentElement.dataset.firstFrame = String(page.firstFrameAt);
         firstFrameDone();
         rememberFirstPictures();
+        setTimeout(releaseLines, 0);
       }
     },
     // Starts fetching a picture the next frames will show.
@@ -934,6 +951,7 @@ const WordgameWeb = (() => {
     if (params.has("seed") && /^[0-9]{1,18}$/.test(params.get("seed"))) args.push("--seed", params.get("seed"));
     if (params.get("demo") === "1") args.push("--demo");
 
+    setTimeout(releaseLines, 5000);
     const instantiateWasm = compileEarly();
     for (const file of firstPictures()) canvas.prefetch(CONTENT_DIR + "/" + file);
     const stored = readDatabase();
@@ -961,7 +979,7 @@ const WordgameWeb = (() => {
       }],
       onRuntimeInitialized: () => performance.mark("wordgame-runtime-ready"),
       print: (text) => console.log(text),
-      printErr: (text) => console.warn(text),
+      printErr: logLine,
       onAbort: (what) => showProblem("the game stopped: " + what),
     };
     if (instantiateWasm) self.Module.instantiateWasm = instantiateWasm;
@@ -993,5 +1011,6 @@ const WordgameWeb = (() => {
   if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", boot);
   else boot();
 
-  return { canvas, audio, persist, persisted, start, textInput, typingInto, openLink, fetch: fetchForGame, page, editions: EDITIONS };
+  return { canvas, audio, persist, persisted, start, textInput, typingInto, openLink, fetch: fetchForGame, log: logLine, page,
+    editions: EDITIONS };
 })();
