@@ -458,7 +458,6 @@ const WordgameWeb = (() => {
         document.documentElement.dataset.firstFrame = String(page.firstFrameAt);
         firstFrameDone();
         rememberFirstPictures();
-        setTimeout(releaseLines, 0);
       }
     },
     // Starts fetching a picture the next frames will show.
@@ -951,6 +950,7 @@ const WordgameWeb = (() => {
     if (params.has("seed") && /^[0-9]{1,18}$/.test(params.get("seed"))) args.push("--seed", params.get("seed"));
     if (params.get("demo") === "1") args.push("--demo");
 
+    firstFrameDrawn.then(() => setTimeout(releaseLines, 0));
     setTimeout(releaseLines, 5000);
     const instantiateWasm = compileEarly();
     for (const file of firstPictures()) canvas.prefetch(CONTENT_DIR + "/" + file);
