@@ -10,7 +10,7 @@
 
 // The stored form of one level: a JSON object at
 // "<Edition>/_LevelData/level<N>_Default.json" carrying every field of the
-// level record (see the README's "Level assets" section). Missing fields take
+// level record (see "Level assets" in docs/content.md). Missing fields take
 // the record's defaults; a field of the wrong kind, a letter that is not one
 // character or a board outside 1..32 columns and 1..64 rows is an error.
 namespace LevelAsset {

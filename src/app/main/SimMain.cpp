@@ -1,5 +1,5 @@
 // wordgame-sim: the game without a window, driven by JSON lines on standard
-// input (see the README for the ops). Log lines go to standard error.
+// input (see docs/driver.md and docs/screens.md for the ops). Log lines go to standard error.
 #include "app/GameApp.h"
 #include "app/SimOps.h"
 #include "platform/Device.h"
