@@ -55,6 +55,21 @@ Node* ComboCaption(Node* parent, const std::string& text, Color color) {
     node->SetActive(false);
     return node;
 }
+// The swipe lesson's line, on a plate over the bottom bar (nothing else stands there on level 1's first
+// word; the plate also keeps the hint buttons from changing the board under the lesson).
+void BuildSwipeLesson(NewGuideCtrl& tutorial, Node* gamePanel) {
+    Image* plate = UiBuild::CreateImage(gamePanel, "RemindPanelSwipe", Color::FromBytes(38, 52, 94), {0.5f, 0.0f},
+                                        {0, 145}, {1020, 250}, 40.0f);
+    RectLayout::StretchAcross(plate->GetNode().Rect(), 30.0f);
+    Text* line = UiBuild::CreateText(&plate->GetNode(), "RemindPanelSwipeText", "", 52, Color::White(),
+                                     TextAnchor::MiddleCenter, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    RectLayout::Stretch(line->GetNode().Rect());
+    line->GetNode().Rect().sizeDelta = {-80.0f, -20.0f};
+    line->fontStyle = FontStyle::Bold;
+    plate->GetNode().SetActive(false);
+    tutorial.RemindPanelSwipe = &plate->GetNode();
+    tutorial.RemindPanelSwipeText = line;
+}
 } // namespace
 
 WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData) {
@@ -103,13 +118,15 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData) {
     dim->raycastTarget = false;
     guidePanel->SetActive(false);
     Node* handPanel = UiBuild::CreateFill(letterPanel, "NewHandPanel");
-    Image* hand = Picture(handPanel, "Hand", "Board/hand", {0.5f, 0.5f}, {0, 0}, {170, 200});
-    RectTransform& handRect = hand->GetNode().Rect();
-    handRect.pivot = {0.3f, 0.9f};
+    Node* handTrack = UiBuild::CreateNode(handPanel, "Hand", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    Image* hand = Picture(handTrack, "Picture", "Board/hand", {0.5f, 0.5f}, {0, 0}, {170, 200});
+    // The pivot is the fingertip of the glove drawn in Board/hand (tools/art/icons.py, hand).
+    hand->GetNode().Rect().pivot = {0.15f, 0.9f};
     handPanel->SetActive(false);
     grid->NewGuidPanel = guidePanel;
     grid->NewHandPanel = handPanel;
-    grid->HandTran = &hand->GetNode();
+    grid->HandTran = handTrack;
+    grid->HandPicture = &hand->GetNode();
 
     Node* flights = UiBuild::CreateFill(letterPanel, "MovingObject");
     flights->AddComponent<MoneyMove>();
@@ -186,6 +203,7 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData) {
     game->propHintUIScr = shell->AddComponent<PropHintUI>();
     BuildLevelShell(*game, playerData, {canvasNode, gamePanel, &panels->GetNode(), shell});
     BuildLevelTestCanvas(*game, *game->UIPanelCtrlScr, canvasNode);
+    BuildSwipeLesson(*game->newGuideCtrlScr, gamePanel);
 
     // The way back to the map, on the top bar between the settings button and the level caption.
     Node* topBar = canvasNode->Find("UpPanel");

@@ -28,6 +28,7 @@ void AddGameOps(SimDriver& driver, GameApp& app) {
     AddShellOps(driver, app);
     AddMapOps(driver, app);
     AddHintOps(driver, app);
+    AddTutorialOps(driver, app);
     AddStartUpOps(driver, app.GetLoop());
     AddBibleOps(driver, app.GetLoop());
     // Interface: touch, tap, and the "ui" and "sounds" keys of the snapshot.

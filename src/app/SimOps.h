@@ -16,6 +16,7 @@ void AddWinPanelOps(SimDriver& driver, GameApp& app);
 void AddShellOps(SimDriver& driver, GameApp& app);
 void AddMapOps(SimDriver& driver, GameApp& app);
 void AddHintOps(SimDriver& driver, GameApp& app);
+void AddTutorialOps(SimDriver& driver, GameApp& app);
 // Opens level `level` on the level screen at once (unlocking it when it lies beyond the unlocked level).
 void OpenLevel(GameApp& app, int level);
 void AddStartUpOps(SimDriver& driver, Loop& loop);

@@ -74,6 +74,8 @@ void GridBuilder::GridInit() {
     targetNumber = 0;
     curReviewNumber = 0;
     finishInit = false;
+    // Whatever level comes, a lesson of the last one must not stay over its board.
+    EndSwipeGuide();
 }
 
 void GridBuilder::ClearPreBuild() {
@@ -226,15 +228,15 @@ void GridBuilder::CollapseGrid() {
         stack = std::move(kept);
     }
     HorizonalMove();
-    if (swipeGuideIndex == 2 || swipeGuideIndex == 3) {
+    // A found word ends the swipe lesson's step; only step 2 leads on to another, after the collapse.
+    if (swipeGuideIndex == 2) {
         for (Node* part : {NewGuidPanel, NewHandPanel, HandTran}) {
             if (part != nullptr) {
                 part->SetActive(false);
             }
         }
-        if (swipeGuideIndex == 3) {
-            swipeGuideIndex = -1;
-        }
+    } else if (swipeGuideIndex != -1) {
+        EndSwipeGuide();
     }
 }
 

@@ -78,6 +78,9 @@ public:
     Node* NewGuidPanel = nullptr;
     Node* NewHandPanel = nullptr;
     Node* HandTran = nullptr;
+    // The hand's picture inside HandTran: HandTran moves along the word, the picture sits beside
+    // or below it so the glove never hides the letter it points at.
+    Node* HandPicture = nullptr;
     CurrentGameData* currentGameDataScr = nullptr;
     WordGame* wordGameScr = nullptr;
     // What stands above the board, whose lowest edge the tiles stay under: the found-word list
@@ -104,6 +107,8 @@ public:
     float maxY = -std::numeric_limits<float>::max();
     float minY = std::numeric_limits<float>::max();
     float speed = 7.0f;
+    // +1: the hand moves towards maxL/maxY, -1 towards minL/minY (the way the word reads).
+    float handDirection = -1.0f;
     std::vector<TileCtrl*> temkk;
     std::vector<TileCtrl*> temTarget;
 
@@ -127,6 +132,11 @@ public:
     void FinishReviewTile();
     void NewGuid_Swipe(int swipeIndex);
     void NewGuide_SwipLogic();
+    // Ends the swipe tutorial: its dimmer, hand and text go. Every way its step ends runs it:
+    // the word found, the level won or left, the next level's start.
+    void EndSwipeGuide();
+    // Puts the hand's picture beside the word (a column) or below it (a row), by the tile size.
+    void PlaceHandPicture();
     void WaitforSetup();
 
     // Lays the board out again for its area as it is now (a window resized, a phone turned, the
@@ -148,6 +158,8 @@ protected:
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
+    // The level screen went away (back to the map, home): its swipe lesson ends with it.
+    void OnDisable() override;
 
 private:
     // The parent area's size and shape, and the board's share of its height.

@@ -170,6 +170,7 @@ void GridBuilder::FollowScreen() {
         if (HandTran != nullptr) {
             HandTran->Rect().anchoredPosition = FollowLayout(before, HandTran->Rect().anchoredPosition);
         }
+        PlaceHandPicture();
     }
     // A finger down stays over the tile it was on until it moves.
     if (wordGameScr != nullptr) {

@@ -295,14 +295,13 @@ void GridBuilder::NewGuid_Swipe(int swipeIndex) {
         NewGuidPanel->SetAsLastSibling();
     }
     swipeGuideIndex = swipeIndex;
-    if (wordGameScr != nullptr && wordGameScr->newGuideCtrlScr != nullptr) {
-        wordGameScr->newGuideCtrlScr->SwipeWordGuide(swipeIndex);
-    }
     maxL = -std::numeric_limits<float>::max();
     minL = std::numeric_limits<float>::max();
     maxY = -std::numeric_limits<float>::max();
     minY = std::numeric_limits<float>::max();
     const int target = static_cast<int>(CurrentGameData::gameData.themeWordList.size()) - swipeIndex;
+    Vector2 first{};
+    bool hasFirst = false;
     for (auto& stack : tileList) {
         for (TileCtrl* tile : stack) {
             if (tile->wordIndex != target) {
@@ -314,16 +313,35 @@ void GridBuilder::NewGuid_Swipe(int swipeIndex) {
             minL = std::min(minL, at.x);
             maxY = std::max(maxY, at.y);
             minY = std::min(minY, at.y);
+            if (tile->firstLetter) {
+                first = at;
+                hasFirst = true;
+            }
         }
     }
+    // The word to show is found already (a level resumed from its save): there is nothing to point at.
     if (minL > maxL) {
+        EndSwipeGuide();
         return;
     }
+    if (!hasFirst) {
+        first = {minL, minL == maxL ? maxY : minY};
+    }
+    if (wordGameScr != nullptr && wordGameScr->newGuideCtrlScr != nullptr) {
+        wordGameScr->newGuideCtrlScr->SwipeWordGuide(swipeIndex);
+    }
+    // The hand starts on the word's first letter and moves the way the word reads.
+    if (minL == maxL) {
+        handDirection = first.y >= maxY ? -1.0f : 1.0f;
+    } else {
+        handDirection = first.x <= minL ? 1.0f : -1.0f;
+    }
     if (HandTran != nullptr) {
-        HandTran->Rect().anchoredPosition = {swipeIndex < 3 ? minL : maxL, minY};
+        HandTran->Rect().anchoredPosition = first;
         HandTran->SetActive(true);
         HandTran->SetAsLastSibling();
     }
+    PlaceHandPicture();
     for (Node* part : {NewGuidPanel, NewHandPanel}) {
         if (part != nullptr) {
             part->SetActive(true);
@@ -335,6 +353,32 @@ void GridBuilder::NewGuid_Swipe(int swipeIndex) {
     }
 }
 
+void GridBuilder::PlaceHandPicture() {
+    if (HandPicture == nullptr) {
+        return;
+    }
+    // The fingertip touches the tile's right edge (a column word) or its bottom edge (a row word).
+    const bool column = minL == maxL;
+    HandPicture->Rect().anchoredPosition =
+        column ? Vector2{tileSize * 0.45f, -tileSize * 0.05f} : Vector2{tileSize * 0.1f, -tileSize * 0.45f};
+}
+
+void GridBuilder::EndSwipeGuide() {
+    for (Node* part : {HandTran, NewGuidPanel, NewHandPanel}) {
+        if (part != nullptr) {
+            part->SetActive(false);
+        }
+    }
+    swipeGuideIndex = -1;
+    if (wordGameScr != nullptr && wordGameScr->newGuideCtrlScr != nullptr) {
+        wordGameScr->newGuideCtrlScr->HideSwipeGuide();
+    }
+}
+
+void GridBuilder::OnDisable() {
+    EndSwipeGuide();
+}
+
 void GridBuilder::NewGuide_SwipLogic() {
     if (currentGameDataScr == nullptr) {
         return;
@@ -344,6 +388,10 @@ void GridBuilder::NewGuide_SwipLogic() {
             HandTran->SetActive(false);
         }
         currentGameDataScr->SetNewGuidStep(1);
+        // The first word is the swipe lesson's last step: its dimmer and text end with it.
+        if (swipeGuideIndex != 2) {
+            EndSwipeGuide();
+        }
         if (wordGameScr != nullptr && wordGameScr->newGuideCtrlScr != nullptr) {
             wordGameScr->newGuideCtrlScr->NewGuidePanelShow(currentGameDataScr->UnlockLevel());
         }
@@ -365,21 +413,15 @@ void GridBuilder::FixedUpdate() {
     if (minL == maxL && minY == maxY) {
         return;
     }
+    // Along the word from its first letter to its last, then back to the first.
     Vector2& hand = HandTran->Rect().anchoredPosition;
-    if (minL == maxL) {
-        hand.y -= speed;
-        if (hand.y < minY) {
-            hand.y = maxY;
-        }
-    } else if (swipeGuideIndex == 1) {
-        hand.x += speed;
-        if (hand.x > maxL) {
-            hand.x = minL;
-        }
-    } else if (swipeGuideIndex == 3) {
-        hand.x -= speed;
-        if (hand.x < minL) {
-            hand.x = maxL;
-        }
+    float& along = minL == maxL ? hand.y : hand.x;
+    const float low = minL == maxL ? minY : minL;
+    const float high = minL == maxL ? maxY : maxL;
+    along += speed * handDirection;
+    if (handDirection < 0.0f && along < low) {
+        along = high;
+    } else if (handDirection > 0.0f && along > high) {
+        along = low;
     }
 }

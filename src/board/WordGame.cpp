@@ -385,6 +385,9 @@ Routine WordGame::CollapsedRoutine(std::string s) {
     }
     if (DetectEndGame()) {
         levelEnded_ = true;
+        if (grid != nullptr) {
+            grid->EndSwipeGuide();
+        }
         StartCoroutine(BlcokPanelEndGame(2.2f));
         ComboEffect(true);
         SetEndGameData();

@@ -4,6 +4,9 @@
 
 #include <string_view>
 
+class Node;
+class Text;
+
 // One-off tutorial panels of the level screen: remove ads, the dictionary,
 // question marks, the prop hint.
 class NewGuideUI : public Component {
@@ -30,15 +33,17 @@ public:
     bool mapInteractive = true;
     // The swipe step last shown (1 to 3), 0 before any.
     int swipeStepShown = 0;
+    // The swipe lesson's line of text, on its plate; shown while the board's swipe tutorial runs.
+    Node* RemindPanelSwipe = nullptr;
+    Text* RemindPanelSwipeText = nullptr;
 
     void PreSetUpUI(int unlockLevel) { (void)unlockLevel; }
     void NewGuidePanelShow(int unlockLevel) { (void)unlockLevel; }
     void ShowHintCall() {}
-    void SwipeWordGuide(int temIndex) {
-        if (temIndex >= 1 && temIndex <= 3) {
-            swipeStepShown = temIndex;
-        }
-    }
+    // Shows the swipe lesson's line for step temIndex (1 to 3); other values change nothing.
+    void SwipeWordGuide(int temIndex);
+    // The swipe lesson ended (its word found, its level won or left).
+    void HideSwipeGuide();
     void ShowBonusRemind() {}
     // Going on from the newest level when it opened the quests.
     int questGuidesShown = 0;

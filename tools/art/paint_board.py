@@ -69,9 +69,30 @@ def _glow(svg, w, h):
         ic.sparkle(svg, w / 2 + math.cos(a) * w * 0.3, h / 2 + math.sin(a) * h * 0.3, w * 0.12, WHITE, 0.9)
 
 
+class _Turned:
+    """Collects what a drawing adds, to add it turned as one group."""
+
+    def __init__(self, svg):
+        self.svg = svg
+        self.parts = []
+
+    def add(self, element):
+        self.parts.append(element)
+
+    def __getattr__(self, name):
+        return getattr(self.svg, name)
+
+
 @painter(r"Board/hand")
 def _hand(svg, w, h):
-    ic.hand(svg, w / 2, h / 2, min(w, h) * 0.95)
+    # Turned 30 degrees so the forefinger points up-left: the fingertip is the picture's top-left point
+    # (about 15 % across, 10 % down; the level screen pins the picture there) and the glove lies below
+    # and to the right of the tile it points at, clear of its letter.
+    s = w / 0.9
+    cx, cy = w / 2 - 0.07 * s, h / 2 - 0.08 * s
+    turned = _Turned(svg)
+    ic.hand(turned, cx, cy, s)
+    svg.add(group(turned.parts, transform=f"rotate(-30 {cx:.1f} {cy:.1f})"))
 
 
 def bubble(svg, w, h, color, rim):
