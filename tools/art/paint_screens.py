@@ -345,6 +345,15 @@ def _theme_banner(svg, w, h):
     ic.star(svg, h * 0.5, h * 0.46, h * 0.56, SUN)
 
 
+@painter(r"UI/glow_(top|bottom|left|right)")
+def _edge_glow(svg, w, h, side):
+    """The combo's screen-border glow along one edge: strong at the edge, gone a band inside it."""
+    towards = {"top": (0, 1, 0, 0), "bottom": (0, 0, 0, 1), "left": (1, 0, 0, 0), "right": (0, 0, 1, 0)}[side]
+    x1, y1, x2, y2 = towards
+    svg.add(rrect(0, 0, w, h, 0, fill=svg.linear([(0, SUN, 0), (0.55, SUN, 0.25), (0.85, GOLD_LIGHT, 0.7),
+                                                  (1, WHITE, 0.9)], x1=x1, y1=y1, x2=x2, y2=y2)))
+
+
 @painter(r"UI/top_bar")
 def _top_bar(svg, w, h):
     svg.add(rrect(0, -h * 0.3, w, h * 1.2, h * 0.3, fill=svg.linear([(0, darker(deep(SKY), 0.25)), (1, deep(SKY))])))
