@@ -161,6 +161,16 @@ protected:
     }
 };
 
+// A hint button's press effect: bright at once, gone by the end of its 0.8 seconds.
+std::shared_ptr<const AnimatorController> PressFlash() {
+    static const auto controller = [] {
+        auto made = std::make_shared<AnimatorController>();
+        made->AddState("Flash", Clips::FadeOut(0.7f));
+        return made;
+    }();
+    return controller;
+}
+
 // A combo picture: it pops in, holds and fades, then hides itself.
 std::shared_ptr<const AnimatorController> ComboPop() {
     static const auto controller = [] {
@@ -246,22 +256,26 @@ ButtonCtrl* HintButton(Node* bar, const std::string& name, const std::string& sp
     ctrl->wordGameScri = &game;
     ctrl->propHintUIScr = game.propHintUIScr;
     ctrl->Picture = node->GetComponent<Image>();
-    Image* count = Picture(node, "CountImage", "UI/badge_count", {1.0f, 1.0f}, {-22.0f, -22.0f}, {70.0f, 70.0f});
+    // The badges sit on the button's circle (inside its 180 units), not beside it.
+    Image* count = Picture(node, "CountImage", "UI/badge_count", {1.0f, 1.0f}, {-42.0f, -42.0f}, {64.0f, 64.0f});
     ctrl->Countext = Label(&count->GetNode(), "Count", "0", 36, Color::White(), kMiddle, {0.0f, 2.0f}, {60.0f, 50.0f});
     ctrl->Countext->font = "Lato";
     ctrl->CountImage = &count->GetNode();
-    Image* price = Picture(node, "FixPriceImage", "UI/badge_price", kBottom, {0.0f, 8.0f}, {150.0f, 64.0f});
+    Image* price = Picture(node, "FixPriceImage", "UI/badge_price", kBottom, {0.0f, 30.0f}, {130.0f, 56.0f});
     ctrl->PriceText =
-        Label(&price->GetNode(), "Price", "0", 34, Color::White(), kMiddle, {22.0f, 2.0f}, {90.0f, 50.0f});
+        Label(&price->GetNode(), "Price", "0", 32, Color::White(), kMiddle, {20.0f, 2.0f}, {80.0f, 46.0f});
     ctrl->PriceText->font = "Lato";
     ctrl->FixPriceImage = &price->GetNode();
-    Image* free = Picture(node, "FreeImage", "UI/badge_free", kBottom, {0.0f, 8.0f}, {110.0f, 64.0f});
-    ctrl->FreeText = Label(&free->GetNode(), "Free", "5/5", 32, kInk, kMiddle, {0.0f, 2.0f}, {90.0f, 50.0f});
+    Image* free = Picture(node, "FreeImage", "UI/badge_free", kBottom, {0.0f, 30.0f}, {100.0f, 56.0f});
+    ctrl->FreeText = Label(&free->GetNode(), "Free", "5/5", 30, kInk, kMiddle, {0.0f, 2.0f}, {84.0f, 46.0f});
     ctrl->FreeText->font = "Lato";
     ctrl->FreeImage = &free->GetNode();
-    Image* effect = UiBuild::CreateImage(node, "ButtonEffect", Color::FromBytes(255, 240, 150, 110), kMiddle, {},
-                                         {200.0f, 200.0f}, 100.0f);
+    // The press: a flash on the button's own circle that fades within its 0.8 seconds, no lasting halo.
+    Image* effect = UiBuild::CreateImage(node, "ButtonEffect", Color::FromBytes(255, 244, 170, 150), kMiddle, {},
+                                         {150.0f, 150.0f}, 75.0f);
     effect->raycastTarget = false;
+    effect->GetNode().AddComponent<CanvasGroup>();
+    effect->GetNode().AddComponent<Animator>()->SetController(PressFlash());
     effect->GetNode().SetActive(false);
     ctrl->ButtonEffect = &effect->GetNode();
     free->GetNode().SetActive(false);
