@@ -137,20 +137,19 @@ public:
     BoderEffectCtrl* border = nullptr;
     ComboCtrl* combo = nullptr;
 
+    // Nothing to do once the glow has reached what the combo asks for (most often: none).
+    bool Resting() const override {
+        const auto* group = GetNode().GetComponent<CanvasGroup>();
+        return group == nullptr || border == nullptr || group->alpha == Target();
+    }
+
 protected:
     void Update() override {
         auto* group = GetNode().GetComponent<CanvasGroup>();
         if (group == nullptr || border == nullptr) {
             return;
         }
-        const int screen = border->Screen();
-        bool showing = false;
-        if (combo != nullptr) {
-            for (Node* child : combo->comboChildren) {
-                showing = showing || (child != nullptr && !child->IsDestroyed() && child->ActiveSelf());
-            }
-        }
-        const float target = showing && screen > 0 ? 0.45f + 0.12f * static_cast<float>(screen) : 0.0f;
+        const float target = Target();
         const auto step = static_cast<float>(Loop::Current().DeltaTime());
         // Up in a fifth of a second, down in seven tenths: a swell and a soft fade, no cut.
         const float alpha = group->alpha < target ? std::min(target, group->alpha + step / 0.2f)
@@ -158,6 +157,18 @@ protected:
         if (alpha != group->alpha) {
             group->alpha = alpha;
         }
+    }
+
+private:
+    float Target() const {
+        const int screen = border->Screen();
+        bool showing = false;
+        if (combo != nullptr) {
+            for (Node* child : combo->comboChildren) {
+                showing = showing || (child != nullptr && !child->IsDestroyed() && child->ActiveSelf());
+            }
+        }
+        return showing && screen > 0 ? 0.45f + 0.12f * static_cast<float>(screen) : 0.0f;
     }
 };
 
