@@ -41,7 +41,7 @@ namespace {
 const Color kNight = Color::FromBytes(38, 52, 94);
 const Color kInk = Color::FromBytes(52, 52, 72);
 const Color kCream = Color::FromBytes(255, 250, 240);
-const Color kShade = Color(0.0f, 0.0f, 0.0f, 0.35f);
+const Color kShade = Color::FromBytes(27, 36, 72, 175); // dark enough for the title over a bright sky
 const Vector2 kTop{0.5f, 1.0f};
 const Vector2 kMiddle{0.5f, 0.5f};
 const Vector2 kBottom{0.5f, 0.0f};

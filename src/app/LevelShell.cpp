@@ -27,6 +27,7 @@
 #include "platform/Animator.h"
 #include "platform/Graphic.h"
 #include "platform/LayoutGroup.h"
+#include "platform/Loop.h"
 #include "platform/Node.h"
 #include "platform/RectLayout.h"
 #include "platform/ScrollRect.h"
@@ -117,27 +118,65 @@ std::shared_ptr<const AnimatorController> Shine() {
 }
 
 // The border glow: one state per "Screen" value 0 to 4, brighter and quicker as the combo grows.
+// The border's "Screen" (0 to 4) as the combo sets it; the glow itself is BorderGlowFade's.
 std::shared_ptr<const AnimatorController> BorderGlow() {
     static const auto controller = [] {
         auto made = std::make_shared<AnimatorController>();
         made->AddInt("Screen");
-        using Mode = AnimatorController::Condition::Mode;
-        for (int level = 0; level <= 4; ++level) {
-            AnimationClip clip;
-            clip.name = "Glow" + std::to_string(level);
-            clip.duration = 1.2f - 0.15f * static_cast<float>(level);
-            // No combo, no glow: a clip that ends, so an idle board lets the window sleep.
-            clip.loop = level > 0;
-            clip.channels = AnimationClip::Alpha;
-            const float strength = 0.22f * static_cast<float>(level);
-            clip.pose = [strength](Node& node, float t, const AnimationRest&) {
-                if (auto* group = node.GetComponent<CanvasGroup>()) {
-                    group->alpha = strength * (0.75f + 0.25f * std::sin(t * 6.2831853f));
-                }
-            };
-            made->AddState(clip.name, clip);
-            made->AddTransition({"", clip.name, {{"Screen", Mode::Equals, static_cast<float>(level)}}, false});
+        made->AddState("Still", Clips::Still());
+        return made;
+    }();
+    return controller;
+}
+
+// The combo's screen-border glow: it swells while a combo picture shows, stronger for a longer combo, and
+// fades out softly once the picture has gone or the combo is broken, so it never stays on over the board.
+class BorderGlowFade : public Component {
+public:
+    std::string_view TypeName() const override { return "BorderGlowFade"; }
+    BoderEffectCtrl* border = nullptr;
+    ComboCtrl* combo = nullptr;
+
+    // Nothing to do once the glow has reached what the combo asks for (most often: none).
+    bool Resting() const override {
+        const auto* group = GetNode().GetComponent<CanvasGroup>();
+        return group == nullptr || border == nullptr || group->alpha == Target();
+    }
+
+protected:
+    void Update() override {
+        auto* group = GetNode().GetComponent<CanvasGroup>();
+        if (group == nullptr || border == nullptr) {
+            return;
         }
+        const float target = Target();
+        const auto step = static_cast<float>(Loop::Current().DeltaTime());
+        // Up in a fifth of a second, down in seven tenths: a swell and a soft fade, no cut.
+        const float alpha = group->alpha < target ? std::min(target, group->alpha + step / 0.2f)
+                                                  : std::max(target, group->alpha - step / 0.7f);
+        if (alpha != group->alpha) {
+            group->alpha = alpha;
+        }
+    }
+
+private:
+    float Target() const {
+        const int screen = border->Screen();
+        bool showing = false;
+        if (combo != nullptr) {
+            for (Node* child : combo->comboChildren) {
+                showing = showing || (child != nullptr && !child->IsDestroyed() && child->ActiveSelf());
+            }
+        }
+        return showing && screen > 0 ? 0.45f + 0.12f * static_cast<float>(screen) : 0.0f;
+    }
+};
+
+// A hint button's press effect: bright at once, gone by the end of its 0.8 seconds.
+std::shared_ptr<const AnimatorController> PressFlash() {
+    static const auto controller = [] {
+        auto made = std::make_shared<AnimatorController>();
+        made->AddState("Flash", Clips::FadeOut(0.7f));
         return made;
     }();
     return controller;
@@ -228,22 +267,26 @@ ButtonCtrl* HintButton(Node* bar, const std::string& name, const std::string& sp
     ctrl->wordGameScri = &game;
     ctrl->propHintUIScr = game.propHintUIScr;
     ctrl->Picture = node->GetComponent<Image>();
-    Image* count = Picture(node, "CountImage", "UI/badge_count", {1.0f, 1.0f}, {-22.0f, -22.0f}, {70.0f, 70.0f});
+    // The badges sit on the button's circle (inside its 180 units), not beside it.
+    Image* count = Picture(node, "CountImage", "UI/badge_count", {1.0f, 1.0f}, {-42.0f, -42.0f}, {64.0f, 64.0f});
     ctrl->Countext = Label(&count->GetNode(), "Count", "0", 36, Color::White(), kMiddle, {0.0f, 2.0f}, {60.0f, 50.0f});
     ctrl->Countext->font = "Lato";
     ctrl->CountImage = &count->GetNode();
-    Image* price = Picture(node, "FixPriceImage", "UI/badge_price", kBottom, {0.0f, 8.0f}, {150.0f, 64.0f});
+    Image* price = Picture(node, "FixPriceImage", "UI/badge_price", kBottom, {0.0f, 30.0f}, {130.0f, 56.0f});
     ctrl->PriceText =
-        Label(&price->GetNode(), "Price", "0", 34, Color::White(), kMiddle, {22.0f, 2.0f}, {90.0f, 50.0f});
+        Label(&price->GetNode(), "Price", "0", 32, Color::White(), kMiddle, {20.0f, 2.0f}, {80.0f, 46.0f});
     ctrl->PriceText->font = "Lato";
     ctrl->FixPriceImage = &price->GetNode();
-    Image* free = Picture(node, "FreeImage", "UI/badge_free", kBottom, {0.0f, 8.0f}, {110.0f, 64.0f});
-    ctrl->FreeText = Label(&free->GetNode(), "Free", "5/5", 32, kInk, kMiddle, {0.0f, 2.0f}, {90.0f, 50.0f});
+    Image* free = Picture(node, "FreeImage", "UI/badge_free", kBottom, {0.0f, 30.0f}, {100.0f, 56.0f});
+    ctrl->FreeText = Label(&free->GetNode(), "Free", "5/5", 30, kInk, kMiddle, {0.0f, 2.0f}, {84.0f, 46.0f});
     ctrl->FreeText->font = "Lato";
     ctrl->FreeImage = &free->GetNode();
-    Image* effect = UiBuild::CreateImage(node, "ButtonEffect", Color::FromBytes(255, 240, 150, 110), kMiddle, {},
-                                         {200.0f, 200.0f}, 100.0f);
+    // The press: a flash on the button's own circle that fades within its 0.8 seconds, no lasting halo.
+    Image* effect = UiBuild::CreateImage(node, "ButtonEffect", Color::FromBytes(255, 244, 170, 150), kMiddle, {},
+                                         {150.0f, 150.0f}, 75.0f);
     effect->raycastTarget = false;
+    effect->GetNode().AddComponent<CanvasGroup>();
+    effect->GetNode().AddComponent<Animator>()->SetController(PressFlash());
     effect->GetNode().SetActive(false);
     ctrl->ButtonEffect = &effect->GetNode();
     free->GetNode().SetActive(false);
@@ -477,17 +520,20 @@ void BuildBannersAndNotice(UIPanelCtrl& shell, WordGame& game, CurrentGameData& 
 void BuildComboAndBorder(UIPanelCtrl& shell, WordGame& game, Node* gamePanel) {
     Node* border = UiBuild::CreateFill(gamePanel, "BoderEffect");
     border->AddComponent<CanvasGroup>()->alpha = 0.0f;
-    const Color glow = Color::FromBytes(255, 196, 60);
-    // Strips along the four edges, as long as the screen is wide or tall.
+    // Soft bands along the four edges (pictures that fade from the edge inwards), as long as the screen
+    // is wide or tall.
+    constexpr float kBand = 120.0f;
     const struct {
         const char* name;
+        const char* sprite;
         Vector2 anchorMin, anchorMax, pivot, size;
-    } strips[] = {{"Top", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 24.0f}},
-                  {"Bottom", {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 24.0f}},
-                  {"Left", {0.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, 0.5f}, {24.0f, 0.0f}},
-                  {"Right", {1.0f, 0.0f}, {1.0f, 1.0f}, {1.0f, 0.5f}, {24.0f, 0.0f}}};
+    } strips[] = {{"Top", "UI/glow_top", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, kBand}},
+                  {"Bottom", "UI/glow_bottom", {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, kBand}},
+                  {"Left", "UI/glow_left", {0.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, 0.5f}, {kBand, 0.0f}},
+                  {"Right", "UI/glow_right", {1.0f, 0.0f}, {1.0f, 1.0f}, {1.0f, 0.5f}, {kBand, 0.0f}}};
     for (const auto& strip : strips) {
-        Image* image = UiBuild::CreateImage(border, strip.name, glow, {}, {}, strip.size);
+        Image* image = UiBuild::CreateImage(border, strip.name, Color::White(), {}, {}, strip.size);
+        image->sprite = strip.sprite;
         RectTransform& rect = image->GetNode().Rect();
         rect.anchorMin = strip.anchorMin;
         rect.anchorMax = strip.anchorMax;
@@ -498,6 +544,9 @@ void BuildComboAndBorder(UIPanelCtrl& shell, WordGame& game, Node* gamePanel) {
     glowCtrl->animator = border->AddComponent<Animator>();
     glowCtrl->animator->SetController(BorderGlow());
     shell.boderEffectCtrlScr = glowCtrl;
+    auto* fade = border->AddComponent<BorderGlowFade>();
+    fade->border = glowCtrl;
+    fade->combo = game.comboCtrlScr;
 
     if (ComboCtrl* combo = game.comboCtrlScr) {
         combo->boderEffectCtrlScr = glowCtrl;

@@ -192,7 +192,8 @@ Node* BarItem(Node* bar, const std::string& name, const std::string& sprite, con
     Node* item = UiBuild::CreateNode(bar, name, {x, 0.5f}, {0.0f, 10.0f}, {200.0f, 220.0f});
     auto* hit = item->AddComponent<::Image>();
     hit->color = Color(1.0f, 1.0f, 1.0f, 0.0f);
-    ::Image* mark = UiBuild::CreateImage(item, "Mark", Color(1.0f, 1.0f, 1.0f, 0.35f), kMiddle, {0.0f, 0.0f},
+    // The open panel's plate: a dark shape behind its icon and label (its label also turns gold).
+    ::Image* mark = UiBuild::CreateImage(item, "Mark", Color::FromBytes(27, 36, 72, 115), kMiddle, {0.0f, 0.0f},
                                          {190.0f, 210.0f}, 40.0f);
     mark->raycastTarget = false;
     mark->GetNode().SetActive(false);

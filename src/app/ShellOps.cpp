@@ -19,6 +19,8 @@
 #include "platform/Widgets.h"
 #include "platform/headless/SimDriver.h"
 
+#include <cmath>
+
 using nlohmann::json;
 
 namespace {
@@ -78,6 +80,12 @@ json Verse(const VerseLayoutGroup* line) {
                           {"look", word != nullptr ? Look(*word) : "plain"}});
     }
     return tokens;
+}
+
+// How strongly the border glows now, 0 to 1 in hundredths.
+double BorderGlow(const BoderEffectCtrl* border) {
+    const auto* group = border != nullptr ? border->GetNode().GetComponent<CanvasGroup>() : nullptr;
+    return group != nullptr ? std::round(group->alpha * 100.0f) / 100.0 : 0.0;
 }
 
 json Shell(WordGame& game) {
@@ -145,6 +153,7 @@ json Shell(WordGame& game) {
         {"themeCaption", theme != nullptr && Shown(&theme->GetNode()) ? TextOrNull(theme->ThemeText) : json(nullptr)},
         {"combo", combo},
         {"border", shell->boderEffectCtrlScr != nullptr ? shell->boderEffectCtrlScr->Screen() : 0},
+        {"borderGlow", BorderGlow(shell->boderEffectCtrlScr)},
         {"background", background},
         {"panels", std::move(panels)}};
 }

@@ -239,7 +239,9 @@ void BuildChapterBar(WinPanelCtrl& win, Node* panel) {
     fill->fillMethod = Image::FillMethod::Horizontal;
     fill->fillAmount = 0.0f;
     win.PercentageImage = fill;
-    Text* count = Label(&track->GetNode(), "PercentageText", 34, Color::White(), {0.0f, 2.0f}, {200.0f, 50.0f});
+    // Navy reads on the pale track and on the mint fill alike.
+    Text* count =
+        Label(&track->GetNode(), "PercentageText", 34, Color::FromBytes(43, 58, 103), {0.0f, 2.0f}, {200.0f, 50.0f});
     count->font = "Lato";
     count->GetNode().AddComponent<Animator>()->SetController(OnBool("Play", Clips::Pulse(0.3f, 0.5f)));
     win.PercentageText = count;

@@ -166,6 +166,13 @@ void ButtonCtrl::ShowEffect() {
     }
 }
 
+void ButtonCtrl::OnEnable() {
+    // A press effect whose 0.8 seconds stopped with the hidden button, or that was shown while it was
+    // hidden, is over: the button comes back without a halo.
+    Show(ButtonEffect, false);
+    effectRoutine_ = 0;
+}
+
 Routine ButtonCtrl::HideEffect() {
     co_await WaitSeconds(kEffectSeconds);
     Show(ButtonEffect, false);

@@ -55,6 +55,9 @@ public:
     void OnVideoFinish();
     void OnVideoFail();
 
+protected:
+    void OnEnable() override;
+
 private:
     void ShowBadges(bool count, bool price, bool free);
     void SetPicture(const std::string& sprite);

@@ -149,7 +149,7 @@ void LevelButtonCtrl::CloseMapPanelButton() {
 void LevelButtonCtrl::SetFont(int panel) {
     for (int i = 0; i < 3; ++i) {
         if (::Text* label = labels[static_cast<std::size_t>(i)]) {
-            label->color = i == panel ? Color::FromBytes(0, 255, 255, 255) : Color::White();
+            label->color = i == panel ? Color::FromBytes(255, 214, 102, 255) : Color::White();
         }
     }
 }

@@ -73,7 +73,8 @@ void MapBunttonInit::MapButtonInit(int UnlockLevel, const std::string& dif) {
 void MapBunttonInit::updateMap(int UnlockLevel) {
     const auto& chapters = ChapterBuilder::chapter;
     const int c = getChapter(UnlockLevel);
-    const Color grey = Color::FromBytes(114, 109, 110, 255);
+    // A locked chapter's name: a pale grey that still reads on its darkened picture (the lock marks it).
+    const Color grey = Color::FromBytes(185, 192, 212, 255);
     float barLeft = -100.0f;
     if (chapterNumber < c) {
         look_ = "done";

@@ -232,6 +232,22 @@ TEST_F(HintToolsTest, AShuffleLaysTheSameLettersOutAnewFreeFirstThenForCoins) {
     EXPECT_EQ(DesignEvents(events, "propShuffle"), 3);
 }
 
+// The bar hidden during a press's 0.8 seconds (a panel over it, the level left) stops the effect's
+// timer; shown again, the button has no halo left on it.
+TEST_F(HintToolsTest, APressEffectCutShortByAHiddenBarIsGoneWhenTheBarShowsAgain) {
+    Data().SetMoney(200);
+    Start(30);
+    Send({{"op", "tap"}, {"path", kTips}});
+    EXPECT_TRUE(TipButton()["effect"].get<bool>());
+    Node* bar = app->GetLoop().Find("InGameCanvas/GamePanel/DownPanel/HintButtons");
+    ASSERT_NE(bar, nullptr);
+    bar->SetActive(false);
+    Wait(1.0);
+    bar->SetActive(true);
+    Wait(0.1);
+    EXPECT_FALSE(TipButton()["effect"].get<bool>());
+}
+
 TEST_F(HintToolsTest, ThePropHintShowsThreeLettersOfTheWordThenGreysOut) {
     SettingsStore::Shared().SetInt(CurrentGameData::propHintNewGuide, 1);
     Data().SetMoney(200);

@@ -3,7 +3,7 @@ import math
 
 import icons as ic
 from registry import painter
-from style import (BLUE, CORAL, CREAM, CREAM_DARK, GOLD, GOLD_LIGHT, GRAPE, GREY, MINT, NAVY, ORANGE, PEACH, PINK,
+from style import (deep, BLUE, CORAL, CREAM, CREAM_DARK, GOLD, GOLD_LIGHT, GRAPE, GREY, MINT, NAVY, ORANGE, PEACH, PINK,
                    SKY, SUN, WHITE, caption, circle, darker, ellipse, glossy_circle, glossy_rrect, group, lighter,
                    path, rrect, star_points)
 
@@ -23,12 +23,15 @@ def _tile(svg, w, h):
 
 @painter(r"Board/tile_selected")
 def _tile_selected(svg, w, h):
-    tile_face(svg, w, h, SUN, darker(ORANGE, 0.1))
+    # Selected and hinted letters turn white: their faces take deep tones so the letter reads.
+    tile_face(svg, w, h, deep(ORANGE), darker(deep(ORANGE), 0.2))
 
 
 @painter(r"Board/tile_hint")
 def _tile_hint(svg, w, h):
-    tile_face(svg, w, h, "#c9f5dd", darker(MINT, 0.2))
+    tile_face(svg, w, h, deep(MINT, sheen=0.3), darker(deep(MINT, sheen=0.3), 0.2))
+    # Not by colour alone: a hinted tile also carries a bulb's spark in its corner.
+    ic.sparkle(svg, w * 0.8, h * 0.2, w * 0.2, GOLD_LIGHT, 1.0)
 
 
 @painter(r"Board/tile_gold")
@@ -62,11 +65,12 @@ def _ring(svg, w, h):
 
 @painter(r"Board/glow")
 def _glow(svg, w, h):
-    svg.add(circle(w / 2, h / 2, w * 0.5, fill=svg.radial([(0, WHITE, 0.9), (0.35, GOLD_LIGHT, 0.8), (0.7, SUN, 0.35),
-                                                          (1, SUN, 0)])))
+    # A halo around the tile (drawn over it): clear in the middle, where the letter is.
+    svg.add(circle(w / 2, h / 2, w * 0.5, fill=svg.radial([(0, GOLD_LIGHT, 0), (0.6, GOLD_LIGHT, 0), (0.72, GOLD_LIGHT, 0.9),
+                                                          (0.84, SUN, 0.45), (1, SUN, 0)])))
     for i in range(4):
         a = math.radians(45 + i * 90)
-        ic.sparkle(svg, w / 2 + math.cos(a) * w * 0.3, h / 2 + math.sin(a) * h * 0.3, w * 0.12, WHITE, 0.9)
+        ic.sparkle(svg, w / 2 + math.cos(a) * w * 0.4, h / 2 + math.sin(a) * h * 0.4, w * 0.1, WHITE, 0.9)
 
 
 class _Turned:

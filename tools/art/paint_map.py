@@ -4,7 +4,7 @@ import random
 
 import icons as ic
 from registry import painter
-from style import (CORAL, GOLD, GOLD_DARK, GOLD_LIGHT, GRAPE, GREEN, GREY, GREY_DARK, MINT, NAVY, ORANGE, PINK, SKY,
+from style import (deep, CORAL, GOLD, GOLD_DARK, GOLD_LIGHT, GRAPE, GREEN, GREY, GREY_DARK, MINT, NAVY, ORANGE, PINK, SKY,
                    SUN, WHITE, caption, circle, darker, ellipse, glossy_circle, glossy_rrect, group, lighter, mix,
                    path, rrect)
 
@@ -13,7 +13,7 @@ from style import (CORAL, GOLD, GOLD_DARK, GOLD_LIGHT, GRAPE, GREEN, GREY, GREY_
 
 @painter(r"Map/line_cp_0([234])")
 def _level_button(svg, w, h, n):
-    color = {"2": GREY, "3": MINT, "4": ORANGE}[n]
+    color = {"2": GREY, "3": MINT, "4": deep(ORANGE, sheen=0.32)}[n]  # the current level's number is white
     glossy_circle(svg, w / 2, h * 0.47, w * 0.4, color, shadow_dy=w * 0.03)
     if n == "2":
         ic.lock(svg, w / 2, h * 0.45, w * 0.5, color=lighter(GREY_DARK, 0.1))

@@ -3,7 +3,7 @@
 import icons as ic
 from registry import CAPTIONS, painter
 from paint_board import mini_tile, pill_button
-from style import (BLUE, CORAL, CREAM, CREAM_DARK, GOLD, GOLD_DARK, GOLD_LIGHT, GRAPE, GREEN, GREY, GREY_DARK, MINT,
+from style import (deep, BLUE, CORAL, CREAM, CREAM_DARK, GOLD, GOLD_DARK, GOLD_LIGHT, GRAPE, GREEN, GREY, GREY_DARK, MINT,
                    NAVY, ORANGE, PEACH, PINK, SKY, SUN, WHITE, caption, circle, darker, ellipse, glossy_circle,
                    glossy_rrect, group, lighter, path, rrect, shadow)
 
@@ -254,12 +254,13 @@ def _panel_small(svg, w, h):
 
 @painter(r"UI/ribbon")
 def _ribbon(svg, w, h):
-    ribbon(svg, w, h, CORAL, "")
+    ribbon(svg, w, h, deep(CORAL), "")
 
 
 @painter(r"UI/btn_(green|blue|orange|grey)")
 def _button(svg, w, h, name):
-    pill_button(svg, w, h, {"green": GREEN, "blue": BLUE, "orange": ORANGE, "grey": GREY}[name])
+    # Runtime labels are plain white: the body takes the deep tone of its colour so they read.
+    pill_button(svg, w, h, deep({"green": GREEN, "blue": BLUE, "orange": ORANGE, "grey": GREY}[name]))
 
 
 def round_button(svg, w, h, color, draw):
@@ -289,7 +290,8 @@ def _home(svg, w, h):
 
 @painter(r"UI/badge_count")
 def _badge_count(svg, w, h):
-    glossy_circle(svg, w / 2, h / 2, w * 0.44, CORAL, shadow_dy=w * 0.02)
+    # No gloss: the count sits in the middle, where a gloss would pale it.
+    glossy_circle(svg, w / 2, h / 2, w * 0.44, deep(CORAL, sheen=0.3), shadow_dy=w * 0.02, highlight=False)
     svg.add(circle(w / 2, h / 2, w * 0.44, fill="none", stroke=WHITE, stroke_width=w * 0.06))
 
 
@@ -343,15 +345,24 @@ def _theme_banner(svg, w, h):
     ic.star(svg, h * 0.5, h * 0.46, h * 0.56, SUN)
 
 
+@painter(r"UI/glow_(top|bottom|left|right)")
+def _edge_glow(svg, w, h, side):
+    """The combo's screen-border glow along one edge: strong at the edge, gone a band inside it."""
+    towards = {"top": (0, 1, 0, 0), "bottom": (0, 0, 0, 1), "left": (1, 0, 0, 0), "right": (0, 0, 1, 0)}[side]
+    x1, y1, x2, y2 = towards
+    svg.add(rrect(0, 0, w, h, 0, fill=svg.linear([(0, SUN, 0), (0.55, SUN, 0.25), (0.85, GOLD_LIGHT, 0.7),
+                                                  (1, WHITE, 0.9)], x1=x1, y1=y1, x2=x2, y2=y2)))
+
+
 @painter(r"UI/top_bar")
 def _top_bar(svg, w, h):
-    svg.add(rrect(0, -h * 0.3, w, h * 1.2, h * 0.3, fill=svg.linear([(0, darker(SKY, 0.25)), (1, SKY)])))
+    svg.add(rrect(0, -h * 0.3, w, h * 1.2, h * 0.3, fill=svg.linear([(0, darker(deep(SKY), 0.25)), (1, deep(SKY))])))
     svg.add(rrect(0, h * 0.8, w, h * 0.1, h * 0.05, fill=darker(SKY, 0.35), opacity=0.6))
 
 
 @painter(r"UI/bottom_bar")
 def _bottom_bar(svg, w, h):
-    svg.add(rrect(0, h * 0.1, w, h * 1.2, h * 0.25, fill=svg.linear([(0, lighter(SKY, 0.2)), (1, darker(SKY, 0.2))])))
+    svg.add(rrect(0, h * 0.1, w, h * 1.2, h * 0.25, fill=svg.linear([(0, deep(SKY)), (1, darker(deep(SKY), 0.2))])))
     svg.add(rrect(0, h * 0.1, w, h * 0.06, h * 0.03, fill=WHITE, opacity=0.5))
 
 

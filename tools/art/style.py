@@ -53,6 +53,30 @@ def lighter(c, t=0.45):
     return mix(c, WHITE, t)
 
 
+def contrast(a, b):
+    """The WCAG 2.x contrast ratio of two colours (1 to 21)."""
+    def luminance(c):
+        channels = [int(c[i:i + 2], 16) / 255 for i in (1, 3, 5)]
+        r, g, b = (x / 12.92 if x <= 0.04045 else ((x + 0.055) / 1.055) ** 2.4 for x in channels)
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b
+    light, dark = sorted((luminance(a), luminance(b)), reverse=True)
+    return (light + 0.05) / (dark + 0.05)
+
+
+def deep(c, minimum=3.3, sheen=0.12):
+    """The colour made deeper (its lightness lowered, its hue and saturation kept) just enough that white
+    lettering reads on it (at least `minimum`:1) even where the body's gradient is lightest (`sheen` of
+    the way to white): every body that carries a white label (buttons, ribbons, badges, bars) is
+    painted from this tone."""
+    import colorsys
+    h, lightness, saturation = colorsys.rgb_to_hls(*(int(c[i:i + 2], 16) / 255 for i in (1, 3, 5)))
+    out = c
+    while lightness > 0.05 and contrast(WHITE, lighter(out, sheen)) < minimum:
+        lightness -= 0.01
+        out = "#" + "".join(f"{round(x * 255):02x}" for x in colorsys.hls_to_rgb(h, lightness, saturation))
+    return out
+
+
 class FontMetrics:
     """Advance widths read straight from a TrueType file, so captions can be fitted to
     their plates without a text engine."""

@@ -116,6 +116,49 @@ json Pictures(UiRuntime& runtime) {
     }
     return files;
 }
+
+// The frame's draw list as data, in draw order, for checks of what a player sees (contrast): canvas
+// units, y up; colours 0..1 with alpha multiplied in; a sprite names its picture file and size.
+json DrawListJson(UiRuntime& runtime) {
+    DrawList list;
+    runtime.RebuildLayouts();
+    runtime.BuildDrawList(list);
+    const auto box = [](const Rect& rect) { return json{rect.x, rect.y, rect.width, rect.height}; };
+    json commands = json::array();
+    for (const DrawCommand& command : list.commands) {
+        json entry{{"color", {command.color.r, command.color.g, command.color.b, command.color.a}},
+                   {"rect", box(command.rect)}};
+        switch (command.kind) {
+        case DrawKind::Quad:
+            entry["kind"] = "quad";
+            entry["radius"] = command.cornerRadius;
+            break;
+        case DrawKind::Sprite: {
+            entry["kind"] = "sprite";
+            entry["sprite"] = command.resource;
+            entry["uv"] = box(command.uv);
+            if (const Sprites::SpriteInfo* sprite = Sprites::Find(command.resource)) {
+                entry["file"] = sprite->file.string();
+                entry["pixels"] = {sprite->width, sprite->height};
+            }
+            break;
+        }
+        case DrawKind::Text:
+            entry["kind"] = "text";
+            entry["text"] = command.resource;
+            entry["font"] = command.font;
+            entry["size"] = command.fontSize;
+            entry["bold"] = command.style == FontStyle::Bold || command.style == FontStyle::BoldAndItalic;
+            break;
+        }
+        if (command.clipped) {
+            entry["clip"] = box(command.clip);
+        }
+        commands.push_back(std::move(entry));
+    }
+    const Vector2 canvas = RectLayout::CanvasSize();
+    return json{{"canvas", {canvas.x, canvas.y}}, {"commands", std::move(commands)}};
+}
 } // namespace
 
 void AddUiOps(SimDriver& driver, Loop& loop) {
@@ -188,6 +231,9 @@ void AddUiOps(SimDriver& driver, Loop& loop) {
     // {"op":"pictures"}: the picture files the screen draws now (relative paths), e.g. for
     // the browser build, which fetches those of its first screen while the game starts.
     driver.AddOp("pictures", [runtime](const json&) { return json{{"pictures", Pictures(*runtime)}}; });
+
+    // {"op":"draw-list"}: what the frame draws, command by command (tools/art/check_contrast.py reads it).
+    driver.AddOp("draw-list", [runtime](const json&) { return DrawListJson(*runtime); });
 
     driver.AddStateKey("display", [] {
         const Vector2 canvas = RectLayout::CanvasSize();

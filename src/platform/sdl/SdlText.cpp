@@ -70,19 +70,20 @@ SdlFonts::FontFile SdlFonts::Resolve(std::string_view family, FontStyle style, b
     const std::string_view wanted = IsBold(style) ? (IsItalic(style) ? chosen->boldItalic : chosen->bold)
                                                   : (IsItalic(style) ? chosen->italic : chosen->regular);
     if (Exists(wanted)) {
-        return {std::string(wanted), false};
+        return {std::string(wanted), false, false};
     }
     const std::string_view upright = IsBold(style) ? chosen->bold : chosen->regular;
     if (Exists(upright)) {
-        return {std::string(upright), IsItalic(style)};
+        return {std::string(upright), IsItalic(style), false};
     }
+    // Only a family without its bold face on this machine is emboldened by the renderer.
     for (std::string_view file : {chosen->regular, kFamilies[kFallbackFamily].regular}) {
         if (Exists(file)) {
-            return {std::string(file), IsItalic(style)};
+            return {std::string(file), IsItalic(style), IsBold(style)};
         }
     }
     const std::string any = std::string(kDejaVu) + "DejaVuSans.ttf";
-    return {Exists(any) ? any : std::string(), IsItalic(style)};
+    return {Exists(any) ? any : std::string(), IsItalic(style), IsBold(style)};
 }
 
 const std::string& SdlFonts::FileFor(std::string_view family, FontStyle style) {
@@ -94,11 +95,11 @@ const std::string& SdlFonts::FileFor(std::string_view family, FontStyle style) {
     return found->second.file;
 }
 
-TTF_Font* SdlFonts::Open(const FontFile& file, FontStyle style, int pixels) {
+TTF_Font* SdlFonts::Open(const FontFile& file, int pixels) {
     if (file.file.empty()) {
         return nullptr;
     }
-    const auto key = std::make_tuple(file.file, pixels, file.syntheticItalic);
+    const auto key = std::make_tuple(file.file, pixels, file.syntheticItalic, file.syntheticBold);
     if (auto found = open_.find(key); found != open_.end()) {
         return found->second;
     }
@@ -106,8 +107,9 @@ TTF_Font* SdlFonts::Open(const FontFile& file, FontStyle style, int pixels) {
     if (font == nullptr) {
         Log::Once("SdlFonts", "cannot open " + file.file + ": " + TTF_GetError());
     } else {
+        // The family's own bold face is drawn as it is: SDL_ttf's emboldening over it smears 0, 8 and B.
         int flags = file.syntheticItalic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL;
-        if (IsBold(style) && file.file.find("Bold") == std::string::npos) {
+        if (file.syntheticBold) {
             flags |= TTF_STYLE_BOLD;
         }
         TTF_SetFontStyle(font, flags);
@@ -135,12 +137,12 @@ TTF_Font* SdlFonts::FontFor(std::string_view family, FontStyle style, int pixels
     pixels = std::max(pixels, 1);
     FileFor(family, style);
     const FontFile& primary = resolved_[std::make_pair(std::string(family), style)];
-    TTF_Font* font = Open(primary, style, pixels);
+    TTF_Font* font = Open(primary, pixels);
     if (font != nullptr && Covers(font, text)) {
         return font;
     }
     // A letter the font lacks: the whole run goes to the fallback, so it reads evenly.
-    TTF_Font* fallback = Open(Resolve(family, style, true), style, pixels);
+    TTF_Font* fallback = Open(Resolve(family, style, true), pixels);
     return fallback != nullptr ? fallback : font;
 }
 

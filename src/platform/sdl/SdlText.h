@@ -31,13 +31,14 @@ private:
     struct FontFile {
         std::string file;
         bool syntheticItalic = false;
+        bool syntheticBold = false; // the family's bold face is missing: the renderer emboldens
     };
     FontFile Resolve(std::string_view family, FontStyle style, bool fallback);
-    TTF_Font* Open(const FontFile& file, FontStyle style, int pixels);
+    TTF_Font* Open(const FontFile& file, int pixels);
     static bool Covers(TTF_Font* font, std::string_view text);
 
     bool ready_ = false;
-    std::map<std::tuple<std::string, int, bool>, TTF_Font*> open_;
+    std::map<std::tuple<std::string, int, bool, bool>, TTF_Font*> open_;
     std::map<std::pair<std::string, FontStyle>, FontFile> resolved_;
 };
 
