@@ -130,6 +130,23 @@ std::shared_ptr<const AnimatorController> OnBool(const std::string& parameter, A
     return made;
 }
 
+// Shown whole at rest, fades out once bool "disappear" is set. The rest restores the alpha, so a part
+// faded at one win (the chest's, at a chapter's end) shows again at the next.
+std::shared_ptr<const AnimatorController> FadesOnDisappear(float seconds) {
+    AnimationClip rest = Clips::Still("Rest");
+    rest.pose = [](Node& node, float, const AnimationRest&) {
+        if (auto* group = node.GetComponent<CanvasGroup>()) {
+            group->alpha = 1.0f;
+        }
+    };
+    auto made = std::make_shared<AnimatorController>();
+    made->AddBool("disappear");
+    made->AddState("Rest", std::move(rest));
+    made->AddState("FadeOut", Clips::FadeOut(seconds));
+    made->AddTransition({"Rest", "FadeOut", {{"disappear", Mode::If, 0.0f}}, false});
+    return made;
+}
+
 // The chest: closed at rest; on "open" it pops and shows its open picture.
 std::shared_ptr<const AnimatorController> Chest() {
     AnimationClip rest = Clips::Still("Closed");
@@ -227,7 +244,7 @@ void BuildChapterBar(WinPanelCtrl& win, Node* panel) {
     win.PercentageObject = bar;
     Node* flowers = UiBuild::CreateNode(bar, "FlowerObject", kMiddle, {0.0f, 0.0f}, {620.0f, 150.0f});
     flowers->AddComponent<CanvasGroup>();
-    flowers->AddComponent<Animator>()->SetController(OnBool("disappear", Clips::FadeOut(0.4f)));
+    flowers->AddComponent<Animator>()->SetController(FadesOnDisappear(0.4f));
     Picture(flowers, "StarLeft", "UI/star_on", {-330.0f, 34.0f}, {46.0f, 46.0f});
     Picture(flowers, "StarSmall", "UI/star_on", {-300.0f, -30.0f}, {30.0f, 30.0f});
     win.FlowerObject = flowers;
@@ -396,6 +413,7 @@ void BuildWinPanel(WordGame& game, CurrentGameData& data, Node* panelLayer) {
     win.BlockPanel = block;
     Node* panel = UiBuild::CreateNode(panelLayer, "WinPanel", kMiddle, {0.0f, 0.0f}, {1080.0f, 1500.0f});
     panel->Rect().anchoredPosition = {0.0f, -kTopBar / 2};
+    panel->AddComponent<CanvasGroup>(); // the chapter-reward panel hides it through this
     win.WinPanel = panel;
 
     Image* ribbon = Picture(panel, "Ribbon", "UI/ribbon", {0.0f, 620.0f}, {760.0f, 190.0f});
@@ -417,7 +435,7 @@ void BuildWinPanel(WordGame& game, CurrentGameData& data, Node* panelLayer) {
     BuildChapterBar(win, panel);
     win.beatenText = Label(panel, "beatenText", 44, Color::FromBytes(255, 236, 170), {0.0f, -150.0f}, {900.0f, 70.0f});
     win.beatenText->GetNode().AddComponent<CanvasGroup>();
-    win.beatenText->GetNode().AddComponent<Animator>()->SetController(OnBool("disappear", Clips::FadeOut(0.4f)));
+    win.beatenText->GetNode().AddComponent<Animator>()->SetController(FadesOnDisappear(0.4f));
     win.emotionPanelUIScr = BuildEmotions(panel);
     BuildNextButton(win, panel);
 

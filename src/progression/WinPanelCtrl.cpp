@@ -129,6 +129,13 @@ bool WinPanelCtrl::Shown() const {
     return WinPanel != nullptr && WinPanel->ActiveInHierarchy();
 }
 
+void WinPanelCtrl::SetCovered(bool covered) {
+    if (auto* group = WinPanel != nullptr ? WinPanel->GetComponent<CanvasGroup>() : nullptr) {
+        group->alpha = covered ? 0.0f : 1.0f;
+        group->blocksRaycasts = !covered;
+    }
+}
+
 void WinPanelCtrl::SetAnimatorBool(Node* node, const char* name, bool value) {
     if (node == nullptr) {
         return;
@@ -194,6 +201,7 @@ void WinPanelCtrl::ShowWinPanel(bool newLevel) {
         PercentageObject->SetActive(true);
     }
     Play(17);
+    SetCovered(false);
     Show(WinPanel, true);
     if (flowLayoutGroupScr != nullptr) {
         flowLayoutGroupScr->ResetSolvedWord();
@@ -338,6 +346,8 @@ Routine WinPanelCtrl::ProgressAnimation(bool newLevel) {
             ratingPanelControllerScr->OnPlayerFinishGame();
         }
         if (VideoPanelUIScr != nullptr) {
+            // The chapter-reward panel stands on its own: the win panel's title, words and score go.
+            SetCovered(true);
             VideoPanelUIScr->ShowVideoPanel();
         }
         ending = "chapterReward";

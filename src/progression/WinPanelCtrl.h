@@ -138,6 +138,8 @@ private:
     Routine RewardAchieve();
     Routine FinishClaimIE();
     void SetAnimatorBool(Node* node, const char* name, bool value);
+    // Hides the panel behind the chapter-reward panel (its CanvasGroup), or shows it again.
+    void SetCovered(bool covered);
 
     bool claimed_ = false;      // the chapter reward was claimed (paid once)
     bool videoPending_ = false; // a rewarded video was asked for
