@@ -421,6 +421,7 @@ void BuildWinPanel(WordGame& game, CurrentGameData& data, Node* panelLayer) {
     Label(panel, "Topic", 40, Color::FromBytes(255, 226, 150), {0.0f, 480.0f}, {600.0f, 60.0f},
           LanguageUISetting::win_topic);
     win.ThemeText = Label(panel, "ThemeText", 76, Color::White(), {0.0f, 410.0f}, {900.0f, 100.0f});
+    win.ThemeText->wrap = false; // one line, in a smaller font where the theme is long
     Image* card = Picture(panel, "WordsCard", "UI/panel_small", {0.0f, 255.0f}, {900.0f, 190.0f});
     card->preserveAspect = false;
     win.solvedText = Label(&card->GetNode(), "solvedText", 44, kInk, {0.0f, 0.0f}, {820.0f, 150.0f});

@@ -1,6 +1,7 @@
 #include "progression/WinPanelCtrl.h"
 
 #include "board/SolvedWordFlowLayout.h"
+#include "board/VerseLayoutGroup.h"
 #include "board/WordGame.h"
 #include "features/CoinMove.h"
 #include "features/DownPanelCtrl.h"
@@ -17,6 +18,7 @@
 #include "platform/Log.h"
 #include "platform/Loop.h"
 #include "platform/Node.h"
+#include "platform/RectLayout.h"
 #include "platform/Text.h"
 #include "platform/Widgets.h"
 #include "progression/BibleManager.h"
@@ -70,6 +72,19 @@ std::string Decimal(double value) {
     return text;
 }
 
+// A label's font from `base` down to half of it, until its text fits its box: one line for a label
+// that does not wrap, its box's height for one that does.
+void FitFont(Text& label, int base) {
+    const Vector2 box = RectLayout::Size(label.GetNode());
+    label.fontSize = base;
+    const auto fits = [&] {
+        return (label.wrap || label.PreferredWidth() <= box.x) && label.PreferredHeight() <= box.y;
+    };
+    while (!fits() && label.fontSize - 2 >= base / 2) {
+        label.fontSize -= 2;
+    }
+}
+
 std::string TableText(const char* key) {
     return LanguageUISetting::DisplayWord[key];
 }
@@ -82,23 +97,81 @@ WinPanelCtrl::WinPanelCtrl() {
     DefineOperation<bool>("FinishedCashUpdate", [this](bool success) { FinishedCashUpdate(success); });
 }
 
+void WinPanelCtrl::Start() {
+    if (WinPanel != nullptr) {
+        authoredPosition_ = WinPanel->Rect().anchoredPosition;
+    }
+    if (cashRewardViewScr != nullptr) {
+        authoredCashPosition_ = cashRewardViewScr->GetNode().Rect().anchoredPosition;
+    }
+    themeFontSize_ = ThemeText != nullptr ? ThemeText->fontSize : 0;
+    solvedFontSize_ = solvedText != nullptr ? solvedText->fontSize : 0;
+    started_ = true;
+    LayOut();
+}
+
 // Short screens (wider than 9:16) show the panel smaller and a little lower;
 // the Bible edition's panel, which carries the Bible button too, a little less so.
-void WinPanelCtrl::Start() {
-    const auto [width, height] = ZorbUtil::GetScreenSize();
-    if (width <= 0 || static_cast<float>(height) / static_cast<float>(width) >= 1.777777f) {
+// Laid out again at every win, as the screen or the verse line may have changed.
+void WinPanelCtrl::LayOut() {
+    if (!started_) {
         return;
     }
+    const auto [width, height] = ZorbUtil::GetScreenSize();
     const bool bible = GameManager::Instance().getLanguageType() == kBible;
-    const float scale = bible ? 0.9f : 0.8f;
-    const Vector2 position = bible ? Vector2{0.0f, -70.0f} : Vector2{0.0f, -50.0f};
+    const bool shortScreen = width > 0 && static_cast<float>(height) / static_cast<float>(width) < 1.777777f;
+    const float scale = !shortScreen ? 1.0f : bible ? 0.9f : 0.8f;
     Node* cashView = cashRewardViewScr != nullptr ? &cashRewardViewScr->GetNode() : nullptr;
     for (Node* node : {WinPanel, cashView}) {
         if (node != nullptr) {
             node->Rect().localScale = {scale, scale};
-            node->Rect().anchoredPosition = position;
+            node->Rect().anchoredPosition = !shortScreen
+                                                ? (node == WinPanel ? authoredPosition_ : authoredCashPosition_)
+                                            : bible ? Vector2{0.0f, -70.0f}
+                                                    : Vector2{0.0f, -50.0f};
         }
     }
+    if (bible) {
+        FitUnderVerse();
+    }
+}
+
+// The verse line above the board stays in sight: a panel whose ribbon would reach into it goes down
+// below it, and shrinks where it would then leave the screen's foot.
+void WinPanelCtrl::FitUnderVerse() {
+    constexpr float kGap = 24.0f;
+    constexpr float kFoot = 24.0f;
+    Node* verse = UIPanelCtrlScr != nullptr && UIPanelCtrlScr->VersedWord != nullptr
+                      ? &UIPanelCtrlScr->VersedWord->GetNode()
+                      : nullptr;
+    Node* ribbon = LevelText != nullptr ? LevelText->GetNode().Parent() : nullptr;
+    if (WinPanel == nullptr || verse == nullptr || ribbon == nullptr || NextLevel == nullptr ||
+        !verse->ActiveInHierarchy() || WinPanel->Parent() == nullptr) {
+        return;
+    }
+    const Rect line = RectLayout::WorldRect(*verse);
+    if (!line.Overlaps(RectLayout::CanvasRect())) {
+        return; // parked off the screen
+    }
+    const float ceiling = line.y - kGap;
+    const float top = RectLayout::WorldRect(*ribbon).Max().y;
+    if (top <= ceiling) {
+        return;
+    }
+    const float bottom = RectLayout::WorldRect(*NextLevel).y;
+    const float centre = RectLayout::WorldPosition(*WinPanel).y;
+    const float scale = RectLayout::WorldScale(*WinPanel).y;
+    if (scale <= 0.0f) {
+        return;
+    }
+    // The ribbon's top and the Next button's foot in the panel's own units.
+    const float above = (top - centre) / scale;
+    const float below = (centre - bottom) / scale;
+    const float fitted = std::min(scale, (ceiling - kFoot) / (above + below));
+    const float parentScale = RectLayout::WorldScale(*WinPanel->Parent()).y;
+    RectTransform& rect = WinPanel->Rect();
+    rect.localScale = rect.localScale * (fitted / scale);
+    rect.anchoredPosition.y += (ceiling - fitted * above - centre) / (parentScale > 0.0f ? parentScale : 1.0f);
 }
 
 int WinPanelCtrl::getScore() const {
@@ -203,6 +276,7 @@ void WinPanelCtrl::ShowWinPanel(bool newLevel) {
     Play(17);
     SetCovered(false);
     Show(WinPanel, true);
+    LayOut();
     if (flowLayoutGroupScr != nullptr) {
         flowLayoutGroupScr->ResetSolvedWord();
     }
@@ -213,6 +287,7 @@ void WinPanelCtrl::ShowWinPanel(bool newLevel) {
     const LevelRecord& record = CurrentGameData::gameData;
     if (ThemeText != nullptr) {
         ThemeText->text = WordText::ToUpper(record.theme);
+        FitFont(*ThemeText, themeFontSize_);
     }
     Upload103("word_coin_after", std::to_string(data.Money()), "", std::to_string(manager.currentLevel));
     StartCoroutine(ProgressAnimation(newLevel));
@@ -222,6 +297,7 @@ void WinPanelCtrl::ShowWinPanel(bool newLevel) {
             words += word.word + "  ";
         }
         solvedText->text = words;
+        FitFont(*solvedText, solvedFontSize_);
     }
     // The percentile line. A rank that cannot be read (a table too short) leaves it empty
     // rather than showing the text with a hole where the number goes.

@@ -126,6 +126,8 @@ protected:
     void Start() override;
 
 private:
+    void LayOut();
+    void FitUnderVerse();
     void ShowCashBox();
     void NextIconToggle(bool show);
     void OnVideoFinish();
@@ -141,6 +143,12 @@ private:
     // Hides the panel behind the chapter-reward panel (its CanvasGroup), or shows it again.
     void SetCovered(bool covered);
 
+    Vector2 authoredPosition_;
+    Vector2 authoredCashPosition_;
+    bool started_ = false;
+    // The theme's and the words' fonts as built; a long text gets a smaller one.
+    int themeFontSize_ = 0;
+    int solvedFontSize_ = 0;
     bool claimed_ = false;      // the chapter reward was claimed (paid once)
     bool videoPending_ = false; // a rewarded video was asked for
     bool goingOn_ = false;      // the next level was asked for

@@ -1,0 +1,95 @@
+#pragma once
+
+// The win panel and the chapter-reward panel on a 9:16, a 9:19.5 and a 3:4
+// screen, in English, German and the Bible edition, with the text metrics
+// installed now: whole on the screen and under the top bar, clear of the Bible
+// edition's verse line, every label in its box.
+#include "features/LevelScreenTextFit.h"
+
+#include "platform/Loop.h"
+#include "platform/Node.h"
+#include "platform/RectLayout.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+inline std::string DescribeRect(const Rect& r) {
+    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) + " x " +
+           std::to_string(r.height) + ")";
+}
+
+inline void ExpectWinPanelsFit(const std::function<void()>& metrics = {}) {
+    using nlohmann::json;
+    const struct { int width, height; } screens[] = {{1080, 1920}, {1080, 2340}, {1536, 2048}};
+    for (const auto& screen : screens) {
+        for (int edition : {0, 1, 4}) {
+            SCOPED_TRACE("edition " + std::to_string(edition) + " at " + std::to_string(screen.width) + "x" +
+                         std::to_string(screen.height));
+            AssembledGame game(edition, screen.width, screen.height, metrics);
+            Loop& loop = game.app->GetLoop();
+            const Vector2 size = RectLayout::CanvasSize();
+            const Rect canvas{0.0f, 0.0f, size.x, size.y};
+            const auto at = [&loop](const std::string& path) {
+                Node* node = loop.Find(path);
+                EXPECT_NE(node, nullptr) << path;
+                return node != nullptr ? RectLayout::WorldRect(*node) : Rect{};
+            };
+            const auto expectWhole = [&](const std::string& path) {
+                const Rect r = at(path);
+                EXPECT_TRUE(canvas.Intersect(r) == r) << path << " " << DescribeRect(r) << " leaves the screen";
+                EXPECT_LE(r.Max().y, at("InGameCanvas/UpPanel").y)
+                    << path << " " << DescribeRect(r) << " under the top bar";
+            };
+            const auto expectLabelsFit = [&loop](const std::string& path) {
+                std::vector<std::string> found;
+                if (Node* node = loop.Find(path)) {
+                    Overflows(*node, found);
+                }
+                EXPECT_TRUE(found.empty()) << ::testing::PrintToString(found);
+            };
+            const auto win = [&game](int level) {
+                game.Send(R"({"op":"start-level","level":)" + std::to_string(level) + "}");
+                game.Send(R"({"op":"advance","seconds":3})");
+                game.Send(R"({"op":"solve-word","all":true})");
+                game.Send(R"({"op":"advance","seconds":6})");
+                return game.Send(R"({"op":"state"})")["state"]["winPanel"];
+            };
+            game.Send(R"({"op":"advance","seconds":9})");
+
+            // Level 10 ends the chapter: the reward panel, with its ribbon and buttons.
+            const json chapter = win(10);
+            ASSERT_EQ(chapter["ending"], "chapterReward");
+            for (const char* part : {"Sheet/Ribbon", "Sheet/VideoAvaiClaim", "Sheet/VideoAvaiDecline"}) {
+                expectWhole(std::string("PanelCanvas/VideoPanel/") + part);
+            }
+            expectLabelsFit("PanelCanvas/VideoPanel");
+            game.Send(R"({"op":"claim"})");
+            game.Send(R"({"op":"advance","seconds":5})");
+
+            // Plain wins; the Bible edition's level 65 has a verse of five lines.
+            std::vector<int> levels{23};
+            if (edition == 4) {
+                levels.push_back(65);
+            }
+            for (int level : levels) {
+                SCOPED_TRACE("level " + std::to_string(level));
+                ASSERT_EQ(win(level)["ending"], "next");
+                const std::string panel = "PanelCanvas/WinPanel/";
+                std::vector<std::string> parts{panel + "Ribbon", panel + "NextLevel"};
+                if (edition == 4) {
+                    parts.push_back(panel + "BibleButton");
+                    const Rect verse = at("InGameCanvas/GamePanel/VersedWord");
+                    const Rect ribbon = at(panel + "Ribbon");
+                    EXPECT_TRUE(canvas.Intersect(verse) == verse) << "the verse line is on the screen";
+                    EXPECT_LE(ribbon.Max().y, verse.y)
+                        << "the ribbon " << DescribeRect(ribbon) << " runs into the verse line " << DescribeRect(verse);
+                }
+                for (const std::string& part : parts) {
+                    expectWhole(part);
+                }
+                expectLabelsFit("PanelCanvas/WinPanel");
+            }
+        }
+    }
+}
