@@ -12,6 +12,7 @@
 #include "features/UpPanelCtrl.h"
 #include "features/VideoPanelUI.h"
 #include "platform/Animator.h"
+#include "platform/Ease.h"
 #include "platform/Graphic.h"
 #include "platform/Loop.h"
 #include "platform/Node.h"
@@ -147,20 +148,39 @@ std::shared_ptr<const AnimatorController> FadesOnDisappear(float seconds) {
     return made;
 }
 
-// The chest: closed at rest; on "open" it pops and shows its open picture.
+// The chest's hinge, from the foot of its pictures: the lid's pictures turn about it.
+constexpr float kChestHinge = 0.6f;
+
+// The chest, three pictures on one frame: the lid opened (behind), the body, the lid closed (in front).
+// Closed at rest; on "open" it pops while the closed lid folds down onto its hinge and the opened lid
+// rises from it, the coins showing in the body.
 std::shared_ptr<const AnimatorController> Chest() {
-    AnimationClip rest = Clips::Still("Closed");
-    rest.pose = [](Node& node, float, const AnimationRest&) {
-        if (auto* image = node.GetComponent<Image>()) {
-            image->sprite = "UI/chest";
+    const auto pose = [](Node& node, float lidClosed, float lidOpen, bool coins) {
+        if (Node* lid = node.FindChild("Lid")) {
+            lid->SetActive(lidClosed > 0.0f);
+            lid->Rect().localScale = {1.0f, lidClosed};
+        }
+        if (Node* lid = node.FindChild("LidOpen")) {
+            lid->SetActive(lidOpen > 0.0f);
+            lid->Rect().localScale = {1.0f, lidOpen};
+        }
+        if (Node* body = node.FindChild("Body")) {
+            if (auto* image = body->GetComponent<Image>()) {
+                image->sprite = coins ? "UI/chest_body_open" : "UI/chest_body";
+            }
         }
     };
-    AnimationClip open{"Open", 0.45f, false, AnimationClip::Scale, {}, {}};
-    open.pose = [](Node& node, float t, const AnimationRest& rest) {
-        if (auto* image = node.GetComponent<Image>()) {
-            image->sprite = t < 0.35f ? "UI/chest" : "UI/chest_open";
+    AnimationClip rest = Clips::Still("Closed");
+    rest.pose = [pose](Node& node, float, const AnimationRest&) { pose(node, 1.0f, 0.0f, false); };
+    AnimationClip open{"Open", 0.6f, false, AnimationClip::Scale, {}, {}};
+    open.pose = [pose](Node& node, float t, const AnimationRest& rest) {
+        constexpr float kTurn = 0.35f; // the lid stands edge-on: the closed one gives way to the opened one
+        if (t < kTurn) {
+            pose(node, 1.0f - 0.9f * Easing::Evaluate(Ease::easeInSine, t / kTurn), 0.0f, false);
+        } else {
+            pose(node, 0.0f, 0.1f + 0.9f * Easing::Evaluate(Ease::easeOutBack, (t - kTurn) / (1.0f - kTurn)), true);
         }
-        node.Rect().localScale = rest.scale * (1.0f + 0.3f * std::sin(t * std::numbers::pi_v<float>));
+        node.Rect().localScale = rest.scale * (1.0f + 0.2f * std::sin(t * std::numbers::pi_v<float>));
     };
     auto made = std::make_shared<AnimatorController>();
     made->AddBool("open");
@@ -262,9 +282,19 @@ void BuildChapterBar(WinPanelCtrl& win, Node* panel) {
     win.PercentageText = count;
     Image* glow = Picture(bar, "BarCelebra", "UI/rays", {250.0f, 6.0f}, {230.0f, 230.0f});
     win.BarCelebra = &glow->GetNode();
-    Image* chest = Picture(bar, "BoxObject", "UI/chest", {250.0f, 6.0f}, {130.0f, 118.0f});
-    chest->GetNode().AddComponent<Animator>()->SetController(Chest());
-    win.BoxObject = &chest->GetNode();
+    const Vector2 chestSize{130.0f, 118.0f};
+    Node* chest = UiBuild::CreateNode(bar, "BoxObject", kMiddle, {250.0f, 6.0f}, chestSize);
+    for (const auto& [name, sprite] : {std::pair{"LidOpen", "UI/chest_lid_open"}, std::pair{"Body", "UI/chest_body"},
+                                       std::pair{"Lid", "UI/chest_lid"}}) {
+        Node& part = Picture(chest, name, sprite, {}, chestSize)->GetNode();
+        if (part.Name() != "Body") {
+            // Pivoted on the hinge, placed so the frame lies on the body's.
+            part.Rect().pivot = {0.5f, kChestHinge};
+            part.Rect().anchoredPosition = {0.0f, (kChestHinge - 0.5f) * chestSize.y};
+        }
+    }
+    chest->AddComponent<Animator>()->SetController(Chest());
+    win.BoxObject = chest;
 }
 
 void BuildNextButton(WinPanelCtrl& win, Node* panel) {
