@@ -340,6 +340,8 @@ VideoPanelUI* BuildChapterReward(WinPanelCtrl& win, CurrentGameData& data, Node*
     sheet->GetComponent<Image>()->preserveAspect = false;
     sheet->AddComponent<Animator>()->SetController(AnimatorTemplates::Panel());
     Image* ribbon = Picture(sheet, "Ribbon", "UI/ribbon", {0.0f, 470.0f}, {760.0f, 190.0f});
+    video->Sheet = sheet;
+    video->Ribbon = &ribbon->GetNode();
     Label(&ribbon->GetNode(), "Title", 52, Color::White(), {0.0f, 8.0f}, {540.0f, 90.0f},
           LanguageUISetting::win_title2);
     Picture(sheet, "Rays", "UI/rays", {0.0f, 130.0f}, {560.0f, 560.0f});

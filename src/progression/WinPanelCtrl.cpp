@@ -106,6 +106,12 @@ void WinPanelCtrl::Start() {
     }
     themeFontSize_ = ThemeText != nullptr ? ThemeText->fontSize : 0;
     solvedFontSize_ = solvedText != nullptr ? solvedText->fontSize : 0;
+    if (VideoPanelUIScr != nullptr && VideoPanelUIScr->Sheet != nullptr) {
+        authoredSheetPosition_ = VideoPanelUIScr->Sheet->Rect().anchoredPosition;
+    }
+    for (CoinMove* coin : MoneyMoveObject) {
+        authoredCoinPositions_.push_back(coin->GetNode().Rect().anchoredPosition);
+    }
     started_ = true;
     LayOut();
 }
@@ -131,47 +137,65 @@ void WinPanelCtrl::LayOut() {
                                                     : Vector2{0.0f, -50.0f};
         }
     }
-    if (bible) {
-        FitUnderVerse();
+    Node* ribbon = LevelText != nullptr ? LevelText->GetNode().Parent() : nullptr;
+    if (WinPanel != nullptr && ribbon != nullptr && NextLevel != nullptr) {
+        FitUnderVerse(*WinPanel, *ribbon, *NextLevel, true);
     }
 }
 
-// The verse line above the board stays in sight: a panel whose ribbon would reach into it goes down
-// below it, and shrinks where it would then leave the screen's foot.
-void WinPanelCtrl::FitUnderVerse() {
+// The verse line above the board stays in sight: a panel whose top part would reach into it goes down
+// below it and, where `shrink`, gets smaller where it would then leave the screen's foot. Answers how
+// far it went down, in its parent's units.
+float WinPanelCtrl::FitUnderVerse(Node& panel, const Node& top, const Node& bottom, bool shrink) {
     constexpr float kGap = 24.0f;
     constexpr float kFoot = 24.0f;
     Node* verse = UIPanelCtrlScr != nullptr && UIPanelCtrlScr->VersedWord != nullptr
                       ? &UIPanelCtrlScr->VersedWord->GetNode()
                       : nullptr;
-    Node* ribbon = LevelText != nullptr ? LevelText->GetNode().Parent() : nullptr;
-    if (WinPanel == nullptr || verse == nullptr || ribbon == nullptr || NextLevel == nullptr ||
-        !verse->ActiveInHierarchy() || WinPanel->Parent() == nullptr) {
-        return;
+    if (GameManager::Instance().getLanguageType() != kBible || verse == nullptr || !verse->ActiveInHierarchy() ||
+        panel.Parent() == nullptr) {
+        return 0.0f;
     }
     const Rect line = RectLayout::WorldRect(*verse);
     if (!line.Overlaps(RectLayout::CanvasRect())) {
-        return; // parked off the screen
+        return 0.0f; // parked off the screen
     }
     const float ceiling = line.y - kGap;
-    const float top = RectLayout::WorldRect(*ribbon).Max().y;
-    if (top <= ceiling) {
-        return;
+    const float highest = RectLayout::WorldRect(top).Max().y;
+    const float centre = RectLayout::WorldPosition(panel).y;
+    const float scale = RectLayout::WorldScale(panel).y;
+    if (highest <= ceiling || scale <= 0.0f) {
+        return 0.0f;
     }
-    const float bottom = RectLayout::WorldRect(*NextLevel).y;
-    const float centre = RectLayout::WorldPosition(*WinPanel).y;
-    const float scale = RectLayout::WorldScale(*WinPanel).y;
-    if (scale <= 0.0f) {
-        return;
-    }
-    // The ribbon's top and the Next button's foot in the panel's own units.
-    const float above = (top - centre) / scale;
-    const float below = (centre - bottom) / scale;
-    const float fitted = std::min(scale, (ceiling - kFoot) / (above + below));
-    const float parentScale = RectLayout::WorldScale(*WinPanel->Parent()).y;
-    RectTransform& rect = WinPanel->Rect();
+    // The top part's upper edge and the bottom part's foot in the panel's own units.
+    const float above = (highest - centre) / scale;
+    const float below = (centre - RectLayout::WorldRect(bottom).y) / scale;
+    const float fitted = shrink ? std::min(scale, (ceiling - kFoot) / (above + below)) : scale;
+    const float parentScale = RectLayout::WorldScale(*panel.Parent()).y;
+    RectTransform& rect = panel.Rect();
     rect.localScale = rect.localScale * (fitted / scale);
-    rect.anchoredPosition.y += (ceiling - fitted * above - centre) / (parentScale > 0.0f ? parentScale : 1.0f);
+    const float down = (centre - (ceiling - fitted * above)) / (parentScale > 0.0f ? parentScale : 1.0f);
+    rect.anchoredPosition.y -= down;
+    return down;
+}
+
+// The chapter-reward panel's card, like the win panel, keeps below the verse line; its coins go with it.
+// (The card grows in, so it moves but keeps its size.)
+void WinPanelCtrl::LayOutChapterReward() {
+    Node* sheet = VideoPanelUIScr != nullptr ? VideoPanelUIScr->Sheet : nullptr;
+    if (sheet == nullptr || VideoPanelUIScr->Ribbon == nullptr) {
+        return;
+    }
+    // Measured at its full size: until it first grows in, the card rests shrunk to nothing.
+    sheet->Rect().localScale = {1.0f, 1.0f};
+    sheet->Rect().anchoredPosition = authoredSheetPosition_;
+    for (std::size_t i = 0; i < MoneyMoveObject.size() && i < authoredCoinPositions_.size(); ++i) {
+        MoneyMoveObject[i]->GetNode().Rect().anchoredPosition = authoredCoinPositions_[i];
+    }
+    const float down = FitUnderVerse(*sheet, *VideoPanelUIScr->Ribbon, *sheet, false);
+    for (CoinMove* coin : MoneyMoveObject) {
+        coin->GetNode().Rect().anchoredPosition.y -= down;
+    }
 }
 
 int WinPanelCtrl::getScore() const {
@@ -424,6 +448,7 @@ Routine WinPanelCtrl::ProgressAnimation(bool newLevel) {
         if (VideoPanelUIScr != nullptr) {
             // The chapter-reward panel stands on its own: the win panel's title, words and score go.
             SetCovered(true);
+            LayOutChapterReward(); // measured at rest, before the card starts to grow in
             VideoPanelUIScr->ShowVideoPanel();
         }
         ending = "chapterReward";

@@ -127,7 +127,8 @@ protected:
 
 private:
     void LayOut();
-    void FitUnderVerse();
+    float FitUnderVerse(Node& panel, const Node& top, const Node& bottom, bool shrink);
+    void LayOutChapterReward();
     void ShowCashBox();
     void NextIconToggle(bool show);
     void OnVideoFinish();
@@ -145,6 +146,8 @@ private:
 
     Vector2 authoredPosition_;
     Vector2 authoredCashPosition_;
+    Vector2 authoredSheetPosition_;
+    std::vector<Vector2> authoredCoinPositions_;
     bool started_ = false;
     // The theme's and the words' fonts as built; a long text gets a smaller one.
     int themeFontSize_ = 0;

@@ -57,37 +57,47 @@ inline void ExpectWinPanelsFit(const std::function<void()>& metrics = {}) {
             };
             game.Send(R"({"op":"advance","seconds":9})");
 
-            // Level 10 ends the chapter: the reward panel, with its ribbon and buttons.
-            const json chapter = win(10);
-            ASSERT_EQ(chapter["ending"], "chapterReward");
-            for (const char* part : {"Sheet/Ribbon", "Sheet/VideoAvaiClaim", "Sheet/VideoAvaiDecline"}) {
-                expectWhole(std::string("PanelCanvas/VideoPanel/") + part);
-            }
-            expectLabelsFit("PanelCanvas/VideoPanel");
-            game.Send(R"({"op":"claim"})");
-            game.Send(R"({"op":"advance","seconds":5})");
+            const std::string verse = "InGameCanvas/GamePanel/VersedWord";
+            const auto expectUnderTheVerse = [&](const std::string& path) {
+                if (edition != 4) {
+                    return;
+                }
+                const Rect line = at(verse);
+                const Rect part = at(path);
+                EXPECT_TRUE(canvas.Intersect(line) == line) << "the verse line is on the screen";
+                EXPECT_LE(part.Max().y, line.y)
+                    << path << " " << DescribeRect(part) << " runs into the verse line " << DescribeRect(line);
+            };
 
-            // Plain wins; the Bible edition's level 65 has a verse of five lines.
-            std::vector<int> levels{23};
-            if (edition == 4) {
-                levels.push_back(65);
-            }
+            // Levels 10 and 90 end a chapter: the reward panel. The Bible edition plays levels whose verses run
+            // to four and five lines, the chapter's end first (the first reward panel of a run).
+            const std::vector<int> levels = edition == 4 ? std::vector<int>{90, 92} : std::vector<int>{10, 23};
             for (int level : levels) {
                 SCOPED_TRACE("level " + std::to_string(level));
-                ASSERT_EQ(win(level)["ending"], "next");
+                const json shown = win(level);
+                if (level % 10 == 0) {
+                    ASSERT_EQ(shown["ending"], "chapterReward");
+                    const std::string panel = "PanelCanvas/VideoPanel/Sheet/";
+                    for (const char* part : {"Ribbon", "VideoAvaiClaim", "VideoAvaiDecline"}) {
+                        expectWhole(panel + part);
+                    }
+                    expectWhole("PanelCanvas/VideoPanel/Sheet");
+                    expectUnderTheVerse(panel + "Ribbon");
+                    expectLabelsFit("PanelCanvas/VideoPanel");
+                    game.Send(R"({"op":"claim"})");
+                    game.Send(R"({"op":"advance","seconds":5})");
+                    continue;
+                }
+                ASSERT_EQ(shown["ending"], "next");
                 const std::string panel = "PanelCanvas/WinPanel/";
                 std::vector<std::string> parts{panel + "Ribbon", panel + "NextLevel"};
                 if (edition == 4) {
                     parts.push_back(panel + "BibleButton");
-                    const Rect verse = at("InGameCanvas/GamePanel/VersedWord");
-                    const Rect ribbon = at(panel + "Ribbon");
-                    EXPECT_TRUE(canvas.Intersect(verse) == verse) << "the verse line is on the screen";
-                    EXPECT_LE(ribbon.Max().y, verse.y)
-                        << "the ribbon " << DescribeRect(ribbon) << " runs into the verse line " << DescribeRect(verse);
                 }
                 for (const std::string& part : parts) {
                     expectWhole(part);
                 }
+                expectUnderTheVerse(panel + "Ribbon");
                 expectLabelsFit("PanelCanvas/WinPanel");
             }
         }
