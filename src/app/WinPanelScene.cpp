@@ -480,8 +480,9 @@ void BuildWinPanel(WordGame& game, CurrentGameData& data, Node* panelLayer) {
     win.winBibleMoveScr = &BuildWinBibleMove(panel, score, win.BibleButton);
     bible->GetNode().SetActive(false);
     for (int i = 0; i < 2; ++i) {
-        Image* box = Picture(panel, "CashBox" + std::to_string(i), "UI/windfall", {380.0f, 120.0f}, {110.0f, 110.0f});
-        Image* boxB = Picture(panel, "CashBoxB" + std::to_string(i), "UI/windfall", {380.0f, -20.0f}, {90.0f, 90.0f});
+        // Left of the score and under the bar's start, where neither the chest nor the words card stands.
+        Image* box = Picture(panel, "CashBox" + std::to_string(i), "UI/windfall", {-330.0f, 117.0f}, {80.0f, 80.0f});
+        Image* boxB = Picture(panel, "CashBoxB" + std::to_string(i), "UI/windfall", {-330.0f, -75.0f}, {70.0f, 70.0f});
         if (i == 1) {
             box->color = boxB->color = Color::FromBytes(170, 170, 180);
         }

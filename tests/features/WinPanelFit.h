@@ -9,6 +9,7 @@
 #include "platform/Loop.h"
 #include "platform/Node.h"
 #include "platform/RectLayout.h"
+#include "progression/CurrentGameData.h"
 
 #include <functional>
 #include <string>
@@ -74,6 +75,9 @@ inline void ExpectWinPanelsFit(const std::function<void()>& metrics = {}) {
             const std::vector<int> levels = edition == 4 ? std::vector<int>{90, 92} : std::vector<int>{10, 23};
             for (int level : levels) {
                 SCOPED_TRACE("level " + std::to_string(level));
+                if (edition != 4) {
+                    game.app->PlayerData().SetWindfallUser("1"); // shows the cash boxes
+                }
                 const json shown = win(level);
                 if (level % 10 == 0) {
                     ASSERT_EQ(shown["ending"], "chapterReward");
@@ -90,6 +94,23 @@ inline void ExpectWinPanelsFit(const std::function<void()>& metrics = {}) {
                 }
                 ASSERT_EQ(shown["ending"], "next");
                 const std::string panel = "PanelCanvas/WinPanel/";
+                // A cash player's boxes keep clear of the chest, the bar, the words and the score.
+                for (const char* box : {"CashBox0", "CashBox1", "CashBoxB0", "CashBoxB1"}) {
+                    Node* node = loop.Find(panel + box);
+                    if (node == nullptr || !node->ActiveInHierarchy()) {
+                        continue;
+                    }
+                    expectWhole(panel + box);
+                    for (const char* other : {"PercentageObject/BoxObject", "PercentageObject/Track", "WordsCard",
+                                              "ScoreObjectAni", "beatenText", "PercentageObject/FlowerObject/StarLeft",
+                                              "PercentageObject/FlowerObject/StarSmall"}) {
+                        const Rect a = at(panel + box);
+                        const Rect b = at(panel + other);
+                        const Rect overlap = a.Intersect(b);
+                        EXPECT_TRUE(overlap.width <= 0.0f || overlap.height <= 0.0f)
+                            << box << " " << DescribeRect(a) << " runs into " << other << " " << DescribeRect(b);
+                    }
+                }
                 std::vector<std::string> parts{panel + "Ribbon", panel + "NextLevel"};
                 if (edition == 4) {
                     parts.push_back(panel + "BibleButton");
