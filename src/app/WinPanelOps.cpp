@@ -28,6 +28,19 @@ bool Shown(const Node* node) {
     return node != nullptr && node->ActiveInHierarchy();
 }
 
+// Shown, and not faded out to nothing: a player can see it.
+bool Seen(const Node* node) {
+    if (!Shown(node)) {
+        return false;
+    }
+    for (const Node* at = node; at != nullptr; at = at->Parent()) {
+        if (const auto* group = at->GetComponent<CanvasGroup>(); group != nullptr && group->alpha <= 0.0f) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool Offered(const Node* node) {
     if (!Shown(node)) {
         return false;
@@ -127,7 +140,7 @@ json State(WinPanelCtrl& win) {
                {"score", TextOf(win.TotalScoreText)},
                {"bar", Shown(win.PercentageObject) ? json(TextOf(win.PercentageText)) : json(nullptr)},
                {"barValue", std::round(win.BarValue() * 100.0f) / 100.0f},
-               {"percentile", Shown(&win.beatenText->GetNode()) ? json(TextOf(win.beatenText)) : json(nullptr)},
+               {"percentile", Seen(&win.beatenText->GetNode()) ? json(TextOf(win.beatenText)) : json(nullptr)},
                {"chest", Chest(win)},
                {"chestOpens", win.chestOpens},
                {"energyIcon", Shown(win.NextBtnTarget)},

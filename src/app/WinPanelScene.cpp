@@ -12,6 +12,7 @@
 #include "features/UpPanelCtrl.h"
 #include "features/VideoPanelUI.h"
 #include "platform/Animator.h"
+#include "platform/Ease.h"
 #include "platform/Graphic.h"
 #include "platform/Loop.h"
 #include "platform/Node.h"
@@ -130,20 +131,56 @@ std::shared_ptr<const AnimatorController> OnBool(const std::string& parameter, A
     return made;
 }
 
-// The chest: closed at rest; on "open" it pops and shows its open picture.
-std::shared_ptr<const AnimatorController> Chest() {
-    AnimationClip rest = Clips::Still("Closed");
+// Shown whole at rest, fades out once bool "disappear" is set. The rest restores the alpha, so a part
+// faded at one win (the chest's, at a chapter's end) shows again at the next.
+std::shared_ptr<const AnimatorController> FadesOnDisappear(float seconds) {
+    AnimationClip rest = Clips::Still("Rest");
     rest.pose = [](Node& node, float, const AnimationRest&) {
-        if (auto* image = node.GetComponent<Image>()) {
-            image->sprite = "UI/chest";
+        if (auto* group = node.GetComponent<CanvasGroup>()) {
+            group->alpha = 1.0f;
         }
     };
-    AnimationClip open{"Open", 0.45f, false, AnimationClip::Scale, {}, {}};
-    open.pose = [](Node& node, float t, const AnimationRest& rest) {
-        if (auto* image = node.GetComponent<Image>()) {
-            image->sprite = t < 0.35f ? "UI/chest" : "UI/chest_open";
+    auto made = std::make_shared<AnimatorController>();
+    made->AddBool("disappear");
+    made->AddState("Rest", std::move(rest));
+    made->AddState("FadeOut", Clips::FadeOut(seconds));
+    made->AddTransition({"Rest", "FadeOut", {{"disappear", Mode::If, 0.0f}}, false});
+    return made;
+}
+
+// The chest's hinge, from the foot of its pictures: the lid's pictures turn about it.
+constexpr float kChestHinge = 0.6f;
+
+// The chest, three pictures on one frame: the lid opened (behind), the body, the lid closed (in front).
+// Closed at rest; on "open" it pops while the closed lid folds down onto its hinge and the opened lid
+// rises from it, the coins showing in the body.
+std::shared_ptr<const AnimatorController> Chest() {
+    const auto pose = [](Node& node, float lidClosed, float lidOpen, bool coins) {
+        if (Node* lid = node.FindChild("Lid")) {
+            lid->SetActive(lidClosed > 0.0f);
+            lid->Rect().localScale = {1.0f, lidClosed};
         }
-        node.Rect().localScale = rest.scale * (1.0f + 0.3f * std::sin(t * std::numbers::pi_v<float>));
+        if (Node* lid = node.FindChild("LidOpen")) {
+            lid->SetActive(lidOpen > 0.0f);
+            lid->Rect().localScale = {1.0f, lidOpen};
+        }
+        if (Node* body = node.FindChild("Body")) {
+            if (auto* image = body->GetComponent<Image>()) {
+                image->sprite = coins ? "UI/chest_body_open" : "UI/chest_body";
+            }
+        }
+    };
+    AnimationClip rest = Clips::Still("Closed");
+    rest.pose = [pose](Node& node, float, const AnimationRest&) { pose(node, 1.0f, 0.0f, false); };
+    AnimationClip open{"Open", 0.6f, false, AnimationClip::Scale, {}, {}};
+    open.pose = [pose](Node& node, float t, const AnimationRest& rest) {
+        constexpr float kTurn = 0.35f; // the lid stands edge-on: the closed one gives way to the opened one
+        if (t < kTurn) {
+            pose(node, 1.0f - 0.9f * Easing::Evaluate(Ease::easeInSine, t / kTurn), 0.0f, false);
+        } else {
+            pose(node, 0.0f, 0.1f + 0.9f * Easing::Evaluate(Ease::easeOutBack, (t - kTurn) / (1.0f - kTurn)), true);
+        }
+        node.Rect().localScale = rest.scale * (1.0f + 0.2f * std::sin(t * std::numbers::pi_v<float>));
     };
     auto made = std::make_shared<AnimatorController>();
     made->AddBool("open");
@@ -227,7 +264,7 @@ void BuildChapterBar(WinPanelCtrl& win, Node* panel) {
     win.PercentageObject = bar;
     Node* flowers = UiBuild::CreateNode(bar, "FlowerObject", kMiddle, {0.0f, 0.0f}, {620.0f, 150.0f});
     flowers->AddComponent<CanvasGroup>();
-    flowers->AddComponent<Animator>()->SetController(OnBool("disappear", Clips::FadeOut(0.4f)));
+    flowers->AddComponent<Animator>()->SetController(FadesOnDisappear(0.4f));
     Picture(flowers, "StarLeft", "UI/star_on", {-330.0f, 34.0f}, {46.0f, 46.0f});
     Picture(flowers, "StarSmall", "UI/star_on", {-300.0f, -30.0f}, {30.0f, 30.0f});
     win.FlowerObject = flowers;
@@ -247,9 +284,19 @@ void BuildChapterBar(WinPanelCtrl& win, Node* panel) {
     win.PercentageText = count;
     Image* glow = Picture(bar, "BarCelebra", "UI/rays", {250.0f, 6.0f}, {230.0f, 230.0f});
     win.BarCelebra = &glow->GetNode();
-    Image* chest = Picture(bar, "BoxObject", "UI/chest", {250.0f, 6.0f}, {130.0f, 118.0f});
-    chest->GetNode().AddComponent<Animator>()->SetController(Chest());
-    win.BoxObject = &chest->GetNode();
+    const Vector2 chestSize{130.0f, 118.0f};
+    Node* chest = UiBuild::CreateNode(bar, "BoxObject", kMiddle, {250.0f, 6.0f}, chestSize);
+    for (const auto& [name, sprite] : {std::pair{"LidOpen", "UI/chest_lid_open"}, std::pair{"Body", "UI/chest_body"},
+                                       std::pair{"Lid", "UI/chest_lid"}}) {
+        Node& part = Picture(chest, name, sprite, {}, chestSize)->GetNode();
+        if (part.Name() != "Body") {
+            // Pivoted on the hinge, placed so the frame lies on the body's.
+            part.Rect().pivot = {0.5f, kChestHinge};
+            part.Rect().anchoredPosition = {0.0f, (kChestHinge - 0.5f) * chestSize.y};
+        }
+    }
+    chest->AddComponent<Animator>()->SetController(Chest());
+    win.BoxObject = chest;
 }
 
 void BuildNextButton(WinPanelCtrl& win, Node* panel) {
@@ -295,6 +342,8 @@ VideoPanelUI* BuildChapterReward(WinPanelCtrl& win, CurrentGameData& data, Node*
     sheet->GetComponent<Image>()->preserveAspect = false;
     sheet->AddComponent<Animator>()->SetController(AnimatorTemplates::Panel());
     Image* ribbon = Picture(sheet, "Ribbon", "UI/ribbon", {0.0f, 470.0f}, {760.0f, 190.0f});
+    video->Sheet = sheet;
+    video->Ribbon = &ribbon->GetNode();
     Label(&ribbon->GetNode(), "Title", 52, Color::White(), {0.0f, 8.0f}, {540.0f, 90.0f},
           LanguageUISetting::win_title2);
     Picture(sheet, "Rays", "UI/rays", {0.0f, 130.0f}, {560.0f, 560.0f});
@@ -398,6 +447,7 @@ void BuildWinPanel(WordGame& game, CurrentGameData& data, Node* panelLayer) {
     win.BlockPanel = block;
     Node* panel = UiBuild::CreateNode(panelLayer, "WinPanel", kMiddle, {0.0f, 0.0f}, {1080.0f, 1500.0f});
     panel->Rect().anchoredPosition = {0.0f, -kTopBar / 2};
+    panel->AddComponent<CanvasGroup>(); // the chapter-reward panel hides it through this
     win.WinPanel = panel;
 
     Image* ribbon = Picture(panel, "Ribbon", "UI/ribbon", {0.0f, 620.0f}, {760.0f, 190.0f});
@@ -405,6 +455,7 @@ void BuildWinPanel(WordGame& game, CurrentGameData& data, Node* panelLayer) {
     Label(panel, "Topic", 40, Color::FromBytes(255, 226, 150), {0.0f, 480.0f}, {600.0f, 60.0f},
           LanguageUISetting::win_topic);
     win.ThemeText = Label(panel, "ThemeText", 76, Color::White(), {0.0f, 410.0f}, {900.0f, 100.0f});
+    win.ThemeText->wrap = false; // one line, in a smaller font where the theme is long
     Image* card = Picture(panel, "WordsCard", "UI/panel_small", {0.0f, 255.0f}, {900.0f, 190.0f});
     card->preserveAspect = false;
     win.solvedText = Label(&card->GetNode(), "solvedText", 44, kInk, {0.0f, 0.0f}, {820.0f, 150.0f});
@@ -419,7 +470,7 @@ void BuildWinPanel(WordGame& game, CurrentGameData& data, Node* panelLayer) {
     BuildChapterBar(win, panel);
     win.beatenText = Label(panel, "beatenText", 44, Color::FromBytes(255, 236, 170), {0.0f, -150.0f}, {900.0f, 70.0f});
     win.beatenText->GetNode().AddComponent<CanvasGroup>();
-    win.beatenText->GetNode().AddComponent<Animator>()->SetController(OnBool("disappear", Clips::FadeOut(0.4f)));
+    win.beatenText->GetNode().AddComponent<Animator>()->SetController(FadesOnDisappear(0.4f));
     win.emotionPanelUIScr = BuildEmotions(panel);
     BuildNextButton(win, panel);
 
@@ -431,8 +482,9 @@ void BuildWinPanel(WordGame& game, CurrentGameData& data, Node* panelLayer) {
     win.winBibleMoveScr = &BuildWinBibleMove(panel, score, win.BibleButton);
     bible->GetNode().SetActive(false);
     for (int i = 0; i < 2; ++i) {
-        Image* box = Picture(panel, "CashBox" + std::to_string(i), "UI/windfall", {380.0f, 120.0f}, {110.0f, 110.0f});
-        Image* boxB = Picture(panel, "CashBoxB" + std::to_string(i), "UI/windfall", {380.0f, -20.0f}, {90.0f, 90.0f});
+        // Left of the score and under the bar's start, where neither the chest nor the words card stands.
+        Image* box = Picture(panel, "CashBox" + std::to_string(i), "UI/windfall", {-330.0f, 117.0f}, {80.0f, 80.0f});
+        Image* boxB = Picture(panel, "CashBoxB" + std::to_string(i), "UI/windfall", {-330.0f, -75.0f}, {70.0f, 70.0f});
         if (i == 1) {
             box->color = boxB->color = Color::FromBytes(170, 170, 180);
         }

@@ -20,6 +20,9 @@ public:
     Node* VideoUnAvailableUI = nullptr;
     Text* RewardMoney = nullptr;
     Text* NoRewardMoney = nullptr;
+    // The card and the ribbon over its top edge (the win panel keeps them below the Bible's verse line).
+    Node* Sheet = nullptr;
+    Node* Ribbon = nullptr;
     CurrentGameData* currentGameDataScr = nullptr;
 
     // True exactly while the offer is on screen.

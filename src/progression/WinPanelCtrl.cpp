@@ -1,6 +1,7 @@
 #include "progression/WinPanelCtrl.h"
 
 #include "board/SolvedWordFlowLayout.h"
+#include "board/VerseLayoutGroup.h"
 #include "board/WordGame.h"
 #include "features/CoinMove.h"
 #include "features/DownPanelCtrl.h"
@@ -17,6 +18,7 @@
 #include "platform/Log.h"
 #include "platform/Loop.h"
 #include "platform/Node.h"
+#include "platform/RectLayout.h"
 #include "platform/Text.h"
 #include "platform/Widgets.h"
 #include "progression/BibleManager.h"
@@ -70,6 +72,19 @@ std::string Decimal(double value) {
     return text;
 }
 
+// A label's font from `base` down to half of it, until its text fits its box: one line for a label
+// that does not wrap, its box's height for one that does.
+void FitFont(Text& label, int base) {
+    const Vector2 box = RectLayout::Size(label.GetNode());
+    label.fontSize = base;
+    const auto fits = [&] {
+        return (label.wrap || label.PreferredWidth() <= box.x) && label.PreferredHeight() <= box.y;
+    };
+    while (!fits() && label.fontSize - 2 >= base / 2) {
+        label.fontSize -= 2;
+    }
+}
+
 std::string TableText(const char* key) {
     return LanguageUISetting::DisplayWord[key];
 }
@@ -82,22 +97,104 @@ WinPanelCtrl::WinPanelCtrl() {
     DefineOperation<bool>("FinishedCashUpdate", [this](bool success) { FinishedCashUpdate(success); });
 }
 
+void WinPanelCtrl::Start() {
+    if (WinPanel != nullptr) {
+        authoredPosition_ = WinPanel->Rect().anchoredPosition;
+    }
+    if (cashRewardViewScr != nullptr) {
+        authoredCashPosition_ = cashRewardViewScr->GetNode().Rect().anchoredPosition;
+    }
+    themeFontSize_ = ThemeText != nullptr ? ThemeText->fontSize : 0;
+    solvedFontSize_ = solvedText != nullptr ? solvedText->fontSize : 0;
+    if (VideoPanelUIScr != nullptr && VideoPanelUIScr->Sheet != nullptr) {
+        authoredSheetPosition_ = VideoPanelUIScr->Sheet->Rect().anchoredPosition;
+    }
+    for (CoinMove* coin : MoneyMoveObject) {
+        authoredCoinPositions_.push_back(coin->GetNode().Rect().anchoredPosition);
+    }
+    started_ = true;
+    LayOut();
+}
+
 // Short screens (wider than 9:16) show the panel smaller and a little lower;
 // the Bible edition's panel, which carries the Bible button too, a little less so.
-void WinPanelCtrl::Start() {
-    const auto [width, height] = ZorbUtil::GetScreenSize();
-    if (width <= 0 || static_cast<float>(height) / static_cast<float>(width) >= 1.777777f) {
+// Laid out again at every win, as the screen or the verse line may have changed.
+void WinPanelCtrl::LayOut() {
+    if (!started_) {
         return;
     }
+    const auto [width, height] = ZorbUtil::GetScreenSize();
     const bool bible = GameManager::Instance().getLanguageType() == kBible;
-    const float scale = bible ? 0.9f : 0.8f;
-    const Vector2 position = bible ? Vector2{0.0f, -70.0f} : Vector2{0.0f, -50.0f};
+    const bool shortScreen = width > 0 && static_cast<float>(height) / static_cast<float>(width) < 1.777777f;
+    const float scale = !shortScreen ? 1.0f : bible ? 0.9f : 0.8f;
     Node* cashView = cashRewardViewScr != nullptr ? &cashRewardViewScr->GetNode() : nullptr;
     for (Node* node : {WinPanel, cashView}) {
         if (node != nullptr) {
             node->Rect().localScale = {scale, scale};
-            node->Rect().anchoredPosition = position;
+            node->Rect().anchoredPosition = !shortScreen
+                                                ? (node == WinPanel ? authoredPosition_ : authoredCashPosition_)
+                                            : bible ? Vector2{0.0f, -70.0f}
+                                                    : Vector2{0.0f, -50.0f};
         }
+    }
+    Node* ribbon = LevelText != nullptr ? LevelText->GetNode().Parent() : nullptr;
+    if (WinPanel != nullptr && ribbon != nullptr && NextLevel != nullptr) {
+        FitUnderVerse(*WinPanel, *ribbon, *NextLevel, true);
+    }
+}
+
+// The verse line above the board stays in sight: a panel whose top part would reach into it goes down
+// below it and, where `shrink`, gets smaller where it would then leave the screen's foot. Answers how
+// far it went down, in its parent's units.
+float WinPanelCtrl::FitUnderVerse(Node& panel, const Node& top, const Node& bottom, bool shrink) {
+    constexpr float kGap = 24.0f;
+    constexpr float kFoot = 24.0f;
+    Node* verse = UIPanelCtrlScr != nullptr && UIPanelCtrlScr->VersedWord != nullptr
+                      ? &UIPanelCtrlScr->VersedWord->GetNode()
+                      : nullptr;
+    if (GameManager::Instance().getLanguageType() != kBible || verse == nullptr || !verse->ActiveInHierarchy() ||
+        panel.Parent() == nullptr) {
+        return 0.0f;
+    }
+    const Rect line = RectLayout::WorldRect(*verse);
+    if (!line.Overlaps(RectLayout::CanvasRect())) {
+        return 0.0f; // parked off the screen
+    }
+    const float ceiling = line.y - kGap;
+    const float highest = RectLayout::WorldRect(top).Max().y;
+    const float centre = RectLayout::WorldPosition(panel).y;
+    const float scale = RectLayout::WorldScale(panel).y;
+    if (highest <= ceiling || scale <= 0.0f) {
+        return 0.0f;
+    }
+    // The top part's upper edge and the bottom part's foot in the panel's own units.
+    const float above = (highest - centre) / scale;
+    const float below = (centre - RectLayout::WorldRect(bottom).y) / scale;
+    const float fitted = shrink ? std::min(scale, (ceiling - kFoot) / (above + below)) : scale;
+    const float parentScale = RectLayout::WorldScale(*panel.Parent()).y;
+    RectTransform& rect = panel.Rect();
+    rect.localScale = rect.localScale * (fitted / scale);
+    const float down = (centre - (ceiling - fitted * above)) / (parentScale > 0.0f ? parentScale : 1.0f);
+    rect.anchoredPosition.y -= down;
+    return down;
+}
+
+// The chapter-reward panel's card, like the win panel, keeps below the verse line; its coins go with it.
+// (The card grows in, so it moves but keeps its size.)
+void WinPanelCtrl::LayOutChapterReward() {
+    Node* sheet = VideoPanelUIScr != nullptr ? VideoPanelUIScr->Sheet : nullptr;
+    if (sheet == nullptr || VideoPanelUIScr->Ribbon == nullptr) {
+        return;
+    }
+    // Measured at its full size: until it first grows in, the card rests shrunk to nothing.
+    sheet->Rect().localScale = {1.0f, 1.0f};
+    sheet->Rect().anchoredPosition = authoredSheetPosition_;
+    for (std::size_t i = 0; i < MoneyMoveObject.size() && i < authoredCoinPositions_.size(); ++i) {
+        MoneyMoveObject[i]->GetNode().Rect().anchoredPosition = authoredCoinPositions_[i];
+    }
+    const float down = FitUnderVerse(*sheet, *VideoPanelUIScr->Ribbon, *sheet, false);
+    for (CoinMove* coin : MoneyMoveObject) {
+        coin->GetNode().Rect().anchoredPosition.y -= down;
     }
 }
 
@@ -127,6 +224,13 @@ float WinPanelCtrl::BarValue() const {
 
 bool WinPanelCtrl::Shown() const {
     return WinPanel != nullptr && WinPanel->ActiveInHierarchy();
+}
+
+void WinPanelCtrl::SetCovered(bool covered) {
+    if (auto* group = WinPanel != nullptr ? WinPanel->GetComponent<CanvasGroup>() : nullptr) {
+        group->alpha = covered ? 0.0f : 1.0f;
+        group->blocksRaycasts = !covered;
+    }
 }
 
 void WinPanelCtrl::SetAnimatorBool(Node* node, const char* name, bool value) {
@@ -194,7 +298,9 @@ void WinPanelCtrl::ShowWinPanel(bool newLevel) {
         PercentageObject->SetActive(true);
     }
     Play(17);
+    SetCovered(false);
     Show(WinPanel, true);
+    LayOut();
     if (flowLayoutGroupScr != nullptr) {
         flowLayoutGroupScr->ResetSolvedWord();
     }
@@ -205,6 +311,7 @@ void WinPanelCtrl::ShowWinPanel(bool newLevel) {
     const LevelRecord& record = CurrentGameData::gameData;
     if (ThemeText != nullptr) {
         ThemeText->text = WordText::ToUpper(record.theme);
+        FitFont(*ThemeText, themeFontSize_);
     }
     Upload103("word_coin_after", std::to_string(data.Money()), "", std::to_string(manager.currentLevel));
     StartCoroutine(ProgressAnimation(newLevel));
@@ -214,6 +321,7 @@ void WinPanelCtrl::ShowWinPanel(bool newLevel) {
             words += word.word + "  ";
         }
         solvedText->text = words;
+        FitFont(*solvedText, solvedFontSize_);
     }
     // The percentile line. A rank that cannot be read (a table too short) leaves it empty
     // rather than showing the text with a hole where the number goes.
@@ -338,6 +446,9 @@ Routine WinPanelCtrl::ProgressAnimation(bool newLevel) {
             ratingPanelControllerScr->OnPlayerFinishGame();
         }
         if (VideoPanelUIScr != nullptr) {
+            // The chapter-reward panel stands on its own: the win panel's title, words and score go.
+            SetCovered(true);
+            LayOutChapterReward(); // measured at rest, before the card starts to grow in
             VideoPanelUIScr->ShowVideoPanel();
         }
         ending = "chapterReward";

@@ -126,6 +126,9 @@ protected:
     void Start() override;
 
 private:
+    void LayOut();
+    float FitUnderVerse(Node& panel, const Node& top, const Node& bottom, bool shrink);
+    void LayOutChapterReward();
     void ShowCashBox();
     void NextIconToggle(bool show);
     void OnVideoFinish();
@@ -138,7 +141,17 @@ private:
     Routine RewardAchieve();
     Routine FinishClaimIE();
     void SetAnimatorBool(Node* node, const char* name, bool value);
+    // Hides the panel behind the chapter-reward panel (its CanvasGroup), or shows it again.
+    void SetCovered(bool covered);
 
+    Vector2 authoredPosition_;
+    Vector2 authoredCashPosition_;
+    Vector2 authoredSheetPosition_;
+    std::vector<Vector2> authoredCoinPositions_;
+    bool started_ = false;
+    // The theme's and the words' fonts as built; a long text gets a smaller one.
+    int themeFontSize_ = 0;
+    int solvedFontSize_ = 0;
     bool claimed_ = false;      // the chapter reward was claimed (paid once)
     bool videoPending_ = false; // a rewarded video was asked for
     bool goingOn_ = false;      // the next level was asked for

@@ -7,6 +7,8 @@
 #include "features/StrengthController.h"
 #include "features/UIPanelCtrl.h"
 #include "features/VideoPanelUI.h"
+#include "platform/Node.h"
+#include "platform/RectLayout.h"
 #include "platform/SettingsStore.h"
 #include "platform/headless/SimDriver.h"
 #include "progression/CurrentGameData.h"
@@ -121,6 +123,61 @@ TEST_F(WinPanel, WinningUnlockLevel20PaysTheChapterRewardOnce) {
     EXPECT_EQ(state["level"], 21);
     EXPECT_EQ(Data().Money(), before + tuning.ChapterUnlockReward) << "claiming adds nothing more";
     EXPECT_EQ(Win().chestOpens, 1);
+}
+
+TEST_F(WinPanel, TheChestsLidRestsOnItsBodyAndOpensAboutItsHinge) {
+    const auto rectOf = [this](const char* part) {
+        Node* node = Win().BoxObject->FindChild(part);
+        EXPECT_NE(node, nullptr) << part;
+        return node != nullptr ? RectLayout::WorldRect(*node) : Rect{};
+    };
+    const auto shown = [this](const char* part) {
+        Node* node = Win().BoxObject->FindChild(part);
+        return node != nullptr && node->ActiveInHierarchy();
+    };
+    const auto expectOnTheBody = [&](const char* lid) {
+        const Rect a = rectOf(lid);
+        const Rect body = rectOf("Body");
+        for (const auto& [mine, its] : {std::pair{a.x, body.x}, std::pair{a.y, body.y}, std::pair{a.width, body.width},
+                                        std::pair{a.height, body.height}}) {
+            EXPECT_NEAR(mine, its, 0.5f) << lid << " lies on the body's frame";
+        }
+    };
+    // The hinge: where a lid's pivot stands, on the line across the body's frame.
+    const auto expectOnTheHinge = [&](const char* lid) {
+        const Rect body = rectOf("Body");
+        const Vector2 pivot = RectLayout::WorldPosition(*Win().BoxObject->FindChild(lid));
+        EXPECT_NEAR(pivot.x, body.Center().x, 0.5f) << lid;
+        EXPECT_NEAR(pivot.y, body.y + 0.6f * body.height, 0.5f) << lid;
+    };
+    WinLevel(20, 20);
+    Advance(0.2);
+    ASSERT_TRUE(shown("Lid"));
+    EXPECT_FALSE(shown("LidOpen"));
+    expectOnTheBody("Lid");
+    // The chest opens 1.05 s after the panel: the closed lid folds onto the hinge, the opened one rises from it.
+    Advance(0.95);
+    ASSERT_EQ(Panel()["chest"], "open");
+    for (int frame = 0; frame < 40; ++frame) {
+        for (const char* lid : {"Lid", "LidOpen"}) {
+            if (shown(lid)) {
+                SCOPED_TRACE("frame " + std::to_string(frame));
+                expectOnTheHinge(lid);
+            }
+        }
+        Send({{"op", "advance"}, {"frames", 1}});
+    }
+    EXPECT_FALSE(shown("Lid"));
+    ASSERT_TRUE(shown("LidOpen"));
+    expectOnTheBody("LidOpen"); // open, the lid stands whole on its hinge
+
+    // The next chapter's chest is closed again.
+    Send({{"op", "next"}});
+    Advance(3);
+    WinLevel(21, 21);
+    Advance(0.2);
+    EXPECT_TRUE(shown("Lid"));
+    EXPECT_FALSE(shown("LidOpen"));
 }
 
 TEST_F(WinPanel, ThePercentileLineShowsAfterLevel20) {

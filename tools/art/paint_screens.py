@@ -489,17 +489,23 @@ def _app_icon(svg, w, h):
 
 # ---------------------------------------------------------------- win panel
 
+# The chest in parts on one frame, so they lay over each other: the body, the lid closed on it, and the
+# lid opened, standing up from its hinge at the back of the body's top (CHEST_HINGE of the height). The
+# win panel's chest animates the parts; UI/chest and UI/chest_open are them put together.
+CHEST_HINGE = 0.40
+
+
 def _chest_body(svg, w, h):
     svg.add(rrect(w * 0.1, h * 0.42, w * 0.8, h * 0.5, w * 0.06, fill=darker(ORANGE, 0.35)))
-    glossy_rrect(svg, w * 0.1, h * 0.4, w * 0.8, h * 0.5, w * 0.06, darker(ORANGE, 0.15), depth=h * 0.04,
+    glossy_rrect(svg, w * 0.1, h * CHEST_HINGE, w * 0.8, h * 0.5, w * 0.06, darker(ORANGE, 0.15), depth=h * 0.04,
                  shadow_dy=h * 0.02, highlight=False)
     for x in (0.22, 0.72):
-        svg.add(rrect(w * x, h * 0.4, w * 0.06, h * 0.5, w * 0.02, fill=GOLD, stroke=GOLD_DARK, stroke_width=3))
+        svg.add(rrect(w * x, h * CHEST_HINGE, w * 0.06, h * 0.5, w * 0.02, fill=GOLD, stroke=GOLD_DARK,
+                      stroke_width=3))
 
 
-@painter(r"UI/chest")
-def _chest(svg, w, h):
-    _chest_body(svg, w, h)
+def _chest_lid(svg, w, h):
+    # Rests on the body: its foot overlaps the body's top edge, the lock hangs over the seam.
     glossy_rrect(svg, w * 0.08, h * 0.16, w * 0.84, h * 0.3, w * 0.12, ORANGE, depth=h * 0.04, shadow_dy=0)
     for x in (0.22, 0.72):
         svg.add(rrect(w * x, h * 0.16, w * 0.06, h * 0.3, w * 0.02, fill=GOLD, stroke=GOLD_DARK, stroke_width=3))
@@ -507,18 +513,63 @@ def _chest(svg, w, h):
     svg.add(rrect(w * 0.485, h * 0.45, w * 0.03, h * 0.07, w * 0.01, fill=GOLD_DARK))
 
 
+def _chest_lid_open(svg, w, h):
+    # The lid thrown back: its inside faces the viewer, its far edge narrower, its foot on the hinge.
+    top, foot = h * 0.03, h * (CHEST_HINGE + 0.02)
+    outline = (f"M{w * 0.1:.1f},{foot:.1f} L{w * 0.15:.1f},{top + h * 0.05:.1f} "
+               f"Q{w * 0.16:.1f},{top:.1f} {w * 0.22:.1f},{top:.1f} L{w * 0.78:.1f},{top:.1f} "
+               f"Q{w * 0.84:.1f},{top:.1f} {w * 0.85:.1f},{top + h * 0.05:.1f} L{w * 0.9:.1f},{foot:.1f} Z")
+    svg.add(path(outline, fill=ORANGE, stroke=darker(ORANGE, 0.3), stroke_width=3))
+    inner = (f"M{w * 0.17:.1f},{foot:.1f} L{w * 0.205:.1f},{top + h * 0.06:.1f} L{w * 0.795:.1f},{top + h * 0.06:.1f} "
+             f"L{w * 0.83:.1f},{foot:.1f} Z")
+    svg.add(path(inner, fill=darker(ORANGE, 0.42)))
+    for x0, x1 in ((0.23, 0.25), (0.72, 0.7)):
+        strap = (f"M{w * x0:.1f},{foot:.1f} L{w * x1:.1f},{top + h * 0.005:.1f} L{w * (x1 + 0.055):.1f},"
+                 f"{top + h * 0.005:.1f} L{w * (x0 + 0.06):.1f},{foot:.1f} Z")
+        svg.add(path(strap, fill=GOLD, stroke=GOLD_DARK, stroke_width=3))
+
+
+def _chest_body_open(svg, w, h):
+    # The open mouth behind the body's front edge, heaped with coins that rise above it.
+    svg.add(rrect(w * 0.12, h * (CHEST_HINGE - 0.02), w * 0.76, h * 0.1, w * 0.03, fill=darker(ORANGE, 0.6)))
+    for x, y in ((0.3, 0.36), (0.7, 0.36), (0.4, 0.31), (0.6, 0.31), (0.5, 0.26), (0.5, 0.37)):
+        ic.coin(svg, w * x, h * y, w * 0.2, shadow_on=False)
+    _chest_body(svg, w, h)
+
+
+@painter(r"UI/chest_body")
+def _chest_body_part(svg, w, h):
+    _chest_body(svg, w, h)
+
+
+@painter(r"UI/chest_body_open")
+def _chest_body_open_part(svg, w, h):
+    _chest_body_open(svg, w, h)
+
+
+@painter(r"UI/chest_lid")
+def _chest_lid_part(svg, w, h):
+    _chest_lid(svg, w, h)
+
+
+@painter(r"UI/chest_lid_open")
+def _chest_lid_open_part(svg, w, h):
+    _chest_lid_open(svg, w, h)
+
+
+@painter(r"UI/chest")
+def _chest(svg, w, h):
+    _chest_body(svg, w, h)
+    _chest_lid(svg, w, h)
+
+
 @painter(r"UI/chest_open")
 def _chest_open(svg, w, h):
     ic.rays(svg, w * 0.5, h * 0.4, w * 0.5, n=14, opacity=0.7)
-    glossy_rrect(svg, w * 0.1, h * 0.04, w * 0.8, h * 0.2, w * 0.08, ORANGE, depth=h * 0.03, shadow_dy=0)
-    for x in (0.22, 0.72):
-        svg.add(rrect(w * x, h * 0.04, w * 0.06, h * 0.2, w * 0.02, fill=GOLD, stroke=GOLD_DARK, stroke_width=3))
-    svg.add(rrect(w * 0.14, h * 0.2, w * 0.72, h * 0.06, w * 0.02, fill=darker(ORANGE, 0.45)))
-    _chest_body(svg, w, h)
-    for i, (x, y) in enumerate(((0.34, 0.38), (0.5, 0.33), (0.66, 0.38), (0.42, 0.44), (0.58, 0.44))):
-        ic.coin(svg, w * x, h * y, w * 0.2, shadow_on=False)
-    ic.sparkle(svg, w * 0.2, h * 0.24, w * 0.12)
-    ic.sparkle(svg, w * 0.82, h * 0.3, w * 0.1)
+    _chest_lid_open(svg, w, h)
+    _chest_body_open(svg, w, h)
+    ic.sparkle(svg, w * 0.16, h * 0.26, w * 0.12)
+    ic.sparkle(svg, w * 0.86, h * 0.32, w * 0.1)
 
 
 @painter(r"UI/emotion_([123])")
