@@ -136,8 +136,8 @@ std::vector<std::size_t> GridBuilder::WordInReadingOrder(const std::vector<Lette
             word.push_back(i);
         }
     }
-    // Later words only push a word's letters up, so its columns (or its rows, standing) keep their
-    // order: it reads from the end that holds its first letter.
+    // Later words only push a word's letters up: a lying word keeps one letter a column in order, a
+    // standing one its order up the column. It reads from the end that holds its first letter.
     std::sort(word.begin(), word.end(), [&letters](std::size_t a, std::size_t b) {
         const Vector2Int pa = letters[a].position;
         const Vector2Int pb = letters[b].position;
