@@ -687,6 +687,7 @@ void BuildLevelShell(WordGame& game, CurrentGameData& data, const LevelShellPart
         shell->themeText->GetNode().SetActive(false);
     }
     SettiingInitialization* settings = BuildSettings(parts.panelLayer, data, parts.inGameCanvas);
+    settings->wordGameScr = &game;
     BuildPrivacy(parts.panelLayer);
     BuildBackgrounds(*shell, parts.inGameCanvas);
     BuildBottomBar(*shell, game, data, parts.gamePanel);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/LevelRecord.h"
 #include "platform/Component.h"
 #include "platform/Vector2.h"
 
@@ -149,6 +150,13 @@ public:
 
     // Tiles on the board, in column order from the bottom.
     int TilesOnBoard() const;
+    // The tile at a place of the board, or null.
+    TileCtrl* TileAt(Vector2Int place) const;
+    // The letters of theme word `wordIndex` among `letters` as the word reads, from its first
+    // letter (wherever a layout put them): their indices in `letters`.
+    static std::vector<std::size_t> WordInReadingOrder(const std::vector<LetterObject>& letters, int wordIndex);
+    // The same for the tiles on the board.
+    std::vector<TileCtrl*> WordTiles(int wordIndex) const;
     // Makes the pool hold at least `count` tiles.
     void GrowPool(int count);
     // Nothing to do each frame: the level start is done (or not begun) and no tutorial hand moves.

@@ -121,6 +121,52 @@ std::vector<TileCtrl*> GridBuilder::FindTipsLetter() {
     return {};
 }
 
+TileCtrl* GridBuilder::TileAt(Vector2Int place) const {
+    if (place.x < 0 || static_cast<std::size_t>(place.x) >= tileList.size() || place.y < 0) {
+        return nullptr;
+    }
+    const auto& stack = tileList[static_cast<std::size_t>(place.x)];
+    return static_cast<std::size_t>(place.y) < stack.size() ? stack[static_cast<std::size_t>(place.y)] : nullptr;
+}
+
+std::vector<std::size_t> GridBuilder::WordInReadingOrder(const std::vector<LetterObject>& letters, int wordIndex) {
+    std::vector<std::size_t> word;
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        if (letters[i].wordIndex == wordIndex) {
+            word.push_back(i);
+        }
+    }
+    // Later words only push a word's letters up: a lying word keeps one letter a column in order, a
+    // standing one its order up the column. It reads from the end that holds its first letter.
+    std::sort(word.begin(), word.end(), [&letters](std::size_t a, std::size_t b) {
+        const Vector2Int pa = letters[a].position;
+        const Vector2Int pb = letters[b].position;
+        return pa.x != pb.x ? pa.x < pb.x : pa.y < pb.y;
+    });
+    if (!word.empty() && !letters[word.front()].firstLetter && letters[word.back()].firstLetter) {
+        std::reverse(word.begin(), word.end());
+    }
+    return word;
+}
+
+std::vector<TileCtrl*> GridBuilder::WordTiles(int wordIndex) const {
+    std::vector<TileCtrl*> tiles;
+    std::vector<LetterObject> letters;
+    for (const auto& stack : tileList) {
+        for (TileCtrl* tile : stack) {
+            if (!tile->removed) {
+                tiles.push_back(tile);
+                letters.push_back(LetterObject{tile->letterCode, tile->posIndex, tile->firstLetter, tile->wordIndex});
+            }
+        }
+    }
+    std::vector<TileCtrl*> word;
+    for (const std::size_t i : WordInReadingOrder(letters, wordIndex)) {
+        word.push_back(tiles[i]);
+    }
+    return word;
+}
+
 void GridBuilder::Reveal(TileCtrl* tile, int& revealed) {
     curReviewNumber += 1;
     if (tile->questionMark) {

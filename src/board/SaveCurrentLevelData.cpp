@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <limits>
 
 using nlohmann::json;
@@ -30,11 +31,11 @@ std::string WordList(const std::vector<std::string>& words) {
     return out;
 }
 
-std::string LetterText(const LetterObject& letter) {
+std::string LetterText(const LetterObject& letter, bool hinted) {
     return "{\"letter\":" + std::to_string(static_cast<int>(letter.letter)) +
            ",\"position\":{\"x\":" + std::to_string(letter.position.x) + ",\"y\":" + std::to_string(letter.position.y) +
            "},\"firstLetter\":" + (letter.firstLetter ? "true" : "false") +
-           ",\"wordIndex\":" + std::to_string(letter.wordIndex) + "}";
+           ",\"wordIndex\":" + std::to_string(letter.wordIndex) + (hinted ? ",\"hinted\":true}" : "}");
 }
 
 bool ReadInt(const json& object, const char* key, int& out) {
@@ -75,7 +76,7 @@ bool ReadWords(const json& element, const char* key, std::vector<std::string>& o
     return true;
 }
 
-bool ReadLetter(const json& element, LetterObject& out) {
+bool ReadLetter(const json& element, LetterObject& out, bool& hinted) {
     if (!element.is_object()) {
         return false;
     }
@@ -94,6 +95,12 @@ bool ReadLetter(const json& element, LetterObject& out) {
         return false;
     }
     out.firstLetter = first->get<bool>();
+    // A tile that glows with a paid tip says so; older saves have no such key.
+    const auto hint = element.find("hinted");
+    if (hint != element.end() && !hint->is_boolean()) {
+        return false;
+    }
+    hinted = hint != element.end() && hint->get<bool>();
     return ReadInt(element, "wordIndex", out.wordIndex);
 }
 } // namespace
@@ -117,7 +124,8 @@ std::string SaveCurrentLevelData::ToText(const LevelSave& save) {
                        (tilesLeft ? WordList(save.wordIndex) : "") + "]},{\"bonusWord\":[" +
                        (tilesLeft ? WordList(save.bonusWord) : "") + "]}" + (tilesLeft ? "," : "") + "\n";
     for (std::size_t i = 0; i < save.letters.size(); ++i) {
-        text += LetterText(save.letters[i]);
+        const Vector2Int at = save.letters[i].position;
+        text += LetterText(save.letters[i], std::find(save.hinted.begin(), save.hinted.end(), at) != save.hinted.end());
         if (i + 1 < save.letters.size()) {
             text += ',';
         }
@@ -151,11 +159,15 @@ std::optional<LevelSave> SaveCurrentLevelData::Parse(std::string_view text, std:
     }
     for (std::size_t i = 3; i < document.size(); ++i) {
         LetterObject letter;
-        if (!ReadLetter(document[i], letter)) {
+        bool hinted = false;
+        if (!ReadLetter(document[i], letter, hinted)) {
             error = "element " + std::to_string(i) + " is not a tile";
             return std::nullopt;
         }
         save.letters.push_back(letter);
+        if (hinted) {
+            save.hinted.push_back(letter.position);
+        }
     }
     return save;
 }
@@ -199,6 +211,10 @@ std::vector<LetterObject> SaveCurrentLevelData::GetCurrentAsset() const {
     return letterObjectData ? letterObjectData->letters : std::vector<LetterObject>{};
 }
 
+std::vector<Vector2Int> SaveCurrentLevelData::GetHintedTiles() const {
+    return letterObjectData ? letterObjectData->hinted : std::vector<Vector2Int>{};
+}
+
 void SaveCurrentLevelData::setSolvedWord() const {
     WordGame::SolvedWord.clear();
     if (letterObjectData) {
@@ -214,15 +230,8 @@ void SaveCurrentLevelData::setSolvedBonusWord() const {
 }
 
 bool SaveCurrentLevelData::SaveLevelData(const LevelRecord& levelData) {
-    if (fileName.empty()) {
-        Log::Line(kTypeName, "SaveLevelData: no level has been chosen; nothing saved");
-        return false;
-    }
-    currentLevelList.level["level"] = levelData.level;
     LevelSave save;
-    save.level = currentLevelList.level["level"];
-    save.wordIndex = WordGame::SolvedWord;
-    save.bonusWord = WordGame::SolvedBonusWord;
+    save.level = levelData.level;
     if (gridBuilderScr != nullptr) {
         for (const auto& columnTiles : gridBuilderScr->tileList) {
             for (const TileCtrl* tile : columnTiles) {
@@ -235,9 +244,31 @@ bool SaveCurrentLevelData::SaveLevelData(const LevelRecord& levelData) {
                 letter.firstLetter = tile->firstLetter;
                 letter.wordIndex = tile->wordIndex;
                 save.letters.push_back(letter);
+                if (tile->HintSelected) {
+                    save.hinted.push_back(tile->posIndex);
+                }
             }
         }
     }
+    return Write(save);
+}
+
+bool SaveCurrentLevelData::SaveLaidOutLevel(const LevelRecord& levelData, const std::vector<Vector2Int>& hinted) {
+    LevelSave save;
+    save.level = levelData.level;
+    save.letters = levelData.letterList;
+    save.hinted = hinted;
+    return Write(save);
+}
+
+bool SaveCurrentLevelData::Write(LevelSave save) {
+    if (fileName.empty()) {
+        Log::Line(kTypeName, "SaveLevelData: no level has been chosen; nothing saved");
+        return false;
+    }
+    currentLevelList.level["level"] = save.level;
+    save.wordIndex = WordGame::SolvedWord;
+    save.bonusWord = WordGame::SolvedBonusWord;
     if (!Files::WriteAtomically(Files::PrivateFolder() / fileName, ToText(save))) {
         Log::Line(kTypeName, "SaveLevelData: " + fileName + " could not be written; the old save is kept");
         return false;

@@ -29,6 +29,8 @@ struct LevelSave {
     std::vector<std::string> bonusWord;
     // The tiles still on the board, column by column, each column from the bottom.
     std::vector<LetterObject> letters;
+    // Places of the tiles that glow with a paid tip (written as "hinted":true on their letter).
+    std::vector<Vector2Int> hinted;
 };
 
 // The progress save of an unfinished level: "UnlockSave.json" while the newest
@@ -61,6 +63,8 @@ public:
     bool HasSavedLetter() const;
     // The saved tiles, in file order.
     std::vector<LetterObject> GetCurrentAsset() const;
+    // Places of the saved tiles that glow with a paid tip.
+    std::vector<Vector2Int> GetHintedTiles() const;
     // Replace the level controller's found-word and found-bonus-word lists with the saved ones.
     void setSolvedWord() const;
     void setSolvedBonusWord() const;
@@ -68,6 +72,9 @@ public:
     // level controller's found words. The file is replaced whole or not at
     // all. False (and a log line) when no slot is chosen or the write fails.
     bool SaveLevelData(const LevelRecord& levelData);
+    // The same for a board about to be built: the record's layout as the tiles, those at `hinted`
+    // glowing (a save taken while a rebuild's old tiles go).
+    bool SaveLaidOutLevel(const LevelRecord& levelData, const std::vector<Vector2Int>& hinted);
     // Writes the chosen slot as a board with no tiles left, which never restores (a won level).
     bool ClearSlot(const LevelRecord& levelData);
 
@@ -84,5 +91,6 @@ protected:
     void Awake() override;
 
 private:
+    bool Write(LevelSave save);
     std::string lastDamage_;
 };

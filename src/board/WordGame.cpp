@@ -27,6 +27,7 @@
 #include "services/CompanySDKInterfaces.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 void Play(int clip) {
@@ -412,6 +413,8 @@ Routine WordGame::CollapsedRoutine(std::string s) {
 }
 
 void WordGame::FinshCollapsedRoutine() {
+    // The level's first drop is no found word's collapse: the tips a resumed save brought stay lit.
+    const bool firstDrop = FirstCollapsed;
     if (UIPanelCtrlScr != nullptr && UIPanelCtrlScr->FoundWordCount() == 1 && newGuideCtrlScr != nullptr &&
         newGuideCtrlScr->newGuideUIScr != nullptr) {
         newGuideCtrlScr->newGuideUIScr->ShowDicGuide();
@@ -426,24 +429,26 @@ void WordGame::FinshCollapsedRoutine() {
     if (levelEnded_ || grid == nullptr) {
         return;
     }
-    tipsLetters = grid->FindTipsLetter();
+    std::vector<TileCtrl*> tipped = std::exchange(tipsLetters, grid->FindTipsLetter());
     if (tipsLetters.empty()) {
         // No theme word lies in a line any more: lay the board out anew, free of charge.
         AnalyticsSdk::Progression(AnalyticsProgressionStatus::Fail,
                                   std::to_string(GameManager::Instance().currentLevel));
-        grid->ShuffleDisapperaTile();
-        tipsLetters.clear();
-        tipsLetterCount = 0;
-        Invoke("CallAutoBuild", 0.5);
+        tipsLetters = std::move(tipped);
+        StartRebuild();
         return;
     }
     grid->SetUpQuestMark();
     if (UIPanelCtrlScr != nullptr) {
         UIPanelCtrlScr->UpdateUI();
     }
-    grid->RemovTipShow();
-    tipsLetters.clear();
-    tipsLetterCount = 0;
+    if (firstDrop) {
+        tipsLetters = std::move(tipped);
+    } else {
+        grid->RemovTipShow();
+        tipsLetters.clear();
+        tipsLetterCount = 0;
+    }
     grid->NewGuide_SwipLogic();
 }
 
@@ -495,17 +500,58 @@ bool WordGame::DetectEndGame() const {
     return CurrentGameData::themeWordListRemain.empty();
 }
 
-void WordGame::CallAutoBuild() {
-    Play(13);
-    GridBuilder::buildOrShuffle = false;
+void WordGame::StartRebuild() {
+    // The tip's word stays unfound by a rebuild; its revealed letters glow again on the new board.
+    keptTipWord_.clear();
+    keptTipCount_ = tipsLetterCount;
+    for (const TileCtrl* tile : tipsLetters) {
+        keptTipWord_ += tile->letter;
+    }
+    grid->ShuffleDisapperaTile();
+    tipsLetters.clear();
+    tipsLetterCount = 0;
+    rebuildPending_ = true;
+    rebuildLaidOut_ = false;
+    Invoke("CallAutoBuild", 0.5);
+}
+
+WordMapBuilder* WordGame::Builder() {
     WordMapBuilder* builder = GetNode().GetComponent<WordMapBuilder>();
     if (builder == nullptr && grid != nullptr) {
         builder = grid->GetNode().GetComponent<WordMapBuilder>();
     }
-    if (builder != nullptr) {
-        builder->gridBuilderScr = grid;
-        builder->AutoBuildForPlayer();
-    } else {
-        Log::Line(kTypeName, "CallAutoBuild: no WordMapBuilder on " + GetNode().Name());
+    if (builder == nullptr) {
+        Log::Line(kTypeName, "no WordMapBuilder on " + GetNode().Name() + "; the board is not laid out anew");
+        return nullptr;
     }
+    builder->gridBuilderScr = grid;
+    return builder;
+}
+
+bool WordGame::LayOutPendingRebuild() {
+    if (rebuildPending_ && !rebuildLaidOut_) {
+        if (WordMapBuilder* builder = Builder()) {
+            builder->LayOutForPlayer();
+            rebuildLaidOut_ = true;
+        }
+    }
+    return rebuildPending_ && rebuildLaidOut_;
+}
+
+void WordGame::CallAutoBuild() {
+    Play(13);
+    GridBuilder::buildOrShuffle = false;
+    if (WordMapBuilder* builder = Builder()) {
+        if (rebuildLaidOut_) {
+            builder->BuildLaidOut();
+        } else {
+            builder->AutoBuildForPlayer();
+        }
+    }
+    rebuildPending_ = false;
+    rebuildLaidOut_ = false;
+    if (grid != nullptr) {
+        ShowKeptTips(KeptTipPlaces(CurrentGameData::gameData.letterList));
+    }
+    keptTipCount_ = 0;
 }

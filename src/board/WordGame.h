@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/LevelRecord.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Routine.h"
@@ -34,6 +35,7 @@ class ThemeWordUI;
 class Thumb;
 class TileCtrl;
 class UIPanelCtrl;
+class WordMapBuilder;
 
 // The level controller of the game screen. Here: the selection the thumb
 // makes on the board, judging it when the finger lifts, removing a found
@@ -157,6 +159,9 @@ public:
     void NextLevel();
     // The back-to-map button: saves the level and returns to the map.
     void LeaveGame();
+    // Home from the settings panel: the level is left as the back arrow leaves it (saved, its board
+    // cleared), for the home screen, which shows at once.
+    void LeaveToHome();
     Routine LeaveGameIE();
     void UpdateChapterList();
     // The one-time offer, considered once after the level-start drop.
@@ -191,6 +196,9 @@ public:
     void NewGuideShuffle();
     // Makes the next letter of the straight word glow.
     void tipsShow();
+    // The places where the tip's letters glow on the layout `letters` once the board is built
+    // anew: the same letters of the same word, wherever the layout put them.
+    std::vector<Vector2Int> KeptTipPlaces(const std::vector<LetterObject>& letters) const;
 
 protected:
     void OnApplicationPause(bool paused) override;
@@ -208,6 +216,18 @@ private:
     void ExtendAlong(TileCtrl* tile, bool vertical);
     void Judge();
     void Notify(const std::string& key);
+    // Takes the tiles away and has the remaining words laid out anew half a second later (a shuffle,
+    // a dead board); the tip's letters glow again on the new board.
+    void StartRebuild();
+    WordMapBuilder* Builder();
+    // A rebuild's old tiles are going: the board to come is laid out into the record now (once),
+    // so a save holds it. False when no rebuild is under way.
+    bool LayOutPendingRebuild();
+    // Lights the tiles at `places` (paid tips brought over to a new board) and goes on with the tip
+    // from there when they are the first letters of a word.
+    void ShowKeptTips(const std::vector<Vector2Int>& places);
+    // Clears the board and hides the level screen (leaving a level).
+    void CloseLevel();
 
     Event<>::Subscription collapseSubscription_ = 0;
     Event<int>::Subscription selectLevelSubscription_ = 0;
@@ -216,4 +236,12 @@ private:
     // The level's tiles are on the board (from the start cover's build until the board is cleared).
     bool boardBuilt_ = false;
     bool levelEnded_ = false;
+    // A rebuild's old tiles are going; once laid out (for a save), the new layout is in the record.
+    bool rebuildPending_ = false;
+    bool rebuildLaidOut_ = false;
+    // The tip's word and its letters revealed when a rebuild began.
+    std::string keptTipWord_;
+    int keptTipCount_ = 0;
+    // Glowing tiles of a resumed save, lit once the board is built.
+    std::vector<Vector2Int> restoredTips_;
 };

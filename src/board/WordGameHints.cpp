@@ -10,9 +10,10 @@
 #include "platform/Node.h"
 #include "progression/CurrentGameData.h"
 
+#include <algorithm>
+
 namespace {
 constexpr double kGuideShuffleDelaySeconds = 0.2;
-constexpr double kAutoBuildDelaySeconds = 0.5;
 
 void Play(int clip) {
     Sound::Instance().playMusic(clip, 1.0f, false);
@@ -95,16 +96,63 @@ void WordGame::Shuffle() {
     if (UIPanelCtrlScr != nullptr) {
         UIPanelCtrlScr->DisplayButtonEffect(1);
     }
-    grid->ShuffleDisapperaTile();
-    tipsLetters.clear();
+    StartRebuild();
     if (propHintUIScr != nullptr) {
         propHintUIScr->InitPropHintUI();
     }
-    tipsLetterCount = 0;
     if (UIPanelCtrlScr != nullptr) {
         UIPanelCtrlScr->UpdateUI();
     }
-    Invoke("CallAutoBuild", kAutoBuildDelaySeconds);
+}
+
+std::vector<Vector2Int> WordGame::KeptTipPlaces(const std::vector<LetterObject>& letters) const {
+    std::vector<Vector2Int> places;
+    const auto& remain = CurrentGameData::themeWordListRemain;
+    const auto word = std::find_if(remain.begin(), remain.end(),
+                                   [this](const ThemeWordObject& theme) { return theme.word == keptTipWord_; });
+    if (keptTipCount_ <= 0 || word == remain.end()) {
+        return places;
+    }
+    for (const std::size_t i : GridBuilder::WordInReadingOrder(letters, word->wordIndex)) {
+        if (static_cast<int>(places.size()) == keptTipCount_) {
+            break;
+        }
+        places.push_back(letters[i].position);
+    }
+    return places;
+}
+
+void WordGame::ShowKeptTips(const std::vector<Vector2Int>& places) {
+    std::vector<TileCtrl*> glowing;
+    for (const Vector2Int place : places) {
+        if (TileCtrl* tile = grid->TileAt(place); tile != nullptr && !tile->removed) {
+            tile->HintSelect(true);
+            // A letter the player paid to see is not hidden again behind a question mark.
+            if (tile->questionMark) {
+                tile->SetUpQuestionMark(false);
+            }
+            glowing.push_back(tile);
+        }
+    }
+    tipsLetters.clear();
+    tipsLetterCount = 0;
+    if (glowing.empty()) {
+        return;
+    }
+    // The next tip goes on with the word whose first letters glow: its own tiles, or the straight
+    // word they were read as.
+    const auto goOnWith = [&](std::vector<TileCtrl*> word) {
+        const auto lit = static_cast<std::ptrdiff_t>(glowing.size());
+        if (word.size() < glowing.size() || !std::is_permutation(word.begin(), word.begin() + lit, glowing.begin())) {
+            return false;
+        }
+        tipsLetters = std::move(word);
+        tipsLetterCount = static_cast<int>(lit);
+        return true;
+    };
+    if (!goOnWith(grid->WordTiles(glowing.front()->wordIndex))) {
+        goOnWith(grid->FindTipsLetter());
+    }
 }
 
 void WordGame::NewGuideShuffle() {

@@ -41,6 +41,7 @@
 #include "store/SubsManager.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 void Play(int clip) {
@@ -153,6 +154,9 @@ void WordGame::InitGame(int level) {
     CancelInvoke();
     levelEnded_ = false;
     boardBuilt_ = false;
+    rebuildPending_ = false;
+    keptTipCount_ = 0;
+    restoredTips_.clear();
     currentGameDataScr->ReadEditLevel(level);
 
     selectedTiles.clear();
@@ -242,6 +246,7 @@ void WordGame::SetUpGameTryBefore() {
     }
     saveCurrentLevelDataScr->setSolvedWord();
     saveCurrentLevelDataScr->setSolvedBonusWord();
+    restoredTips_ = saveCurrentLevelDataScr->GetHintedTiles();
     if (UIPanelCtrlScr != nullptr) {
         for (const std::string& word : SolvedWord) {
             UIPanelCtrlScr->UpdateUIAfterSolvedWord(word);
@@ -281,6 +286,7 @@ Routine WordGame::cloudProcess() {
     grid->cloudFinish = true;
     grid->BuidlGrid();
     boardBuilt_ = true;
+    ShowKeptTips(std::exchange(restoredTips_, {}));
     if (ThemeWordShow != nullptr) {
         ThemeWordShow->ShowTheme();
     }
@@ -446,13 +452,23 @@ Routine WordGame::LeaveGameIE() {
     }
 }
 
+void WordGame::LeaveToHome() {
+    SaveLevel();
+    CloseLevel();
+}
+
 void WordGame::UpdateChapterList() {
     if (imageChangeScr != nullptr) {
         imageChangeScr->updateLevel(currentGameDataScr->UnlockLevel());
     }
+    CloseLevel();
+}
+
+void WordGame::CloseLevel() {
     grid->ClearPreBuild();
     grid->GridInit();
     boardBuilt_ = false;
+    rebuildPending_ = false;
     if (comboCtrlScr != nullptr) {
         comboCtrlScr->ResetEffect();
     }
@@ -476,6 +492,11 @@ bool WordGame::SaveLevel() {
     // on disk still holds them, so writing now would lose them. Nothing failed.
     if (!boardBuilt_) {
         return true;
+    }
+    // While a rebuild's old tiles go, the board to come is saved in their place.
+    if (LayOutPendingRebuild()) {
+        const LevelRecord& record = CurrentGameData::gameData;
+        return saveCurrentLevelDataScr->SaveLaidOutLevel(record, KeptTipPlaces(record.letterList));
     }
     return saveCurrentLevelDataScr->SaveLevelData(CurrentGameData::gameData);
 }

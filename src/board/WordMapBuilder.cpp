@@ -22,6 +22,15 @@ void WordMapBuilder::AutoBuildForPlayer() {
     Rebuild(CurrentGameData::themeWordListRemain);
 }
 
+void WordMapBuilder::LayOutForPlayer() {
+    BuildLayout(CurrentGameData::themeWordListRemain);
+}
+
+void WordMapBuilder::BuildLaidOut() {
+    ClearBoard();
+    BuildBoard();
+}
+
 GridBuilder* WordMapBuilder::Board() {
     if (gridBuilderScr == nullptr && Loop::HasCurrent()) {
         gridBuilderScr = Loop::Current().FindObjectOfType<GridBuilder>();

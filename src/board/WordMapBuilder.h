@@ -24,6 +24,10 @@ public:
     // Lays the unfound theme words (themeWordListRemain) out anew and has the board rebuilt.
     void AutoBuildForPlayer();
     void ReAutoBuild() { AutoBuildForPlayer(); }
+    // The same in two steps: the words laid out into the record while the old tiles still go (a
+    // save in that time holds the board to come), then the board built from it.
+    void LayOutForPlayer();
+    void BuildLaidOut();
 
 protected:
     void ClearBoard() override;

@@ -1,5 +1,6 @@
 #include "features/SettiingInitialization.h"
 
+#include "board/WordGame.h"
 #include "features/Sound.h"
 #include "platform/Animator.h"
 #include "platform/Log.h"
@@ -122,6 +123,10 @@ void SettiingInitialization::NotifToggle() {
 
 void SettiingInitialization::BackToHome() {
     Sound::Instance().playMusic(2, 1.0f, false);
+    // From inside a level Home leaves it as the back arrow does: saved, so it resumes where it was.
+    if (wordGameScr != nullptr && InGameCanvas != nullptr && InGameCanvas->ActiveSelf()) {
+        wordGameScr->LeaveToHome();
+    }
     Show(InGameCanvas, false);
     // The home screen may be built after this panel; it is found when first needed.
     Login* login = LogInPage != nullptr ? LogInPage->GetComponent<Login>()

@@ -7,6 +7,7 @@
 class Button;
 class CurrentGameData;
 class Node;
+class WordGame;
 
 // The settings panel: music, sound and notification toggles with their
 // on/off indicators, the way back to the home screen, and restoring
@@ -32,6 +33,8 @@ public:
     Node* LevelPage = nullptr;
     Node* Home = nullptr;
     Node* gameData = nullptr; // the object that carries the sound player
+    // The level controller: Home from inside a level leaves the level through it.
+    WordGame* wordGameScr = nullptr;
 
     SettiingInitialization();
 

@@ -26,7 +26,7 @@ LetterObject Tile(char16_t letter, int x, int y, bool first, int word) {
 
 // The level-12 board of the save's description: SUN found, "A" and "T" left.
 LevelSave Level12() {
-    return LevelSave{12, {"SUN"}, {}, {Tile(u'A', 0, 0, true, 1), Tile(u'T', 0, 1, false, 1)}};
+    return LevelSave{12, {"SUN"}, {}, {Tile(u'A', 0, 0, true, 1), Tile(u'T', 0, 1, false, 1)}, {}};
 }
 
 constexpr const char* kLevel12Text =
@@ -51,24 +51,34 @@ TEST(SaveText, WritesTheTwoLinesExactly) {
     const Case cases[] = {
         {"the level-12 board", Level12(), kLevel12Text},
         {"one word and one bonus word, no trailing commas",
-         {3, {"CAT"}, {"act"}, {Tile(u'D', 1, 0, true, 2)}},
+         {3, {"CAT"}, {"act"}, {Tile(u'D', 1, 0, true, 2)}, {}},
          "[{\"level\":3},{\"wordIndex\":[\"CAT\"]},{\"bonusWord\":[\"act\"]},\n"
          "{\"letter\":68,\"position\":{\"x\":1,\"y\":0},\"firstLetter\":true,\"wordIndex\":2}]\n"},
         {"words in the order found",
-         {4, {"SUN", "MOON"}, {"son", "mon", "nus"}, {Tile(u'X', 0, 0, false, 0)}},
+         {4, {"SUN", "MOON"}, {"son", "mon", "nus"}, {Tile(u'X', 0, 0, false, 0)}, {}},
          "[{\"level\":4},{\"wordIndex\":[\"SUN\",\"MOON\"]},{\"bonusWord\":[\"son\",\"mon\",\"nus\"]},\n"
          "{\"letter\":88,\"position\":{\"x\":0,\"y\":0},\"firstLetter\":false,\"wordIndex\":0}]\n"},
         {"an empty board writes no words",
-         {7, {"SUN", "SEA"}, {"use"}, {}},
+         {7, {"SUN", "SEA"}, {"use"}, {}, {}},
          "[{\"level\":7},{\"wordIndex\":[]},{\"bonusWord\":[]}\n]\n"},
         {"a letter beyond ASCII is its 16-bit code",
-         {2, {"ÄRA"}, {}, {Tile(u'Ü', 0, 0, true, 0)}},
+         {2, {"ÄRA"}, {}, {Tile(u'Ü', 0, 0, true, 0)}, {}},
          "[{\"level\":2},{\"wordIndex\":[\"ÄRA\"]},{\"bonusWord\":[]},\n"
          "{\"letter\":220,\"position\":{\"x\":0,\"y\":0},\"firstLetter\":true,\"wordIndex\":0}]\n"},
         {"a quote in a word cannot break the file",
-         {5, {"A\"B"}, {}, {Tile(u'C', 0, 0, true, 0)}},
+         {5, {"A\"B"}, {}, {Tile(u'C', 0, 0, true, 0)}, {}},
          "[{\"level\":5},{\"wordIndex\":[\"A\\\"B\"]},{\"bonusWord\":[]},\n"
          "{\"letter\":67,\"position\":{\"x\":0,\"y\":0},\"firstLetter\":true,\"wordIndex\":0}]\n"},
+        {"tiles lit by a paid tip say so after their four keys",
+         {6,
+          {},
+          {},
+          {Tile(u'S', 0, 0, true, 0), Tile(u'U', 1, 0, false, 0), Tile(u'N', 2, 0, false, 0)},
+          {{0, 0}, {1, 0}}},
+         "[{\"level\":6},{\"wordIndex\":[]},{\"bonusWord\":[]},\n"
+         "{\"letter\":83,\"position\":{\"x\":0,\"y\":0},\"firstLetter\":true,\"wordIndex\":0,\"hinted\":true},"
+         "{\"letter\":85,\"position\":{\"x\":1,\"y\":0},\"firstLetter\":false,\"wordIndex\":0,\"hinted\":true},"
+         "{\"letter\":78,\"position\":{\"x\":2,\"y\":0},\"firstLetter\":false,\"wordIndex\":0}]\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -77,6 +87,7 @@ TEST(SaveText, WritesTheTwoLinesExactly) {
         const auto back = SaveCurrentLevelData::Parse(c.text, error);
         ASSERT_TRUE(back) << error;
         EXPECT_EQ(back->level, c.save.level);
+        EXPECT_EQ(back->hinted, c.save.hinted);
         EXPECT_EQ(SaveCurrentLevelData::ToText(*back), c.text);
     }
 }
@@ -104,6 +115,8 @@ TEST(SaveText, RefusesWhatIsNotASave) {
         "{\"letter\":65,\"position\":[0,0],\"firstLetter\":true,\"wordIndex\":1}]",
         "[{\"level\":12},{\"wordIndex\":[]},{\"bonusWord\":[]},"
         "{\"letter\":65,\"position\":{\"x\":0,\"y\":0},\"firstLetter\":1,\"wordIndex\":1}]",
+        "[{\"level\":12},{\"wordIndex\":[]},{\"bonusWord\":[]},"
+        "{\"letter\":65,\"position\":{\"x\":0,\"y\":0},\"firstLetter\":true,\"wordIndex\":1,\"hinted\":1}]",
     };
     for (const char* text : cases) {
         SCOPED_TRACE(text);

@@ -4,11 +4,17 @@
 #include "board/WordGame.h"
 #include "board/WordMapBuilder.h"
 #include "features/Sound.h"
+#include "level/LayoutGenerator.h"
 #include "level/LevelLayout.h"
+#include "level/WordText.h"
 #include "platform/Node.h"
+#include "platform/Random.h"
 #include "progression/CurrentGameData.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 using board_testing::BoardTest;
 using board_testing::ClearInOrder;
@@ -45,4 +51,41 @@ TEST_F(BoardTest, CallAutoBuildRebuildsTheBoardInPlace) {
     EXPECT_EQ(grid->totalLetters, 7);
     EXPECT_EQ(GridBuilder::column, 6);
     EXPECT_EQ(CurrentGameData::gameData.letterList.size(), 7u);
+}
+
+// A tip's letters are carried to a new layout by reading each word from its first letter: in every
+// layout the generator makes, lying or standing, reversed or not, that reading spells the word.
+TEST_F(BoardTest, EveryLayoutReadsEachWordFromItsFirstLetter) {
+    testing_support::LogCapture quiet; // long words make the board grow, which is logged
+    std::mt19937_64 draw(20270103);
+    auto pick = [&draw](int low, int high) { return std::uniform_int_distribution<int>(low, high)(draw); };
+    for (int board = 0; board < 500; ++board) {
+        Random::InitState(static_cast<std::uint64_t>(board));
+        const int columns = pick(3, 8);
+        const int rows = pick(3, 9);
+        std::vector<std::string> words;
+        for (int w = pick(1, 6); w > 0; --w) {
+            std::string word;
+            for (int i = pick(3, std::max(columns, rows)); i > 0; --i) {
+                word.push_back(static_cast<char>('A' + pick(0, 25)));
+            }
+            words.push_back(word);
+        }
+        LevelRecord& record = UseLevel(words, columns, rows);
+        std::vector<ThemeWordObject> remain = record.themeWordList;
+        for (ThemeWordObject& word : remain) {
+            word.vertical = pick(0, 1) == 0;
+            word.reverse = pick(0, 3) == 0;
+        }
+        LayoutGenerator(record).BuildLayout(remain);
+        for (const ThemeWordObject& word : record.themeWordList) {
+            std::u16string read;
+            for (const std::size_t i : GridBuilder::WordInReadingOrder(record.letterList, word.wordIndex)) {
+                read.push_back(record.letterList[i].letter);
+            }
+            ASSERT_EQ(read, WordText::ToUtf16(word.word))
+                << "board " << board << " (" << columns << " x " << rows << "), word " << word.word
+                << (word.vertical ? "/v" : "") << (word.reverse ? "/r" : "");
+        }
+    }
 }

@@ -3,7 +3,9 @@
 
 #include "board/ButtonCtrl.h"
 #include "board/PropHintUI.h"
+#include "board/SaveCurrentLevelData.h"
 #include "platform/Animator.h"
+#include "platform/Files.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
 #include "platform/SettingsStore.h"
@@ -221,8 +223,10 @@ TEST_F(HintToolsTest, AShuffleLaysTheSameLettersOutAnewFreeFirstThenForCoins) {
         events.insert(events.end(), snapshot["events"].begin(), snapshot["events"].end());
         EXPECT_FALSE(snapshot["board"]["moving"].get<bool>()) << "press " << press;
         EXPECT_EQ(letters(), before) << "press " << press;
-        EXPECT_TRUE(Glowing(snapshot).empty()) << "press " << press;
-        EXPECT_EQ(snapshot["hints"]["revealed"], 0);
+        // The paid letter glows on: B of BEAR, wherever the shuffle put it.
+        ASSERT_EQ(Glowing(snapshot).size(), 1u) << "press " << press;
+        EXPECT_EQ(snapshot["hints"]["glowing"][0]["letter"], "B") << "press " << press;
+        EXPECT_EQ(snapshot["hints"]["revealed"], 1) << "press " << press;
     }
     EXPECT_EQ(Data().ResetToolCount(), 0);
     EXPECT_EQ(Data().Money(), 160);
@@ -246,6 +250,57 @@ TEST_F(HintToolsTest, APressEffectCutShortByAHiddenBarIsGoneWhenTheBarShowsAgain
     bar->SetActive(true);
     Wait(0.1);
     EXPECT_FALSE(TipButton()["effect"].get<bool>());
+}
+
+TEST_F(HintToolsTest, PaidTipsGlowOnTheShuffledBoardAndASaveMeanwhileHoldsThatBoard) {
+    // Level 30 shows every letter; on level 31, the newest, the new board starts behind question marks.
+    for (const int level : {30, 31}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        Data().SetTipsToolCount(3);
+        Start(level);
+        Tap(kTips);
+        Tap(kTips);
+        ASSERT_EQ(Glowing(State()), (std::vector<std::vector<int>>{{0, 0}, {0, 1}})) << "B, E of BEAR";
+        // The app goes to the background while the old tiles go: what is saved is the board that comes.
+        Send({{"op", "tap"}, {"path", kShuffle}});
+        Wait(0.2);
+        Send({{"op", "pause"}});
+        Send({{"op", "resume"}});
+        Wait(2.5);
+        std::string error;
+        const auto saved =
+            SaveCurrentLevelData::Parse(Files::ReadText(SaveCurrentLevelData::UnlockSaveFile()).value_or(""), error);
+        ASSERT_TRUE(saved) << error;
+        std::vector<std::vector<int>> savedTiles;
+        for (const LetterObject& letter : saved->letters) {
+            savedTiles.push_back({letter.position.x, letter.position.y, letter.letter});
+        }
+        std::vector<std::vector<int>> boardTiles;
+        std::vector<std::vector<int>> glowingPlaces;
+        for (const auto& stack : Grid().tileList) {
+            for (const TileCtrl* tile : stack) {
+                boardTiles.push_back({tile->posIndex.x, tile->posIndex.y, tile->letterCode});
+                if (tile->HintSelected) {
+                    glowingPlaces.push_back({tile->posIndex.x, tile->posIndex.y});
+                    EXPECT_FALSE(tile->questionMark) << "a paid letter shows";
+                }
+            }
+        }
+        EXPECT_EQ(savedTiles, boardTiles);
+        std::vector<std::vector<int>> savedGlowing;
+        for (const Vector2Int at : saved->hinted) {
+            savedGlowing.push_back({at.x, at.y});
+        }
+        EXPECT_EQ(savedGlowing, glowingPlaces);
+        // B and E of BEAR glow where they now lie, and the next tip reveals its A.
+        const std::vector<TileCtrl*> bear = Grid().WordTiles(0);
+        ASSERT_EQ(bear.size(), 4u);
+        EXPECT_EQ(Glowing(State()), (std::vector<std::vector<int>>{{bear[0]->posIndex.x, bear[0]->posIndex.y},
+                                                                   {bear[1]->posIndex.x, bear[1]->posIndex.y}}));
+        Tap(kTips);
+        EXPECT_TRUE(bear[2]->HintSelected);
+        EXPECT_EQ(State()["hints"]["revealed"], 3);
+    }
 }
 
 TEST_F(HintToolsTest, ThePropHintShowsThreeLettersOfTheWordThenGreysOut) {
