@@ -82,6 +82,8 @@ public:
     void UpdateMoney(const std::string& money);
     void UpdateUIAfterSolvedWord(const std::string& word);
     void UpdateUIAfterSolvedBonusWord(const std::string& word);
+    // The theme caption's count of the words found, of all the level's theme words.
+    void UpdateWordCount();
     void InitiVerse();
     // Bible edition: the verse token the found word flies to; none elsewhere.
     Node* UpdateVerse(const std::string& word);
