@@ -129,8 +129,8 @@ void SolveWordUI::FitBlank() {
         RectLayout::Anchor(node.Rect(), {0.0f, 0.5f}, {0.0f, 0.5f}, {x, 0.0f}, {width, height});
     };
     if (m_Image != nullptr) {
-        // A little wider than the word, so a short word still reads as a box.
-        place(m_Image->GetNode(), left + lead - 4.0f, word + 8.0f);
+        // Exactly over the word, so the marks either side keep their own place beside it.
+        place(m_Image->GetNode(), left + lead, word);
         m_Image->GetNode().Rect().sizeDelta.y = height - 12.0f;
     }
     const std::tuple<Text*, std::string, float> marks[] = {{LeadText, parts.lead, left},

@@ -179,12 +179,12 @@ TEST_F(FoundWordDisplayTest, ABlankIsAsLongAsItsWordAndKeepsItsPunctuation) {
         const float whole = TextMetrics::Current().Width(c.token, font);
         const Rect token = RectLayout::WorldRect(ui.GetNode());
         const Rect box = RectLayout::WorldRect(ui.m_Image->GetNode());
-        EXPECT_NEAR(box.width, word + 8.0f, 0.5f);
-        EXPECT_NEAR(box.x - token.x, (token.width - whole) * 0.5f + lead - 4.0f, 0.5f);
+        EXPECT_NEAR(box.width, word, 0.5f);
+        EXPECT_NEAR(box.x - token.x, (token.width - whole) * 0.5f + lead, 0.5f);
         EXPECT_EQ(ui.TailText->GetNode().ActiveSelf(), true);
         EXPECT_EQ(ui.TailText->text, c.tail);
         EXPECT_EQ(ui.LeadText->text, c.lead);
-        EXPECT_NEAR(RectLayout::WorldRect(ui.TailText->GetNode()).x, box.x + 4.0f + word, 0.5f) << "after the word";
+        EXPECT_NEAR(RectLayout::WorldRect(ui.TailText->GetNode()).x, box.Max().x, 0.5f) << "after the word";
     }
     // Found, the word shows as written and the marks give way to it.
     auto& first = *line.VerseWordList[0]->GetComponent<SolveWordUI>();
