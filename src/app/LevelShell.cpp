@@ -523,7 +523,8 @@ void BuildComboAndBorder(UIPanelCtrl& shell, WordGame& game, Node* gamePanel) {
 
     if (ComboCtrl* combo = game.comboCtrlScr) {
         combo->boderEffectCtrlScr = glowCtrl;
-        combo->GetNode().Rect().anchoredPosition = {0.0f, 300.0f};
+        // Where the word was, over the found words: a combo's praise covers no tile.
+        combo->GetNode().Rect().anchoredPosition = {0.0f, kBubbleY};
         for (Node* child : combo->comboChildren) {
             child->AddComponent<CanvasGroup>();
             child->AddComponent<ComboWordUI>();

@@ -179,7 +179,8 @@ TEST(LevelScreenLayout, NoCaptionOrBannerCoversATile) {
                                                                {"found words", words},
                                                                {"notice", screen.At(panel + "NotifObject")},
                                                                {"prop hint", screen.At(panel + "PropHintPanel")},
-                                                               {"word bubble", screen.At(panel + "CurrentWord")}};
+                                                               {"word bubble", screen.At(panel + "CurrentWord")},
+                                                               {"combo", screen.At(panel + "Combo")}};
             int tiles = 0;
             for (TileCtrl* tile : game.app->GetLoop().Root().GetComponentsInChildren<TileCtrl>(false)) {
                 const Rect r = RectLayout::WorldRect(tile->GetNode());
