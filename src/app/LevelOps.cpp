@@ -270,11 +270,9 @@ void AddLevelOps(SimDriver& driver, GameApp& app) {
             }
             columns.push_back(std::move(column));
         }
-        return json{{"columns", std::move(columns)},
-                    {"moving", BoardMoving(game)},
-                    {"misplaced", Misplaced(*game.grid)},
-                    {"level", GameManager::Instance().currentLevel},
-                    {"won", game.LevelEnded()}};
+        return json{{"columns", std::move(columns)},      {"moving", BoardMoving(game)},
+                    {"misplaced", Misplaced(*game.grid)}, {"level", GameManager::Instance().currentLevel},
+                    {"tileSize", GridBuilder::tileSize},  {"won", game.LevelEnded()}};
     });
     driver.AddStateKey("tiles", [&game] {
         json tiles = json::array();
@@ -283,6 +281,8 @@ void AddLevelOps(SimDriver& driver, GameApp& app) {
                 tiles.push_back({{"column", tile->posIndex.x},
                                  {"row", tile->posIndex.y},
                                  {"golden", tile->hasCoin},
+                                 // The letter as the tile shows it (ß as ẞ); "board" keeps the stored letters.
+                                 {"face", tile->LetterText != nullptr ? tile->LetterText->text : std::string()},
                                  {"hidden", tile->questionMark},
                                  {"hinted", tile->HintSelected},
                                  {"selected", tile->selected}});

@@ -134,8 +134,8 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData) {
     game->thumb = Thumb::Create(letterPanel, game);
 
     // The word bubble above the board grows with the word; it shakes (and reddens) while "Type" is 1.
-    Image* bubble =
-        UiBuild::CreateImage(gamePanel, "CurrentWord", Color::White(), {0.5f, 0.5f}, {0, 700}, {220, 132}, 66);
+    Image* bubble = UiBuild::CreateImage(gamePanel, "CurrentWord", Color::White(), {0.5f, 0.5f},
+                                         {0, LevelLayout::kBubbleY}, {220, 132}, 66);
     bubble->raycastTarget = false;
     Text* bubbleText = UiBuild::CreateText(&bubble->GetNode(), "Text", "", 80, kBubbleText, TextAnchor::MiddleCenter,
                                            {0.5f, 0.5f}, {0, 0}, {200, 120});

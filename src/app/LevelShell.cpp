@@ -49,6 +49,7 @@ const Color kInk = Color::FromBytes(52, 52, 72);
 const Color kChip = Color::FromBytes(38, 52, 94, 215);
 const Color kShade = Color(0.0f, 0.0f, 0.0f, 0.5f);
 using namespace ShellWidgets;
+using namespace LevelLayout;
 
 // Shakes side to side while the int "Type" is 1 (the hint buttons' nudge).
 std::shared_ptr<const AnimatorController> Nudge() {
@@ -254,6 +255,14 @@ Node* VerseToken(Node* parent) {
     auto* ui = token->AddComponent<SolveWordUI>();
     ui->Word = text;
     ui->m_Image = box;
+    // The punctuation beside a blank stays in sight.
+    for (Text** mark : {&ui->LeadText, &ui->TailText}) {
+        *mark = UiBuild::CreateText(token, mark == &ui->LeadText ? "Lead" : "Tail", "", 45, Color::White(),
+                                    TextAnchor::MiddleLeft, {0.0f, 0.5f}, {}, {10.0f, 62.0f});
+        (*mark)->fontStyle = FontStyle::Bold;
+        (*mark)->wrap = false;
+        (*mark)->GetNode().SetActive(false);
+    }
     return token;
 }
 
@@ -367,7 +376,7 @@ void BuildTopBar(UIPanelCtrl& shell, Node* canvas, SettiingInitialization& setti
         SpriteButton(bar, "SettingButton", "UI/btn_settings", {0.0f, 0.5f}, {95.0f, 0.0f}, {130.0f, 130.0f});
     settingsButton->onClick.Subscribe([&settings] { settings.showSetting(1); });
     shell.LevelText = Label(bar, "LevelText", "", 66, Color::White(), kMiddle, {-40.0f, 0.0f}, {420.0f, 110.0f});
-    // A tap on the caption slides the theme banner in.
+    // A tap on the caption draws the eye to the theme caption.
     shell.LevelText->raycastTarget = true;
     UIPanelCtrl* shellPtr = &shell;
     shell.LevelText->GetNode().AddComponent<Button>()->onClick.Subscribe([shellPtr] { shellPtr->ShowHintCall(); });
@@ -442,12 +451,13 @@ void BuildBottomBar(UIPanelCtrl& shell, WordGame& game, CurrentGameData& data, N
 }
 
 void BuildFoundWords(UIPanelCtrl& shell, WordGame& game, Node* gamePanel) {
-    // Above the board, under the top bar; the word bubble is drawn over it.
-    Node* list = UiBuild::CreateNode(gamePanel, "SolvedWordList", kTop, {0.0f, -215.0f}, {1000.0f, 170.0f});
+    // Above the board, under the theme caption; the word bubble is drawn over it.
+    Node* list = UiBuild::CreateNode(gamePanel, "SolvedWordList", kTop, {0.0f, kFoundWordsTop}, {1000.0f, 170.0f});
     list->Rect().pivot = {0.5f, 1.0f};
     auto* flow = list->AddComponent<SolvedWordFlowLayout>();
     flow->SpacingX = 14.0f;
     flow->SpacingY = 12.0f;
+    flow->followScreen = true;
     flow->childAlignment = TextAnchor::UpperCenter;
     UIPanelCtrl* shellPtr = &shell;
     flow->SolvedWordPre = [shellPtr](Node* parent) { return FoundWordItem(parent, shellPtr); };
@@ -460,11 +470,19 @@ void BuildFoundWords(UIPanelCtrl& shell, WordGame& game, Node* gamePanel) {
     verseImage->raycastTarget = false;
     verse->Rect().pivot = {0.5f, 1.0f};
     auto* line = verse->AddComponent<VerseLayoutGroup>();
-    line->padding = {22.0f, 22.0f, 14.0f, 14.0f};
+    line->padding = {22.0f, 22.0f, 14.0f, VerseLayoutGroup::kBottomPadding};
     line->SpacingX = 0.0f;
     line->SpacingY = 2.0f;
     line->childAlignment = TextAnchor::UpperCenter;
     line->VerseWordPre = [](Node* parent) { return VerseToken(parent); };
+    // The reference under the verse, at its right; the flow leaves it where it is.
+    Text* reference = UiBuild::CreateText(verse, "Reference", "", 32, Color::FromBytes(255, 236, 170),
+                                          TextAnchor::MiddleRight, {1.0f, 0.0f}, {-24.0f, 8.0f}, {640.0f, 40.0f});
+    reference->GetNode().Rect().pivot = {1.0f, 0.0f};
+    reference->wrap = false;
+    reference->GetNode().AddComponent<LayoutElement>()->ignoreLayout = true;
+    reference->GetNode().SetActive(false);
+    line->ReferenceText = reference;
     verse->AddComponent<Animator>()->SetController(AnimatorTemplates::PulseOnTrigger());
     verse->SetActive(false);
     shell.VersedWord = line;
@@ -485,36 +503,40 @@ void BuildFoundWords(UIPanelCtrl& shell, WordGame& game, Node* gamePanel) {
 }
 
 void BuildBannersAndNotice(UIPanelCtrl& shell, WordGame& game, CurrentGameData& data, Node* gamePanel) {
-    // The theme banner rests at the right edge and slides in from beyond it.
-    Node* holder = UiBuild::CreateNode(gamePanel, "ThemeHint", {1.0f, 1.0f}, {0.0f, -440.0f}, {700.0f, 110.0f});
-    holder->Rect().pivot = {1.0f, 0.5f};
-    Image* banner =
-        Picture(holder, "ThemeHintImage", "UI/theme_banner", {1.0f, 0.5f}, {700.0f, 0.0f}, {700.0f, 110.0f});
-    banner->GetNode().Rect().pivot = {1.0f, 0.5f};
-    Label(&banner->GetNode(), "Theme", "", 48, Color::White(), kMiddle, {30.0f, 0.0f}, {560.0f, 90.0f});
-    shell.ThemeHintImage = banner;
-
-    // The theme caption shown at a level start.
-    Image* caption = Picture(gamePanel, "ThemeWordShow", "UI/ribbon", kMiddle, {0.0f, 180.0f}, {900.0f, 200.0f});
+    // The theme caption: a plate under the top bar, above the found words, with the count of words found.
+    // It stays for the whole level, so no banner has to slide over the board to tell the theme.
+    Image* caption = UiBuild::CreateImage(gamePanel, "ThemeWordShow", kChip, kTop, {0.0f, kCaptionTop},
+                                          {kCaptionWidth, kCaptionHeight}, kCaptionHeight * 0.5f);
     Node* captionNode = &caption->GetNode();
-    Text* topic = TableLabel(captionNode, "Topic", LanguageUISetting::game_topic, 40, Color::FromBytes(255, 236, 170),
-                             kTop, {0.0f, -10.0f}, {560.0f, 60.0f});
-    (void)topic;
-    Text* theme = Label(captionNode, "ThemeText", "", 64, Color::White(), kMiddle, {0.0f, -12.0f}, {640.0f, 90.0f});
+    captionNode->Rect().pivot = {0.5f, 1.0f};
+    caption->raycastTarget = false;
+    Text* theme = Label(captionNode, "ThemeText", "", 50, Color::White(), {0.0f, 0.5f},
+                        {kCaptionWidth * 0.5f - 80.0f, 0.0f}, {kCaptionWidth - 300.0f, kCaptionHeight - 14.0f});
+    Image* badge =
+        UiBuild::CreateImage(captionNode, "WordCount", Color(1.0f, 1.0f, 1.0f, 0.16f), {1.0f, 0.5f}, {-88.0f, 0.0f},
+                             {150.0f, kCaptionHeight - 20.0f}, (kCaptionHeight - 20.0f) * 0.5f);
+    badge->raycastTarget = false;
+    Text* count = Label(&badge->GetNode(), "Count", "", 40, Color::White(), kMiddle, {0.0f, 2.0f},
+                        {134.0f, kCaptionHeight - 24.0f});
+    count->font = "Lato";
     auto* themeUI = captionNode->AddComponent<ThemeWordUI>();
     themeUI->ThemeText = theme;
     themeUI->ThemWordText = theme;
+    themeUI->WordCountText = count;
     themeUI->currentGameDataScr = &data;
-    captionNode->AddComponent<Animator>()->SetController(AnimatorTemplates::Panel());
+    captionNode->AddComponent<Animator>()->SetController(AnimatorTemplates::PulseOnTrigger());
     captionNode->SetActive(false);
     shell.themeWordUIScr = themeUI;
     game.ThemeWordShow = themeUI;
 
-    Image* bubble = Picture(gamePanel, "NotifObject", "UI/notif_bubble", kMiddle, {0.0f, 460.0f}, {620.0f, 130.0f});
+    // Where the word bubble shows (the word has just left it), clear of the board.
+    const Vector2 bubble =
+        game.currentWordObject != nullptr ? game.currentWordObject->Rect().anchoredPosition : Vector2{0.0f, kBubbleY};
+    Image* notice = Picture(gamePanel, "NotifObject", "UI/notif_bubble", kMiddle, bubble, {620.0f, 130.0f});
     shell.NotifText =
-        Label(&bubble->GetNode(), "NotifText", "", 44, Color::White(), kMiddle, {0.0f, 4.0f}, {560.0f, 100.0f});
-    shell.NotifObject = &bubble->GetNode();
-    bubble->GetNode().SetActive(false);
+        Label(&notice->GetNode(), "NotifText", "", 44, Color::White(), kMiddle, {0.0f, 4.0f}, {560.0f, 100.0f});
+    shell.NotifObject = &notice->GetNode();
+    notice->GetNode().SetActive(false);
 }
 
 void BuildComboAndBorder(UIPanelCtrl& shell, WordGame& game, Node* gamePanel) {
@@ -550,7 +572,8 @@ void BuildComboAndBorder(UIPanelCtrl& shell, WordGame& game, Node* gamePanel) {
 
     if (ComboCtrl* combo = game.comboCtrlScr) {
         combo->boderEffectCtrlScr = glowCtrl;
-        combo->GetNode().Rect().anchoredPosition = {0.0f, 300.0f};
+        // Where the word was, over the found words: a combo's praise covers no tile.
+        combo->GetNode().Rect().anchoredPosition = {0.0f, kBubbleY};
         for (Node* child : combo->comboChildren) {
             child->AddComponent<CanvasGroup>();
             child->AddComponent<ComboWordUI>();

@@ -77,6 +77,7 @@ json Verse(const VerseLayoutGroup* line) {
         }
         const auto* word = token->GetComponent<SolveWordUI>();
         tokens.push_back({{"text", word != nullptr && word->Word != nullptr ? word->Word->text : ""},
+                          {"seen", word != nullptr ? word->Seen() : ""},
                           {"look", word != nullptr ? Look(*word) : "plain"}});
     }
     return tokens;
@@ -149,8 +150,12 @@ json Shell(WordGame& game) {
         {"cashButton", Shown(shell->WindfallButton)},
         {"foundWords", std::move(found)},
         {"verse", Verse(shell->VersedWord)},
+        {"verseReference", shell->VersedWord != nullptr && Shown(&shell->VersedWord->GetNode())
+                               ? TextOrNull(shell->VersedWord->ReferenceText)
+                               : json(nullptr)},
         {"notice", Shown(shell->NotifObject) ? TextOrNull(shell->NotifText) : json(nullptr)},
         {"themeCaption", theme != nullptr && Shown(&theme->GetNode()) ? TextOrNull(theme->ThemeText) : json(nullptr)},
+        {"wordCount", theme != nullptr ? TextOrNull(theme->WordCountText) : json(nullptr)},
         {"combo", combo},
         {"border", shell->boderEffectCtrlScr != nullptr ? shell->boderEffectCtrlScr->Screen() : 0},
         {"borderGlow", BorderGlow(shell->boderEffectCtrlScr)},

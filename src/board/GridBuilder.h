@@ -179,6 +179,8 @@ private:
     // Places the prop-hint panel under the found words and answers the letter layer's y that
     // the tiles' top stays under.
     float PlaceRoof();
+    // Grows the found words into the height between them and a board whose top is `boardTop` (canvas y).
+    void GrowFoundWords(float boardTop);
     bool PropHintOffered() const;
     bool roofHasPropHint_ = false;
     void HorizonalMove();

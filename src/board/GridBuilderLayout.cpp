@@ -90,10 +90,14 @@ float GridBuilder::PlaceRoof() {
         for (const ThemeWordObject& word : CurrentGameData::gameData.themeWordList) {
             words.push_back(word.word);
         }
-        const float height = solvedWordScr->HeightFor(words);
-        if (height > 0.0f) {
-            roof = std::min(roof, Top(RectLayout::WorldRect(solvedWordScr->GetNode())) - height);
-        }
+        // The list's own top stays the roof when it shows nothing (the Bible edition's): the caption is above it.
+        const float height = solvedWordScr->HeightFor(words) * solvedWordScr->GetNode().Rect().localScale.y;
+        roof = std::min(roof, Top(RectLayout::WorldRect(solvedWordScr->GetNode())) - height);
+    }
+    // The word bubble, where it stands above the board, shows over the found words but never over a tile.
+    if (const Node* bubble = wordGameScr != nullptr ? wordGameScr->currentWordObject : nullptr;
+        bubble != nullptr && bubble->Rect().anchoredPosition.y > 0.0f) {
+        roof = std::min(roof, RectLayout::WorldRect(*bubble).y);
     }
     if (verseWordScr != nullptr && verseWordScr->GetNode().ActiveInHierarchy()) {
         // The verse line waits off the screen until the level's first collapse; it opens here.
@@ -118,10 +122,43 @@ float GridBuilder::PlaceRoof() {
     return RectLayout::WorldToLocalPoint(*LetterPanel, {0.0f, roof - kRoofGap}).y;
 }
 
+void GridBuilder::GrowFoundWords(float boardTop) {
+    if (solvedWordScr == nullptr || !solvedWordScr->followScreen || !solvedWordScr->GetNode().ActiveInHierarchy()) {
+        return;
+    }
+    std::vector<std::string> words;
+    for (const ThemeWordObject& word : CurrentGameData::gameData.themeWordList) {
+        words.push_back(word.word);
+    }
+    // Under the list come the gap, the prop-hint panel where it is offered, and the gap above the tiles.
+    float below = kRoofGap;
+    if (roofHasPropHint_ && PropHintPanel != nullptr) {
+        below += RectLayout::WorldRect(*PropHintPanel).height + kRoofGap;
+    }
+    Node& list = solvedWordScr->GetNode();
+    const float top = Top(RectLayout::WorldRect(list));
+    float chosen = 1.0f;
+    for (float scale = SolvedWordFlowLayout::kMaxScale; scale > 1.0f; scale -= 0.05f) {
+        solvedWordScr->wordScale = scale;
+        const float height = solvedWordScr->HeightFor(words) * list.Rect().localScale.y;
+        if (height <= 0.0f) {
+            break;
+        }
+        if (top - height - below >= boardTop) {
+            chosen = scale;
+            break;
+        }
+    }
+    solvedWordScr->wordScale = chosen;
+    LayoutRebuilder::ForceRebuildLayoutImmediate(list);
+    PlaceRoof();
+}
+
 void GridBuilder::SizeTiles(int first, int last) {
     const int rows = std::max(row, 1);
     const int columns = std::max(column, 1);
-    if (ratio < kWideScreenRatio) {
+    const bool wide = ratio < kWideScreenRatio;
+    if (wide) {
         // A wide board of few rows must still fit across a tablet's screen.
         tileSize =
             std::min(ScreenHeight * 0.5f / static_cast<float>(rows), ScreenWidth * 0.95f / static_cast<float>(columns));
@@ -135,12 +172,24 @@ void GridBuilder::SizeTiles(int first, int last) {
     }
     // The tiles' top stays under the found words (all of them, once found) and the panels above the board.
     const float floor = IsIphoneXDevice ? 380.0f : 345.0f;
+    if (solvedWordScr != nullptr) {
+        solvedWordScr->wordScale = 1.0f;
+    }
     const float roof = PlaceRoof();
     if (std::isfinite(roof)) {
         const float room = roof + ScreenHeight * 0.5f - floor;
-        tileSize = std::max(std::min(tileSize, room / static_cast<float>(rows)), 1.0f);
+        const float byHeight = room / static_cast<float>(rows);
+        // A tablet's board takes all the height under the roof, and the width that gives it: half the
+        // screen's height alone would leave it a narrow island on a wide screen.
+        const float limit =
+            wide ? std::min(byHeight, ScreenWidth * 0.95f / static_cast<float>(columns)) : std::min(tileSize, byHeight);
+        tileSize = std::max(limit, 1.0f);
+        // A board as wide as the screen allows leaves height over (a tall phone): the found words take it.
+        if (byHeight > tileSize + 1.0f) {
+            GrowFoundWords(floor + tileSize * static_cast<float>(rows));
+        }
     }
-    textSizeScale = tileSize / tileSizeOri * (ratio < kWideScreenRatio ? 0.85f : 1.0f);
+    textSizeScale = tileSize / tileSizeOri * (wide ? 0.85f : 1.0f);
     offsetX = (ScreenWidth - tileSize * static_cast<float>(last - first + 1)) * 0.5f;
     offsetY = floor + tileSize * 0.5f;
 }

@@ -62,7 +62,7 @@ void PropHintUI::ShowSlot(int index, const std::string& letter) {
     }
     slot->SetActive(true);
     if (auto* text = slot->GetComponentInChildren<Text>(true)) {
-        text->text = letter;
+        text->text = WordText::ShownUpper(letter);
     }
 }
 

@@ -1,7 +1,9 @@
 #include "board/SolvedWordFlowLayout.h"
 
+#include "level/WordText.h"
 #include "platform/LayoutGroup.h"
 #include "platform/Node.h"
+#include "platform/RectLayout.h"
 #include "platform/Text.h"
 #include "progression/GameManager.h"
 
@@ -20,7 +22,7 @@ Node* SolvedWordFlowLayout::MakeItem(const std::string& word) {
         item->SetActive(false);
     }
     if (auto* text = item->GetComponentInChildren<Text>(true)) {
-        text->text = word;
+        text->text = WordText::ShownUpper(word);
     }
     item->SetParent(&GetNode());
     item->Rect().localScale = {1.0f, 1.0f};
@@ -59,6 +61,26 @@ float SolvedWordFlowLayout::HeightFor(const std::vector<std::string>& words) {
         item->Destroy();
     }
     return height;
+}
+
+void SolvedWordFlowLayout::FollowScreen() {
+    const Node* area = GetNode().Parent();
+    if (!followScreen || area == nullptr) {
+        return;
+    }
+    const Vector2 size = RectLayout::Size(*area);
+    if (size.x <= 0.0f || size.y <= 0.0f) {
+        return;
+    }
+    const float scale = std::clamp(wordScale, 1.0f, kMaxScale);
+    RectTransform& rect = GetNode().Rect();
+    rect.localScale = {scale, scale};
+    rect.sizeDelta.x = (size.x - 2.0f * sideMargin) / scale;
+}
+
+void SolvedWordFlowLayout::SetLayout() {
+    FollowScreen();
+    FlowLayoutGroup::SetLayout();
 }
 
 void SolvedWordFlowLayout::ResetSolvedWord() {

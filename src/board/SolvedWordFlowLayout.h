@@ -20,12 +20,25 @@ public:
     std::function<Node*(Node* parent)> SolvedWordPre;
     std::vector<Node*> SolvedWordList;
     std::vector<std::string> SolvedWordListString;
+    // The level screen's list spans the screen less `sideMargin` at each side, its words drawn
+    // `wordScale` times their authored size (the board grows them into height it cannot use).
+    // Off: the list keeps its authored size.
+    bool followScreen = false;
+    float sideMargin = 40.0f;
+    float wordScale = 1.0f;
+    static constexpr float kMaxScale = 1.5f;
 
     // Shows a word once; a word already listed is left as it is.
     void AddSolvedWord(const std::string& word);
     void ResetSolvedWord();
     // The height the list takes once it shows these words as well as those it shows now.
     float HeightFor(const std::vector<std::string>& words);
+
+    void SetLayout() override;
+
+protected:
+    // Sizes the list for its area when it follows the screen.
+    void FollowScreen();
 
 private:
     Node* MakeItem(const std::string& word);

@@ -1,39 +1,49 @@
 #include "board/ThemeWordUI.h"
 
 #include "level/WordText.h"
+#include "platform/Animator.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
 #include "progression/CurrentGameData.h"
-#include "progression/GameManager.h"
+
+#include <string>
 
 Node& ThemeWordUI::Caption() const {
     return caption != nullptr ? *caption : GetNode();
 }
 
 void ThemeWordUI::ShowTheme() {
-    // A player's very first visit to a level goes without the caption, unless the player is of the newer type.
-    if (currentGameDataScr != nullptr && currentGameDataScr->UserType() == 0 &&
-        GameManager::Instance().currentLevel == currentGameDataScr->UnlockLevel()) {
-        return;
-    }
-    const std::string theme = WordText::ToUpper(CurrentGameData::gameData.theme);
-    // A level without a theme has nothing to caption: no empty ribbon.
+    // Every start shows the caption, a first visit too: the player needs the theme for the whole level.
+    const std::string theme = WordText::ShownUpper(WordText::ToUpper(CurrentGameData::gameData.theme));
+    // A level without a theme has nothing to caption: no empty plate.
     if (theme.empty()) {
         return;
     }
-    if (ThemeText != nullptr) {
-        ThemeText->text = theme;
+    for (Text* text : {ThemeText, ThemWordText}) {
+        if (text != nullptr) {
+            text->text = theme;
+        }
+    }
+    if (Caption().ActiveSelf()) {
+        return;
     }
     Caption().SetActive(true);
-    StartCoroutine(ShowThemeRoutine(theme));
+    Pulse();
 }
 
-Routine ThemeWordUI::ShowThemeRoutine(std::string theme) {
-    if (ThemWordText != nullptr) {
-        ThemWordText->text = theme;
+void ThemeWordUI::Pulse() {
+    if (!Caption().ActiveInHierarchy()) {
+        return;
     }
-    co_await WaitSeconds(kShowSeconds);
-    Caption().SetActive(false);
+    if (auto* animator = Caption().GetComponent<Animator>()) {
+        animator->SetTrigger("Play");
+    }
+}
+
+void ThemeWordUI::ShowWordCount(int found, int total) {
+    if (WordCountText != nullptr) {
+        WordCountText->text = std::to_string(found) + " / " + std::to_string(total);
+    }
 }
 
 void ThemeWordUI::HideTheme() {
@@ -42,6 +52,7 @@ void ThemeWordUI::HideTheme() {
 
 void ThemeWordUI::ClearTheme() {
     HideTheme();
+    // The count belongs to the shell, which sets it for the new level first.
     for (Text* text : {ThemeText, ThemWordText}) {
         if (text != nullptr) {
             text->text.clear();

@@ -8,25 +8,30 @@
 class CurrentGameData;
 class Text;
 
-// The level theme's caption, shown for two seconds at a level start.
+// The level theme's caption above the found words. It pops in as the board
+// drops in and stays for the whole level, beside the count of words found.
 class ThemeWordUI : public Component {
 public:
     static constexpr const char* kTypeName = "ThemeWordUI";
     std::string_view TypeName() const override { return kTypeName; }
-    static constexpr double kShowSeconds = 2.0;
 
     Text* ThemeText = nullptr;
     Text* ThemWordText = nullptr;
+    // "found / all" of the level's theme words.
+    Text* WordCountText = nullptr;
     CurrentGameData* currentGameDataScr = nullptr;
     // The caption that is shown and hidden; this node when not set.
     Node* caption = nullptr;
 
     void ShowTheme();
-    // Hides the caption (its two seconds end there) and empties its texts.
+    // Draws the eye to the caption again (a tap on the level caption).
+    void Pulse();
+    void ShowWordCount(int found, int total);
+    // Hides the caption (under the start cover) and keeps its texts.
     void HideTheme();
+    // Hides it and forgets the last level's theme.
     void ClearTheme();
 
 private:
-    Routine ShowThemeRoutine(std::string theme);
     Node& Caption() const;
 };

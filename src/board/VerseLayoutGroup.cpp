@@ -10,6 +10,7 @@
 #include "platform/Text.h"
 #include "progression/CurrentGameData.h"
 #include "progression/GameManager.h"
+#include "progression/VerseSetting.h"
 
 #include <algorithm>
 
@@ -19,6 +20,21 @@ bool Contains(const std::vector<std::string>& words, const std::string& word) {
 }
 
 } // namespace
+
+VerseLayoutGroup::VerseLayoutGroup() = default;
+VerseLayoutGroup::~VerseLayoutGroup() = default;
+
+std::string VerseLayoutGroup::ReferenceFor(int level) {
+    if (verseSettingData == nullptr) {
+        ownVerses_ = std::make_unique<VerseSetting>(VerseSetting::Load());
+        verseSettingData = ownVerses_.get();
+    }
+    const VerseObject* verse = verseSettingData->VerseOf(level);
+    if (verse == nullptr || verse->book.empty()) {
+        return {};
+    }
+    return verse->number.empty() ? verse->book : verse->book + " " + verse->number;
+}
 
 std::string VerseLayoutGroup::TokenWord(std::string_view token) {
     return WordText::VerseWordKey(token);
@@ -87,16 +103,22 @@ void VerseLayoutGroup::InitVerse(const std::vector<std::string>& solvedWords,
                 text->color = SolveWordUI::kFoundColor;
             }
         } else if (themed && Contains(remainedWords, asWord)) {
-            if (text != nullptr) {
+            if (word != nullptr) {
+                word->ShowBlank();
+            } else if (text != nullptr) {
                 text->color = Color::Clear();
-            }
-            if (word != nullptr && word->m_Image != nullptr) {
-                word->m_Image->SetEnabled(true);
             }
         }
         token->SetActive(true);
     }
     shownTokens_ = std::min(count, static_cast<int>(VerseWordList.size()));
+    if (ReferenceText != nullptr) {
+        ReferenceText->text = ReferenceFor(GameManager::Instance().currentLevel);
+        ReferenceText->GetNode().SetActive(!ReferenceText->text.empty());
+    }
+    padding.bottom = kBottomPadding + (ReferenceText != nullptr && ReferenceText->GetNode().ActiveSelf()
+                                           ? RectLayout::Size(ReferenceText->GetNode()).y
+                                           : 0.0f);
     ScaleFont(count);
     line.SetActive(true);
     StartCoroutine(RemoveSpace());
@@ -172,4 +194,10 @@ void VerseLayoutGroup::SetLayout() {
     rect.sizeDelta.x = width - 100.0f;
     FlowLayoutGroup::SetLayout();
     rect.sizeDelta.y = PreferredSize().y;
+    // A blank's box and marks follow its token's text (a row's leading space goes) and font size.
+    for (Node* token : VerseWordList) {
+        if (auto* word = token->ActiveSelf() ? token->GetComponent<SolveWordUI>() : nullptr) {
+            word->FitBlank();
+        }
+    }
 }

@@ -94,7 +94,8 @@ void WordGame::SetBubbleText(const std::string& text) {
     if (currentWordText == nullptr) {
         return;
     }
-    currentWordText->text = text;
+    currentWord = text;
+    currentWordText->text = WordText::ShownUpper(text);
     // The bubble grows with the word under the finger.
     if (currentWordObject != nullptr) {
         currentWordObject->Rect().sizeDelta.x = std::max(220.0f, currentWordText->PreferredWidth() + 100.0f);
@@ -267,7 +268,7 @@ void WordGame::HandleTouchUp(Vector2 position) {
         return;
     }
     const bool two = selectedTiles.size() == 2;
-    lastJudgedText = currentWordText != nullptr ? currentWordText->text : std::string();
+    lastJudgedText = currentWord;
     lastVerdict = Verdict::TooShort;
     for (TileCtrl* tile : selectedTiles) {
         tile->Select(false);
@@ -283,7 +284,7 @@ void WordGame::HandleTouchUp(Vector2 position) {
 }
 
 void WordGame::Judge() {
-    const std::string s = currentWordText != nullptr ? currentWordText->text : std::string();
+    const std::string s = currentWord;
     const std::string upper = WordText::ToUpper(s);
     const std::string lower = WordText::ToLower(s);
     lastJudgedText = upper;

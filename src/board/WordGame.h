@@ -70,6 +70,8 @@ public:
     std::vector<TileCtrl*> tipsLetters;
     int tipsLetterCount = 0;
     Text* currentWordText = nullptr;
+    // The word under the finger as the tiles spell it; the bubble shows it in its display form.
+    std::string currentWord;
     Node* currentWordObject = nullptr;
     int comboCount = 0;
     bool firstTouchTile = true;

@@ -169,9 +169,8 @@ void WordGame::InitGame(int level) {
     SetBubbleText("");
     if (currentWordObject != nullptr) {
         currentWordObject->SetActive(false);
-        if (manager.languageType == 4) {
-            currentWordObject->Rect().anchoredPosition = {0.0f, -650.0f};
-        }
+        // The Bible edition's bubble stays above the board as well (over the verse line): low over the
+        // floor, as (0, -650) from the screen's middle, it covered the bottom tiles, on a tall screen more.
         LayoutRebuilder::ForceRebuildLayoutImmediate(*currentWordObject);
     }
     comboCount = 0;

@@ -81,6 +81,7 @@ void UIPanelCtrl::InitialUI() {
     if (SolvedWord != nullptr) {
         SolvedWord->ResetSolvedWord();
     }
+    UpdateWordCount();
     if (BonusWordPanelScr != nullptr) {
         BonusWordPanelScr->ResetSolvedBonusWord();
     }
@@ -156,6 +157,14 @@ void UIPanelCtrl::UpdateUIAfterSolvedWord(const std::string& word) {
     }
     if (SolvedWord != nullptr) {
         SolvedWord->AddSolvedWord(word);
+    }
+    UpdateWordCount();
+}
+
+void UIPanelCtrl::UpdateWordCount() {
+    if (themeWordUIScr != nullptr) {
+        themeWordUIScr->ShowWordCount(FoundWordCount(),
+                                      static_cast<int>(CurrentGameData::gameData.themeWordList.size()));
     }
 }
 
@@ -265,6 +274,11 @@ Routine UIPanelCtrl::NotifyInSecond(std::string info) {
 }
 
 void UIPanelCtrl::ShowHintCall() {
+    // Without a banner the theme stands in its caption all the time; the tap draws the eye to it.
+    if (ThemeHintImage == nullptr && themeWordUIScr != nullptr) {
+        themeWordUIScr->Pulse();
+        return;
+    }
     if (ThemeHintImage == nullptr || !GetNode().ActiveInHierarchy()) {
         return;
     }

@@ -29,7 +29,7 @@ class WinPanelCtrl;
 
 // The level screen's interface shell around the board: the level caption,
 // the coin counter, the hint buttons, the bonus-word button, the found words
-// (the verse line in the Bible edition), the theme banner, the notification
+// (the verse line in the Bible edition), the theme caption, the notification
 // bubble, the chapter background and the cash button. The level controller
 // updates the interface through it and nothing else.
 class UIPanelCtrl : public Component {
@@ -42,6 +42,7 @@ public:
     static constexpr float kBannerStep = 8.0f;
 
     Text* LevelText = nullptr;
+    // A banner that slides the theme in; the level screen has none, its theme caption stays in view.
     Image* ThemeHintImage = nullptr;
     Text* NotifText = nullptr;
     Node* NotifObject = nullptr;
@@ -82,6 +83,8 @@ public:
     void UpdateMoney(const std::string& money);
     void UpdateUIAfterSolvedWord(const std::string& word);
     void UpdateUIAfterSolvedBonusWord(const std::string& word);
+    // The theme caption's count of the words found, of all the level's theme words.
+    void UpdateWordCount();
     void InitiVerse();
     // Bible edition: the verse token the found word flies to; none elsewhere.
     Node* UpdateVerse(const std::string& word);

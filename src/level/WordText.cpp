@@ -101,6 +101,20 @@ bool IsLetter(char16_t c) {
     return c == u'\u00DF' || ToUpper(c) != c || ToLower(c) != c;
 }
 
+std::string ShownUpper(std::string_view upper) {
+    std::string shown;
+    shown.reserve(upper.size());
+    for (std::size_t i = 0; i < upper.size(); ++i) {
+        if (upper.compare(i, 2, "\u00DF") == 0) {
+            shown += "\u1E9E";
+            ++i;
+        } else {
+            shown += upper[i];
+        }
+    }
+    return shown;
+}
+
 std::string VerseWordKey(std::string_view token) {
     const std::u16string text = ToUtf16(token);
     std::size_t begin = 0;

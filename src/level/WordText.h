@@ -17,6 +17,10 @@ char16_t ToLower(char16_t letter);
 std::string ToUpper(std::string_view utf8);
 std::string ToLower(std::string_view utf8);
 
+// How an upper-case word is shown on tiles, chips and captions: ß as the capital ẞ
+// (U+1E9E). Only the display changes; stored and compared words keep ß.
+std::string ShownUpper(std::string_view upper);
+
 // Number of 16-bit characters of a UTF-8 word (its tile count).
 int Length(std::string_view utf8);
 

@@ -197,9 +197,10 @@ TEST_F(LevelLifecycle, PausingMidSwipeJudgesItThenSavesOrLogsTheFailedSave) {
 }
 
 // The theme caption of a level start: hidden under the start cover, shown with
-// this level's theme as the board drops in, and never with the theme of the
-// level before when this start shows none (a first visit of a player of user type 0).
-TEST_F(LevelLifecycle, TheThemeCaptionShowsOnlyThisLevelsTheme) {
+// this level's theme as the board drops in, and still there seconds later; a
+// first visit of a player of user type 0 shows it too, and never with the theme
+// of the level before.
+TEST_F(LevelLifecycle, TheThemeCaptionShowsThisLevelsThemeForTheWholeLevel) {
     ThemeWordUI& caption = *Game().ThemeWordShow;
     Data().SetUnlockLevel(3);
     Send({{"op", "start-level"}, {"level", 2}});
@@ -209,14 +210,17 @@ TEST_F(LevelLifecycle, TheThemeCaptionShowsOnlyThisLevelsTheme) {
     const std::string replayed = caption.ThemeText->text;
     EXPECT_EQ(replayed, WordText::ToUpper(CurrentGameData::gameData.theme));
     EXPECT_FALSE(replayed.empty());
+    Advance(5);
+    EXPECT_TRUE(caption.GetNode().ActiveSelf()) << "the caption stays";
 
     Data().SetUserType(0);
     Send({{"op", "start-level"}, {"level", 3}});
     EXPECT_FALSE(caption.GetNode().ActiveSelf()) << "a new level hides the last one's caption at once";
     EXPECT_EQ(caption.ThemeText->text, "");
     Advance(3);
-    EXPECT_FALSE(caption.GetNode().ActiveSelf()) << "a first visit shows no caption";
-    EXPECT_EQ(caption.ThemeText->text, "");
+    EXPECT_TRUE(caption.GetNode().ActiveSelf()) << "a first visit shows the caption too";
+    EXPECT_EQ(caption.ThemeText->text, WordText::ToUpper(CurrentGameData::gameData.theme));
+    EXPECT_NE(caption.ThemeText->text, replayed);
 }
 
 } // namespace

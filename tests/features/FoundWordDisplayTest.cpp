@@ -6,10 +6,13 @@
 #include "board/SolvedWordFlowLayout.h"
 #include "board/VerseLayoutGroup.h"
 #include "features/UIPanelCtrl.h"
+#include "level/WordText.h"
 #include "platform/Graphic.h"
 #include "platform/LayoutGroup.h"
+#include "platform/RectLayout.h"
 #include "platform/Text.h"
 #include "platform/headless/HeadlessFrontEnd.h"
+#include "progression/VerseSetting.h"
 #include "services/GameDictionaryManager.h"
 
 namespace {
@@ -26,6 +29,11 @@ Node* MakeToken(Node* parent, const std::string& name) {
     Node* box = Node::Create("Box", token);
     word->m_Image = box->AddComponent<Image>();
     word->m_Image->SetEnabled(false);
+    for (Text** mark : {&word->LeadText, &word->TailText}) {
+        *mark = Node::Create("Mark", token)->AddComponent<Text>();
+        (*mark)->wrap = false;
+        (*mark)->GetNode().SetActive(false);
+    }
     return token;
 }
 
@@ -74,6 +82,24 @@ TEST_F(FoundWordDisplayTest, AWordFoundTwiceShowsOnce) {
     }
 }
 
+// Upper-case ß shows as the capital ẞ on a chip; the list (and all that judges and saves) keeps ß.
+TEST_F(FoundWordDisplayTest, SharpSShowsAsCapitalOnAChipAndStaysInTheList) {
+    const std::pair<std::string, std::string> shown[] = {
+        {"WEIß", "WEI\u1E9E"}, {"ßSS", "\u1E9ESS"}, {"STRAßE", "STRA\u1E9EE"}, {"GRÜN", "GRÜN"}, {"", ""}};
+    for (const auto& [stored, display] : shown) {
+        EXPECT_EQ(WordText::ShownUpper(stored), display) << stored;
+    }
+    GameManager::Instance().languageType = 1;
+    Node* node = Node::Create("FoundWords");
+    auto* list = node->AddComponent<SolvedWordFlowLayout>();
+    list->SolvedWordPre = [](Node* parent) { return MakeToken(parent, "Item"); };
+    list->AddSolvedWord("FUß");
+    list->AddSolvedWord("FUß");
+    EXPECT_EQ(list->SolvedWordListString, (std::vector<std::string>{"FUß"}));
+    ASSERT_EQ(list->SolvedWordList.size(), 1u);
+    EXPECT_EQ(list->SolvedWordList[0]->GetComponent<Text>()->text, "FU\u1E9E");
+}
+
 TEST_F(FoundWordDisplayTest, VerseFontShrinksWithLongVerses) {
     GameManager::Instance().languageType = 4;
     VerseLayoutGroup& line = MakeVerseLine();
@@ -111,6 +137,89 @@ TEST_F(FoundWordDisplayTest, VerseWordsAreBlankUntilFoundAndFoundOnesShowOnResum
     EXPECT_EQ(line.ReviewSolvedWord("NIGHT"), nullptr);
     line.VerseWordList[4]->GetComponent<SolveWordUI>()->ReviewSolvedWord();
     EXPECT_EQ(light->color, SolveWordUI::kFoundColor);
+}
+
+// A blank stands where its word is, as long as the word, and the marks around the word stay in sight.
+TEST_F(FoundWordDisplayTest, ABlankIsAsLongAsItsWordAndKeepsItsPunctuation) {
+    GameManager::Instance().languageType = 4;
+    VerseLayoutGroup& line = MakeVerseLine();
+    const struct {
+        std::string token, lead, word, tail;
+    } cases[] = {{" light,", " ", "light", ","},
+                 {"(Selah)", "(", "Selah", ")"},
+                 {" Day.", " ", "Day", "."},
+                 {" heaven", " ", "heaven", ""},
+                 {" Größe;", " ", "Größe", ";"}};
+    LevelRecord& record = CurrentGameData::gameData;
+    record.verse.clear();
+    record.verseIndex.clear();
+    std::vector<std::string> remained;
+    for (const auto& c : cases) {
+        record.verseIndex.push_back(static_cast<int>(record.verse.size()));
+        record.verse.push_back(c.token);
+        remained.push_back(VerseLayoutGroup::TokenWord(c.token));
+    }
+    line.InitVerse({}, remained);
+    game.Frames(2);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.token);
+        const SolveWordUI::Parts parts = SolveWordUI::Split(c.token);
+        EXPECT_EQ(parts.lead, c.lead);
+        EXPECT_EQ(parts.word, c.word);
+        EXPECT_EQ(parts.tail, c.tail);
+        const auto& ui = *line.VerseWordList[i]->GetComponent<SolveWordUI>();
+        const Text& text = *ui.Word;
+        EXPECT_EQ(text.text, c.token) << "the token keeps its text for the flight and the look-up";
+        EXPECT_EQ(text.color, Color::Clear());
+        EXPECT_EQ(ui.Seen(), c.lead + std::string(static_cast<std::size_t>(WordText::Length(c.word)), '_') + c.tail);
+        const FontChoice font{text.font, static_cast<float>(text.fontSize), text.fontStyle};
+        const float lead = TextMetrics::Current().Width(c.lead, font);
+        const float word = TextMetrics::Current().Width(c.word, font);
+        const float whole = TextMetrics::Current().Width(c.token, font);
+        const Rect token = RectLayout::WorldRect(ui.GetNode());
+        const Rect box = RectLayout::WorldRect(ui.m_Image->GetNode());
+        EXPECT_NEAR(box.width, word, 0.5f);
+        EXPECT_NEAR(box.x - token.x, (token.width - whole) * 0.5f + lead, 0.5f);
+        EXPECT_EQ(ui.TailText->GetNode().ActiveSelf(), true);
+        EXPECT_EQ(ui.TailText->text, c.tail);
+        EXPECT_EQ(ui.LeadText->text, c.lead);
+        EXPECT_NEAR(RectLayout::WorldRect(ui.TailText->GetNode()).x, box.Max().x, 0.5f) << "after the word";
+    }
+    // Found, the word shows as written and the marks give way to it.
+    auto& first = *line.VerseWordList[0]->GetComponent<SolveWordUI>();
+    first.ReviewSolvedWord();
+    EXPECT_EQ(first.Word->color, SolveWordUI::kFoundColor);
+    EXPECT_FALSE(first.TailText->GetNode().ActiveSelf());
+    EXPECT_EQ(first.Seen(), " light,");
+}
+
+// The verse card names its verse under the last row; a level without one shows no reference and no room for it.
+TEST_F(FoundWordDisplayTest, TheVerseLineShowsItsReference) {
+    GameManager::Instance().languageType = 4;
+    VerseLayoutGroup& line = MakeVerseLine();
+    Text* reference = Node::Create("Reference", &line.GetNode())->AddComponent<Text>();
+    reference->GetNode().Rect().sizeDelta = {400.0f, 40.0f};
+    reference->GetNode().AddComponent<LayoutElement>()->ignoreLayout = true;
+    line.ReferenceText = reference;
+    VerseSetting verses;
+    verses.VerseList = {{1, "Genesis", "1:5", "And God called the light Day."}, {2, "Psalms", "", "Selah."}};
+    line.verseSettingData = &verses;
+    CurrentGameData::gameData.verse = {"And", " God", " called", " the", " light", " Day."};
+    const struct {
+        int level;
+        std::string shown;
+    } cases[] = {{1, "Genesis 1:5"}, {2, "Psalms"}, {3, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        GameManager::Instance().currentLevel = c.level;
+        line.InitVerse({}, {});
+        game.Frames(1);
+        EXPECT_EQ(reference->text, c.shown);
+        EXPECT_EQ(reference->GetNode().ActiveSelf(), !c.shown.empty());
+        EXPECT_FLOAT_EQ(line.padding.bottom, VerseLayoutGroup::kBottomPadding + (c.shown.empty() ? 0.0f : 40.0f));
+    }
+    GameManager::Instance().currentLevel = 1;
 }
 
 TEST_F(FoundWordDisplayTest, ATokenStartingARowLosesItsLeadingSpace) {

@@ -3,12 +3,15 @@
 // and the buttons neither leave the screen nor run into each other.
 #include "AssembledGame.h"
 
+#include "board/ThemeWordUI.h"
 #include "board/TileCtrl.h"
 #include "board/WordGame.h"
 #include "features/UIPanelCtrl.h"
 #include "platform/Loop.h"
 #include "platform/Node.h"
 #include "platform/RectLayout.h"
+#include "platform/Text.h"
+#include "progression/CurrentGameData.h"
 
 #include <string>
 
@@ -107,8 +110,7 @@ TEST(LevelScreenLayout, FillsEveryScreenShapeWithNothingCutOrOverlapping) {
             }
 
             // From the top down: the bar, the found words (or the verse line), the board, the bar. The word
-            // bubble shows while a word is swiped, between the found words and the board (in the Bible
-            // edition low over the floor, as the verse line takes the top).
+            // bubble shows while a word is swiped, over the found words (or the verse line) above the board.
             const std::string found = panel + (edition == 4 ? "VersedWord" : "SolvedWordList");
             const Rect words = screen.Found(found, edition != 4);
             EXPECT_FALSE(words.Empty()) << found;
@@ -116,10 +118,8 @@ TEST(LevelScreenLayout, FillsEveryScreenShapeWithNothingCutOrOverlapping) {
             const Rect board = screen.Board();
             EXPECT_TRUE(screen.canvas.Intersect(board) == board) << Describe(board);
             EXPECT_LE(board.Max().y, words.y) << Describe(board) << " under the found words " << Describe(words);
-            if (edition != 4) {
-                EXPECT_LE(board.Max().y, screen.At(panel + "CurrentWord").y) << Describe(board);
-                screen.ExpectApart("InGameCanvas/UpPanel", panel + "CurrentWord", 10.0f);
-            }
+            EXPECT_LE(board.Max().y, screen.At(panel + "CurrentWord").y) << Describe(board);
+            screen.ExpectApart("InGameCanvas/UpPanel", panel + "CurrentWord", 10.0f);
             EXPECT_GE(board.y, bottom.Max().y - 80.0f) << "the board stands on its floor above the bar";
 
             // The bottom bar's buttons: on the screen and clear of each other.
@@ -141,6 +141,62 @@ TEST(LevelScreenLayout, FillsEveryScreenShapeWithNothingCutOrOverlapping) {
         }
     }
 }
+// Nothing that is not modal covers a tile: the theme caption with its count (in view for the whole
+// level, whole on the screen, its text within its plate), the found words once every word shows, the
+// word bubble, the notice, the verse line and the prop hint's panel. A tall board of nine rows in
+// English, German and the Bible edition, at every shape.
+TEST(LevelScreenLayout, NoCaptionOrBannerCoversATile) {
+    const std::string panel = "InGameCanvas/GamePanel/";
+    for (const auto& size : kScreens) {
+        for (int edition : {0, 1, 4}) {
+            SCOPED_TRACE("edition " + std::to_string(edition) + " at " + std::to_string(size.width) + "x" +
+                         std::to_string(size.height));
+            AssembledGame game(edition, size.width, size.height);
+            game.Send(R"({"op":"advance","seconds":9})");
+            game.Send(R"({"op":"store","set":{"propHintNewGuide":1}})");
+            game.Send(R"({"op":"start-level","level":107})");
+            game.Send(R"({"op":"advance","seconds":3})");
+            WordGame& level = game.app->LevelScreen();
+            UIPanelCtrl& shell = *level.UIPanelCtrlScr;
+            Screen screen{game, {0.0f, 0.0f, size.canvas.x, size.canvas.y}};
+            const std::string caption = panel + "ThemeWordShow";
+            const Rect captionRect = screen.At(caption);
+            screen.ExpectInside(caption);
+            EXPECT_LE(captionRect.Max().y, screen.At("InGameCanvas/UpPanel").y) << "under the top bar";
+            const Text& theme = *shell.themeWordUIScr->ThemeText;
+            EXPECT_FALSE(theme.text.empty());
+            EXPECT_LE(theme.PreferredWidth(), RectLayout::Size(theme.GetNode()).x + 0.5f) << theme.text;
+
+            // Every word as a chip, the verse line open, the prop hint's panel shown.
+            for (const ThemeWordObject& word : CurrentGameData::gameData.themeWordList) {
+                shell.UpdateUIAfterSolvedWord(word.word);
+            }
+            shell.FinishVerseOpening();
+            game.Send(R"({"op":"tap","path":"InGameCanvas/GamePanel/DownPanel/HintButtons/PropHintButton"})");
+            game.Send(R"({"op":"advance","seconds":1})");
+            const Rect words = screen.Found(panel + (edition == 4 ? "VersedWord" : "SolvedWordList"), edition != 4);
+            std::vector<std::pair<std::string, Rect>> above = {{caption, screen.At(caption)},
+                                                               {"found words", words},
+                                                               {"notice", screen.At(panel + "NotifObject")},
+                                                               {"prop hint", screen.At(panel + "PropHintPanel")},
+                                                               {"word bubble", screen.At(panel + "CurrentWord")},
+                                                               {"combo", screen.At(panel + "Combo")}};
+            int tiles = 0;
+            for (TileCtrl* tile : game.app->GetLoop().Root().GetComponentsInChildren<TileCtrl>(false)) {
+                const Rect r = RectLayout::WorldRect(tile->GetNode());
+                ++tiles;
+                for (const auto& [name, rect] : above) {
+                    const Rect overlap = rect.Intersect(r);
+                    EXPECT_TRUE(overlap.width <= 0.0f || overlap.height <= 0.0f)
+                        << name << " " << Describe(rect) << " covers the tile " << tile->letter << " " << Describe(r);
+                }
+            }
+            EXPECT_GT(tiles, 20) << "a tall board";
+            EXPECT_TRUE(game.app->GetLoop().Find(caption)->ActiveInHierarchy()) << "the caption stays";
+        }
+    }
+}
+
 TEST(MapScreenLayout, TheBarsSpanEveryScreenShapeWithTheirButtonsApart) {
     for (const auto& size : kScreens) {
         for (int edition : {0, 4}) {
