@@ -44,12 +44,12 @@ GameApp::GameApp(const AppOptions& options, StartWork startWork) : options_(opti
 
     loop_ = std::make_unique<Loop>();
     loop_->SetTargetFrameRate(60);
-    loop_->applicationPaused.Subscribe([this](bool paused) {
+    pauseFlush_ = loop_->applicationPaused.Subscribe([this](bool paused) {
         if (paused) {
             store_->Flush();
         }
     });
-    loop_->applicationQuitting.Subscribe([this] { store_->Flush(); });
+    quitFlush_ = loop_->applicationQuitting.Subscribe([this] { store_->Flush(); });
 
     // ---- Player data store: until the level controller runs its start-up ----
     playerData_ = &AssemblePlayerData(options_.languageType);
@@ -90,9 +90,9 @@ void GameApp::BuildLevel(LevelBuild when) {
     if (levelScreen_ != nullptr) {
         return;
     }
-    loop_->inputPhase.Unsubscribe(inputWatch_);
-    loop_->applicationPausing.Unsubscribe(pauseWatch_);
-    ImageChange::SelectLevelEvent.Unsubscribe(levelChoiceWatch_);
+    inputWatch_.Disconnect();
+    pauseWatch_.Disconnect();
+    levelChoiceWatch_.Disconnect();
     Node& root = loop_->Root();
     const int before = root.ChildCount();
     const std::size_t componentsBefore = loop_->ComponentCount();
@@ -148,7 +148,7 @@ void GameApp::BuildScene() {
 }
 
 GameApp::~GameApp() {
-    ImageChange::SelectLevelEvent.Unsubscribe(levelChoiceWatch_);
+    levelChoiceWatch_.Disconnect();
     startWrites_.reset();
     loop_->ApplicationQuit();
     loop_.reset();

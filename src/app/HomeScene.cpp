@@ -160,15 +160,15 @@ void BuildBottomButtons(Node* page, Node* popupLayer, CurrentGameData& data) {
                {800.0f, 120.0f});
     Button* close = SpriteButton(&sheet->GetNode(), "CloseButton", "UI/btn_close", {1.0f, 1.0f}, {-70.0f, -70.0f},
                                  {110.0f, 110.0f});
-    close->onClick.Subscribe([privacy] { privacy->SetActive(false); });
+    close->Own(close->onClick.Subscribe([privacy] { privacy->SetActive(false); }));
     // The full policy page of the game's screens when there is one, else this page with its title.
-    buttons->PrivacyButton->onClick.Subscribe([privacy] {
+    buttons->PrivacyButton->Own(buttons->PrivacyButton->onClick.Subscribe([privacy] {
         if (auto* page = Loop::Current().Root().GetComponentInChildren<PrivacyUI>(true)) {
             page->SetUpPrivacyUI();
         } else {
             privacy->SetActive(true);
         }
-    });
+    }));
     buttons->PrivacyUIRT = privacy;
     privacy->SetActive(false);
 
@@ -176,7 +176,7 @@ void BuildBottomButtons(Node* page, Node* popupLayer, CurrentGameData& data) {
     contact->currentGameDataScr = &data;
     contact->supportAddress = CompanySDKCode::SupportAddress();
     contact->cashSupportAddress = CompanySDKCode::CashSupportAddress();
-    buttons->ContactButton->onClick.Subscribe([contact] { contact->SendEmail(); });
+    contact->Own(buttons->ContactButton->onClick.Subscribe([contact] { contact->SendEmail(); }));
 }
 
 } // namespace
@@ -241,11 +241,11 @@ Login& BuildHomeScene(CurrentGameData& data, WordGame* levelScreen) {
     Button* settings =
         SpriteButton(page, "SettingButton", "UI/btn_settings", {1.0f, 1.0f}, {-100.0f, -100.0f}, {130.0f, 130.0f});
     settings->GetNode().SetActive(false);
-    settings->onClick.Subscribe([] {
+    settings->Own(settings->onClick.Subscribe([] {
         if (auto* panel = Loop::Current().Root().GetComponentInChildren<SettiingInitialization>(true)) {
             panel->showSetting(0);
         }
-    });
+    }));
     login->SettingButton = &settings->GetNode();
 
     BuildLoadingBar(page, *loading);
@@ -255,7 +255,7 @@ Login& BuildHomeScene(CurrentGameData& data, WordGame* levelScreen) {
     if (levelScreen != nullptr) {
         ConnectLevelScreen(*login, *levelScreen);
     }
-    play->onClick.Subscribe([login] { login->EnterGame(); });
+    login->Own(play->onClick.Subscribe([login] { login->EnterGame(); }));
     page->SetActive(true);
     return *login;
 }

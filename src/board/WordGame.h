@@ -209,8 +209,8 @@ private:
     void Judge();
     void Notify(const std::string& key);
 
-    Event<>::Subscription collapseSubscription_ = 0;
-    Event<int>::Subscription selectLevelSubscription_ = 0;
+    Connection collapseSubscription_;
+    Connection selectLevelSubscription_;
     // The leave cover runs on the interface shell, which stays on the screen.
     RoutineId exitCoverRoutine_ = 0;
     // The level's tiles are on the board (from the start cover's build until the board is cleared).

@@ -130,6 +130,6 @@ private:
     void ShakeButton();
     Node* ButtonNode(int index) const;
 
-    bool subscribed_ = false;
+    Connection notifSubscription_;
     bool winPanelShown_ = false;
 };

@@ -171,8 +171,9 @@ json ServicesConfig::ToJson() const {
     return document;
 }
 
-void ServiceStandIn::Answer(const std::string& operation, std::function<void(ServiceOutcome)> deliver) const {
+void ServiceStandIn::Answer(const std::string& operation, std::function<void(ServiceOutcome)> deliver) {
     const ServiceBehaviour behaviour = ServicesConfig::Shared().Get(serviceName_, operation);
-    Loop::Current().After(behaviour.delaySeconds,
-                          [deliver = std::move(deliver), outcome = behaviour.outcome] { deliver(outcome); });
+    std::erase_if(answers_, [](const LoopTimer& answer) { return !answer.Pending(); });
+    answers_.push_back(Loop::Current().After(
+        behaviour.delaySeconds, [deliver = std::move(deliver), outcome = behaviour.outcome] { deliver(outcome); }));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Loop.h"
+
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -7,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 // How a local stand-in answers: the outcome a real service could give and
 // how long it takes to arrive.
@@ -63,8 +66,10 @@ public:
 
 protected:
     // Calls `deliver` with the configured outcome after the configured delay.
-    void Answer(const std::string& operation, std::function<void(ServiceOutcome)> deliver) const;
+    // The answers end with the stand-in.
+    void Answer(const std::string& operation, std::function<void(ServiceOutcome)> deliver);
 
 private:
     std::string serviceName_;
+    std::vector<LoopTimer> answers_;
 };

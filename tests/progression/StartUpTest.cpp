@@ -28,8 +28,10 @@ protected:
     void SetUp() override {
         PlayerDataTest::SetUp();
         // Time passes on the device as the loop runs, as in the driver.
-        game.loop->frameStart.Subscribe([this] { game.clock->Advance(game.loop->DeltaTime()); });
+        clockFollows = game.loop->frameStart.Subscribe([this] { game.clock->Advance(game.loop->DeltaTime()); });
     }
+
+    Connection clockFollows;
 
     Login& Launch(int languageType = 0) {
         Start(languageType);
