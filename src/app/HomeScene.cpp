@@ -32,6 +32,7 @@
 #include "services/ContactLogic.h"
 #include "services/FirstCashRewardView.h"
 #include "services/WindfallData.h"
+#include "store/GameRemoteConfig.h"
 #include "store/SubscribeView.h"
 
 #include <array>
@@ -198,6 +199,8 @@ Login& BuildHomeScene(CurrentGameData& data, WordGame* levelScreen) {
     auto* subscription = managers->AddComponent<SubscribeView>();
     subscription->currentGameDataScr = &data;
     auto* firstCash = managers->AddComponent<FirstCashRewardView>();
+    // The A/B test service's values; on a first start the loading bar waits for its group.
+    managers->AddComponent<GameRemoteConfig>()->currentGameDataScr = &data;
     timeCtrl->currentGameDataScr = &data;
     if (data.wordData == nullptr) {
         data.wordData = managers->AddComponent<WordData>();

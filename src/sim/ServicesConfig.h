@@ -43,8 +43,9 @@ public:
 
     void Set(const std::string& service, ServiceBehaviour behaviour);
     void Set(const std::string& service, const std::string& operation, ServiceBehaviour behaviour);
-    // The operation's own behaviour, else the service's, else success after 0.5 s.
-    ServiceBehaviour Get(const std::string& service, const std::string& operation = "") const;
+    // The operation's own behaviour, else the service's, else `fallback` (success after 0.5 s).
+    ServiceBehaviour Get(const std::string& service, const std::string& operation = "",
+                         ServiceBehaviour fallback = {}) const;
     nlohmann::json ToJson() const;
 
 private:
@@ -67,7 +68,8 @@ public:
 protected:
     // Calls `deliver` with the configured outcome after the configured delay.
     // The answers end with the stand-in.
-    void Answer(const std::string& operation, std::function<void(ServiceOutcome)> deliver);
+    void Answer(const std::string& operation, std::function<void(ServiceOutcome)> deliver,
+                ServiceBehaviour fallback = {});
 
 private:
     std::string serviceName_;
