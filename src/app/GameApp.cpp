@@ -2,6 +2,7 @@
 
 #include "app/BibleScene.h"
 #include "app/DemoScene.h"
+#include "app/EditionFolder.h"
 #include "app/HomeScene.h"
 #include "app/LevelScene.h"
 #include "app/PlayerDataScene.h"
@@ -13,6 +14,7 @@
 #include "progression/CurrentGameData.h"
 #include "progression/ImageChange.h"
 
+#include "platform/BuildInfo.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -24,6 +26,9 @@
 GameApp::GameApp(const AppOptions& options, StartWork startWork) : options_(options) {
     if (!options_.dataDir.empty()) {
         Files::SetPrivateFolder(options_.dataDir);
+    } else {
+        Files::SetPrivateFolder(EditionPrivateFolder(Files::DefaultPrivateFolder(), options_.languageType,
+                                                     BuildInfo::DefaultLanguageType()));
     }
     if (!options_.contentDir.empty()) {
         Files::SetContentFolders(options_.contentDir, options_.contentDir);
