@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <fstream>
 #include <string>
 #include <system_error>
@@ -79,18 +80,25 @@ void MoveSharedFolder(const fs::path& base, const fs::path& target) {
 }
 } // namespace
 
+int EditionOfEventLine(std::string_view line) {
+    const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+    if (!event.is_object() || !event.contains("funID") || !event["funID"].is_number_integer()) {
+        return -1;
+    }
+    // Each edition reports under its own block of function ids, 4100 + 100 x edition.
+    const auto id = event["funID"].get<std::int64_t>();
+    if (id >= 4100 && id < 4100 + 100 * static_cast<std::int64_t>(kEditionFolders.size())) {
+        return static_cast<int>((id - 4100) / 100);
+    }
+    return -1;
+}
+
 int EditionOfEventLog(const fs::path& folder) {
     std::ifstream log(folder / "events.jsonl");
     std::string line;
     while (std::getline(log, line)) {
-        const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
-        if (!event.is_object() || !event.contains("funID") || !event["funID"].is_number_integer()) {
-            continue;
-        }
-        // Each edition reports under its own block of function ids, 4100 + 100 x edition.
-        const int id = event["funID"].get<int>();
-        if (id >= 4100 && id < 4100 + 100 * static_cast<int>(kEditionFolders.size())) {
-            return (id - 4100) / 100;
+        if (const int edition = EditionOfEventLine(line); edition >= 0) {
+            return edition;
         }
     }
     return -1;

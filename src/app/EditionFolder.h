@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 // The private folder of an edition when none is named: `base`/<Edition> ("English",
 // "German", "French", "Spanish", "Bible"), as each edition is its own app on a phone,
@@ -11,3 +12,5 @@
 std::filesystem::path EditionPrivateFolder(const std::filesystem::path& base, int languageType, int buildLanguageType);
 // The edition whose statistics the event log of `folder` holds; -1 when it names none.
 int EditionOfEventLog(const std::filesystem::path& folder);
+// The edition one line of an event log names by its function id; -1 when it names none.
+int EditionOfEventLine(std::string_view line);

@@ -108,18 +108,21 @@ std::string GameZorbRemoteConfig::GetStringValue(const std::string& key) const {
     return DefaultOf(key);
 }
 
-int GameZorbRemoteConfig::GetIntValue(const std::string& key) const {
-    const auto parse = [](const std::string& text, int& value) {
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        return error == std::errc() && end == text.data() + text.size() && !text.empty();
-    };
+std::optional<int> GameZorbRemoteConfig::ReadInt(std::string_view text) {
     int value = 0;
-    if (parse(GetStringValue(key), value)) {
-        return value;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+int GameZorbRemoteConfig::GetIntValue(const std::string& key) const {
+    if (const std::optional<int> value = ReadInt(GetStringValue(key))) {
+        return *value;
     }
     Log::Line(kTypeName, "the value of " + key + " is not a whole number; its default applies");
-    parse(DefaultOf(key), value);
-    return value;
+    return ReadInt(DefaultOf(key)).value_or(0);
 }
 
 std::int64_t GameZorbRemoteConfig::getTimestamp() {

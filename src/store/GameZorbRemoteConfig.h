@@ -3,7 +3,9 @@
 #include "platform/Component.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 class GameRemoteConfig;
 
@@ -36,6 +38,8 @@ public:
     // The value read as a decimal integer; one that is not keeps the default (and logs).
     int GetIntValue(const std::string& key) const;
     static std::int64_t getTimestamp();
+    // A value of the service as a whole decimal int (what an int key must hold); none otherwise.
+    static std::optional<int> ReadInt(std::string_view text);
     int fetches = 0; // fetch requests this run
 
 protected:
