@@ -128,7 +128,7 @@ std::array<Node*, 2> PagingButton(Node* parent, const std::string& name, const s
                                   std::function<void()> onClick) {
     Image* off = Picture(parent, name + "Off", sprite + "_off", position, {150.0f, 150.0f});
     Button* on = SpriteButton(parent, name, sprite, position, {150.0f, 150.0f});
-    on->onClick.Subscribe(std::move(onClick));
+    on->Own(on->onClick.Subscribe(std::move(onClick)));
     return {&on->GetNode(), &off->GetNode()};
 }
 } // namespace
@@ -171,11 +171,11 @@ BibleManager* BuildVerseBook() {
     pageText->fontStyle = FontStyle::Bold;
     book->PageText = pageText;
     Button* close = SpriteButton(buttons, "CloseButton", "UI/btn_close", {445.0f, 735.0f}, {130.0f, 130.0f});
-    close->onClick.Subscribe([book] { book->Close(); });
+    book->Own(close->onClick.Subscribe([book] { book->Close(); }));
 
     // The jump to the newest verse sits on the cover's bottom edge.
     Button* jump = SpriteButton(panel, "JumpButton", "UI/btn_page_newest", {0.0f, -735.0f}, {150.0f, 150.0f});
-    jump->onClick.Subscribe([book] { book->JumpButtonClick(); });
+    book->Own(jump->onClick.Subscribe([book] { book->JumpButtonClick(); }));
     book->JumpButton = &jump->GetNode();
 
     // Last child: drawn over everything and so first to catch a touch while a page turns.
@@ -196,11 +196,11 @@ BibleManager* BuildVerseBook() {
 
 void WireBibleButton(Button& button, bool remindDot) {
     Node& node = button.GetNode();
-    button.onClick.Subscribe([] {
+    button.Own(button.onClick.Subscribe([] {
         if (auto* book = Loop::Current().Root().GetComponentInChildren<BibleManager>(true)) {
             book->ShowContent();
         }
-    });
+    }));
     if (!remindDot) {
         return;
     }

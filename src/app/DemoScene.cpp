@@ -116,7 +116,7 @@ void BuildDemoScene(Loop& loop) {
     auto* pulse = tap->GetNode().AddComponent<Animator>();
     pulse->SetController(AnimatorTemplates::PulseOnTrigger());
     controller->buttonAnimator = pulse;
-    tap->onClick.Subscribe([controller] { controller->OnTap(); });
+    controller->Own(tap->onClick.Subscribe([controller] { controller->OnTap(); }));
     controller->counter = UiBuild::CreateText(panel, "Counter", "Taps: 0", 48, kInk, TextAnchor::MiddleLeft, kTop,
                                               {290.0f, -560.0f}, {380.0f, 70.0f});
 
@@ -127,7 +127,7 @@ void BuildDemoScene(Loop& loop) {
     check->raycastTarget = false;
     toggle->graphic = &check->GetNode();
     toggle->SetIsOnWithoutNotify(true);
-    toggle->onValueChanged.Subscribe([sound](bool on) { sound->SetMute(!on); });
+    sound->Own(toggle->onValueChanged.Subscribe([sound](bool on) { sound->SetMute(!on); }));
     UiBuild::CreateText(panel, "SoundLabel", "Sound", 44, kInk, TextAnchor::MiddleLeft, kTop, {300.0f, -630.0f},
                         {220.0f, 64.0f});
 
@@ -189,7 +189,7 @@ void BuildDemoScene(Loop& loop) {
 
     Button* info =
         UiBuild::CreateButton(panel, "InfoButton", "Open panel", kTeal, kTop, {0.0f, -1800.0f}, {440.0f, 110.0f});
-    info->onClick.Subscribe([controller] { controller->OpenInfo(); });
+    controller->Own(info->onClick.Subscribe([controller] { controller->OpenInfo(); }));
 
     // A panel on a layer above, opened and closed through the animation bool "close".
     Canvas* popup = UiBuild::CreateCanvas("PopupCanvas", 10);
@@ -218,11 +218,11 @@ void BuildDemoScene(Loop& loop) {
     field->placeholder = &hint->GetNode();
     Text* typed = UiBuild::CreateText(&dialog->GetNode(), "Typed", "", 40, kTeal, TextAnchor::MiddleCenter,
                                       {0.5f, 0.5f}, {0.0f, -90.0f}, {760.0f, 70.0f});
-    field->onEndEdit.Subscribe(
-        [typed](const std::string& text) { typed->text = text.empty() ? "" : "You typed " + text; });
+    typed->Own(field->onEndEdit.Subscribe(
+        [typed](const std::string& text) { typed->text = text.empty() ? "" : "You typed " + text; }));
     Button* close = UiBuild::CreateButton(&dialog->GetNode(), "CloseButton", "Close", kAccent, {0.5f, 0.0f},
                                           {0.0f, 110.0f}, {360.0f, 110.0f});
-    close->onClick.Subscribe([controller] { controller->CloseInfo(); });
+    controller->Own(close->onClick.Subscribe([controller] { controller->CloseInfo(); }));
     controller->infoPanel = infoPanel;
     infoPanel->SetActive(false);
 }

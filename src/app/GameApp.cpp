@@ -2,6 +2,7 @@
 
 #include "app/BibleScene.h"
 #include "app/DemoScene.h"
+#include "app/EditionFolder.h"
 #include "app/HomeScene.h"
 #include "app/LevelScene.h"
 #include "app/PlayerDataScene.h"
@@ -13,6 +14,7 @@
 #include "progression/CurrentGameData.h"
 #include "progression/ImageChange.h"
 
+#include "platform/BuildInfo.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -24,6 +26,9 @@
 GameApp::GameApp(const AppOptions& options, StartWork startWork) : options_(options) {
     if (!options_.dataDir.empty()) {
         Files::SetPrivateFolder(options_.dataDir);
+    } else {
+        Files::SetPrivateFolder(EditionPrivateFolder(Files::DefaultPrivateFolder(), options_.languageType,
+                                                     BuildInfo::DefaultLanguageType()));
     }
     if (!options_.contentDir.empty()) {
         Files::SetContentFolders(options_.contentDir, options_.contentDir);
@@ -44,12 +49,12 @@ GameApp::GameApp(const AppOptions& options, StartWork startWork) : options_(opti
 
     loop_ = std::make_unique<Loop>();
     loop_->SetTargetFrameRate(60);
-    loop_->applicationPaused.Subscribe([this](bool paused) {
+    pauseFlush_ = loop_->applicationPaused.Subscribe([this](bool paused) {
         if (paused) {
             store_->Flush();
         }
     });
-    loop_->applicationQuitting.Subscribe([this] { store_->Flush(); });
+    quitFlush_ = loop_->applicationQuitting.Subscribe([this] { store_->Flush(); });
 
     // ---- Player data store: until the level controller runs its start-up ----
     playerData_ = &AssemblePlayerData(options_.languageType);
@@ -90,9 +95,9 @@ void GameApp::BuildLevel(LevelBuild when) {
     if (levelScreen_ != nullptr) {
         return;
     }
-    loop_->inputPhase.Unsubscribe(inputWatch_);
-    loop_->applicationPausing.Unsubscribe(pauseWatch_);
-    ImageChange::SelectLevelEvent.Unsubscribe(levelChoiceWatch_);
+    inputWatch_.Disconnect();
+    pauseWatch_.Disconnect();
+    levelChoiceWatch_.Disconnect();
     Node& root = loop_->Root();
     const int before = root.ChildCount();
     const std::size_t componentsBefore = loop_->ComponentCount();
@@ -148,7 +153,7 @@ void GameApp::BuildScene() {
 }
 
 GameApp::~GameApp() {
-    ImageChange::SelectLevelEvent.Unsubscribe(levelChoiceWatch_);
+    levelChoiceWatch_.Disconnect();
     startWrites_.reset();
     loop_->ApplicationQuit();
     loop_.reset();

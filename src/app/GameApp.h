@@ -63,7 +63,9 @@ private:
     int levelScreenPlace_ = 0;
     std::size_t levelComponentsPlace_ = 0;
     // Until the level screen is built: a tap, a pause or a level chosen on the map builds it first.
-    Event<>::Subscription inputWatch_ = 0;
-    Event<bool>::Subscription pauseWatch_ = 0;
-    Event<int>::Subscription levelChoiceWatch_ = 0;
+    Connection inputWatch_;
+    Connection pauseWatch_;
+    Connection levelChoiceWatch_;
+    Connection pauseFlush_;
+    Connection quitFlush_;
 };

@@ -32,6 +32,7 @@
 #include "services/ContactLogic.h"
 #include "services/FirstCashRewardView.h"
 #include "services/WindfallData.h"
+#include "store/GameRemoteConfig.h"
 #include "store/SubscribeView.h"
 
 #include <array>
@@ -160,15 +161,15 @@ void BuildBottomButtons(Node* page, Node* popupLayer, CurrentGameData& data) {
                {800.0f, 120.0f});
     Button* close = SpriteButton(&sheet->GetNode(), "CloseButton", "UI/btn_close", {1.0f, 1.0f}, {-70.0f, -70.0f},
                                  {110.0f, 110.0f});
-    close->onClick.Subscribe([privacy] { privacy->SetActive(false); });
+    close->Own(close->onClick.Subscribe([privacy] { privacy->SetActive(false); }));
     // The full policy page of the game's screens when there is one, else this page with its title.
-    buttons->PrivacyButton->onClick.Subscribe([privacy] {
+    buttons->PrivacyButton->Own(buttons->PrivacyButton->onClick.Subscribe([privacy] {
         if (auto* page = Loop::Current().Root().GetComponentInChildren<PrivacyUI>(true)) {
             page->SetUpPrivacyUI();
         } else {
             privacy->SetActive(true);
         }
-    });
+    }));
     buttons->PrivacyUIRT = privacy;
     privacy->SetActive(false);
 
@@ -176,7 +177,7 @@ void BuildBottomButtons(Node* page, Node* popupLayer, CurrentGameData& data) {
     contact->currentGameDataScr = &data;
     contact->supportAddress = CompanySDKCode::SupportAddress();
     contact->cashSupportAddress = CompanySDKCode::CashSupportAddress();
-    buttons->ContactButton->onClick.Subscribe([contact] { contact->SendEmail(); });
+    contact->Own(buttons->ContactButton->onClick.Subscribe([contact] { contact->SendEmail(); }));
 }
 
 } // namespace
@@ -198,6 +199,8 @@ Login& BuildHomeScene(CurrentGameData& data, WordGame* levelScreen) {
     auto* subscription = managers->AddComponent<SubscribeView>();
     subscription->currentGameDataScr = &data;
     auto* firstCash = managers->AddComponent<FirstCashRewardView>();
+    // The A/B test service's values; on a first start the loading bar waits for its group.
+    managers->AddComponent<GameRemoteConfig>()->currentGameDataScr = &data;
     timeCtrl->currentGameDataScr = &data;
     if (data.wordData == nullptr) {
         data.wordData = managers->AddComponent<WordData>();
@@ -241,11 +244,11 @@ Login& BuildHomeScene(CurrentGameData& data, WordGame* levelScreen) {
     Button* settings =
         SpriteButton(page, "SettingButton", "UI/btn_settings", {1.0f, 1.0f}, {-100.0f, -100.0f}, {130.0f, 130.0f});
     settings->GetNode().SetActive(false);
-    settings->onClick.Subscribe([] {
+    settings->Own(settings->onClick.Subscribe([] {
         if (auto* panel = Loop::Current().Root().GetComponentInChildren<SettiingInitialization>(true)) {
             panel->showSetting(0);
         }
-    });
+    }));
     login->SettingButton = &settings->GetNode();
 
     BuildLoadingBar(page, *loading);
@@ -255,7 +258,7 @@ Login& BuildHomeScene(CurrentGameData& data, WordGame* levelScreen) {
     if (levelScreen != nullptr) {
         ConnectLevelScreen(*login, *levelScreen);
     }
-    play->onClick.Subscribe([login] { login->EnterGame(); });
+    login->Own(play->onClick.Subscribe([login] { login->EnterGame(); }));
     page->SetActive(true);
     return *login;
 }
@@ -269,4 +272,9 @@ void ConnectLevelScreen(Login& home, WordGame& levelScreen) {
     }
     // A level started from the home screen takes the home page's place.
     levelScreen.HomePageCanvas = &home.GetNode();
+    // The settings panel's home button, pressed on the map, leaves the map.
+    if (auto* settings = Loop::Current().Root().GetComponentInChildren<SettiingInitialization>(true);
+        settings != nullptr && settings->LevelPage == nullptr) {
+        settings->LevelPage = home.LevelMap;
+    }
 }

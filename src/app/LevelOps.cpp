@@ -193,9 +193,9 @@ void AddLevelOps(SimDriver& driver, GameApp& app) {
     WordGame& game = app.LevelScreen();
     auto notices = std::make_shared<std::vector<std::string>>();
     auto achievements = std::make_shared<std::vector<std::string>>();
-    WordGame::UINotifEvent.Subscribe([notices](const std::string& text) { notices->push_back(text); });
-    CurrentGameData::AchievementReported.Subscribe(
-        [achievements](const std::string& id) { achievements->push_back(id); });
+    game.Own(WordGame::UINotifEvent.Subscribe([notices](const std::string& text) { notices->push_back(text); }));
+    game.Own(CurrentGameData::AchievementReported.Subscribe(
+        [achievements](const std::string& id) { achievements->push_back(id); }));
 
     // {"op":"start-level","level":N}: enters level N as a tap on the map does (it becomes "NowLevel"), through
     // the map's level-selection event, without spending energy. A

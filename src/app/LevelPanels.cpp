@@ -52,7 +52,7 @@ Node* BonusWordItem(Node* parent, UIPanelCtrl* shell) {
     word->GetNode().GetComponent<ContentSizeFitter>()->fitWidth = true;
     auto* ui = word->GetNode().AddComponent<SolveBonusWordUI>();
     ui->uiPanelCtrlScr = shell;
-    chip->GetNode().AddComponent<Button>()->onClick.Subscribe([ui] { ui->SendWord(); });
+    ui->Own(chip->GetNode().AddComponent<Button>()->onClick.Subscribe([ui] { ui->SendWord(); }));
     return &chip->GetNode();
 }
 } // namespace
@@ -69,10 +69,10 @@ void BuildBonusWordPanel(UIPanelCtrl& shell, CurrentGameData& data, Node* panelL
     TableLabel(sheet, "Title", LanguageUISetting::bonus_text, 46, kInk, kTop, {0.0f, -215.0f}, {760.0f, 110.0f});
     Button* close =
         SpriteButton(sheet, "CloseButton", "UI/btn_close", {1.0f, 1.0f}, {-60.0f, -60.0f}, {110.0f, 110.0f});
-    close->onClick.Subscribe([panel] {
+    panel->Own(close->onClick.Subscribe([panel] {
         Sound::Instance().playMusic(2, 1.0f, false);
         panel->DisplayBonusWordPanel(false);
-    });
+    }));
 
     // The words of this level, wrapping in rows.
     Node* words = UiBuild::CreateNode(sheet, "BonusWordList", kTop, {0.0f, -290.0f}, {780.0f, 430.0f});
@@ -104,7 +104,7 @@ void BuildBonusWordPanel(UIPanelCtrl& shell, CurrentGameData& data, Node* panelL
     panel->CollectEffect = &glow->GetNode();
     Button* collect = PillButton(sheet, "CollectButton", "UI/btn_green", LanguageUISetting::bonus_btn_collect, kBottom,
                                  {0.0f, 170.0f}, {400.0f, 140.0f});
-    collect->onClick.Subscribe([shellPtr] { shellPtr->CollectBonusWord(); });
+    shellPtr->Own(collect->onClick.Subscribe([shellPtr] { shellPtr->CollectBonusWord(); }));
     panel->CollectButton = &collect->GetNode();
 
     page->SetActive(false);
@@ -115,7 +115,8 @@ void BuildBonusWordPanel(UIPanelCtrl& shell, CurrentGameData& data, Node* panelL
         if (auto* image = bonusIcon->GetComponent<Image>()) {
             image->raycastTarget = true;
         }
-        bonusIcon->AddComponent<Button>()->onClick.Subscribe([shellPtr] { shellPtr->UpdateBonusWordPanel(); });
+        shellPtr->Own(
+            bonusIcon->AddComponent<Button>()->onClick.Subscribe([shellPtr] { shellPtr->UpdateBonusWordPanel(); }));
     }
 }
 
@@ -125,7 +126,7 @@ void BuildWindfallButton(UIPanelCtrl& shell, Node* bottomBar) {
     Button* cash =
         SpriteButton(bottomBar, "WindfallButton", "UI/windfall", {0.0f, 0.5f}, {330.0f, 10.0f}, {150.0f, 150.0f});
     UIPanelCtrl* shellPtr = &shell;
-    cash->onClick.Subscribe([shellPtr] { shellPtr->DisplayWindfall(); });
+    shellPtr->Own(cash->onClick.Subscribe([shellPtr] { shellPtr->DisplayWindfall(); }));
     cash->GetNode().SetActive(false);
     shell.WindfallButton = &cash->GetNode();
 }

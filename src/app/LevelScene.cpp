@@ -212,7 +212,7 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData) {
     back->sprite = "UI/btn_back";
     back->preserveAspect = true;
     game->BackToMapButton = back->GetNode().AddComponent<Button>();
-    game->BackToMapButton->onClick.Subscribe([game] { game->LeaveGame(); });
+    game->Own(game->BackToMapButton->onClick.Subscribe([game] { game->LeaveGame(); }));
     BuildWinPanel(*game, playerData, &panels->GetNode());
 
     // The level's ads, the shop's pending offers and the in-level offer panel.

@@ -228,7 +228,7 @@ Node* FoundWordItem(Node* parent, UIPanelCtrl* shell) {
     ui->Word = word;
     ui->uiPanelCtrlScr = shell;
     auto* button = chip->GetNode().AddComponent<Button>();
-    button->onClick.Subscribe([ui] { ui->SendWord(); });
+    ui->Own(button->onClick.Subscribe([ui] { ui->SendWord(); }));
     return &chip->GetNode();
 }
 
@@ -310,8 +310,8 @@ void SettingRow(Node* sheet, const std::string& name, const std::string& icon, c
     TableLabel(row, "Name", key, 48, kInk, {0.0f, 0.5f}, {270.0f, 0.0f}, {320.0f, 90.0f}, TextAnchor::MiddleLeft);
     Button* onButton = SpriteButton(row, "On", "UI/toggle_on", {1.0f, 0.5f}, {-90.0f, 0.0f}, {180.0f, 90.0f});
     Button* offButton = SpriteButton(row, "Off", "UI/toggle_off", {1.0f, 0.5f}, {-90.0f, 0.0f}, {180.0f, 90.0f});
-    onButton->onClick.Subscribe(toggle);
-    offButton->onClick.Subscribe(toggle);
+    onButton->Own(onButton->onClick.Subscribe(toggle));
+    offButton->Own(offButton->onClick.Subscribe(toggle));
     on = &onButton->GetNode();
     off = &offButton->GetNode();
 }
@@ -337,7 +337,7 @@ SettiingInitialization* BuildSettings(Node* panelLayer, CurrentGameData& data, N
                {540.0f, 100.0f});
     Button* close =
         SpriteButton(sheetNode, "CloseButton", "UI/btn_close", {1.0f, 1.0f}, {-40.0f, -40.0f}, {110.0f, 110.0f});
-    close->onClick.Subscribe([settings] { settings->exitSetting(); });
+    settings->Own(close->onClick.Subscribe([settings] { settings->exitSetting(); }));
     SettingRow(sheetNode, "Music", "UI/icon_music", LanguageUISetting::setup_music, -250.0f, settings->MusciOn,
                settings->MusciOff, [settings] { settings->MusicToggle(); });
     SettingRow(sheetNode, "Sound", "UI/icon_sound", LanguageUISetting::setup_sound, -380.0f, settings->SoundOn,
@@ -346,13 +346,13 @@ SettiingInitialization* BuildSettings(Node* panelLayer, CurrentGameData& data, N
                settings->NotifOff, [settings] { settings->NotifToggle(); });
     Button* home = PillButton(sheetNode, "HomeButton", "UI/btn_blue", LanguageUISetting::setup_home, kBottom,
                               {-175.0f, 340.0f}, {330.0f, 120.0f});
-    home->onClick.Subscribe([settings] { settings->BackToHome(); });
+    settings->Own(home->onClick.Subscribe([settings] { settings->BackToHome(); }));
     Button* shop = PillButton(sheetNode, "ShopButton", "UI/btn_orange", LanguageUISetting::setup_shop, kBottom,
                               {175.0f, 340.0f}, {330.0f, 120.0f});
     settings->ShopButton = shop;
     Button* restore = PillButton(sheetNode, "RestoreButton", "UI/btn_green", LanguageUISetting::setup_restore, kBottom,
                                  {0.0f, 165.0f}, {680.0f, 120.0f});
-    restore->onClick.Subscribe([settings] { settings->RestoreInfo(); });
+    settings->Own(restore->onClick.Subscribe([settings] { settings->RestoreInfo(); }));
     // The panel hides itself once its closing animation has run.
     animator->SetController(AnimatorTemplates::Panel("Closed"));
     panel->SetActive(false);
@@ -374,12 +374,13 @@ void BuildTopBar(UIPanelCtrl& shell, Node* canvas, SettiingInitialization& setti
 
     Button* settingsButton =
         SpriteButton(bar, "SettingButton", "UI/btn_settings", {0.0f, 0.5f}, {95.0f, 0.0f}, {130.0f, 130.0f});
-    settingsButton->onClick.Subscribe([&settings] { settings.showSetting(1); });
+    settings.Own(settingsButton->onClick.Subscribe([&settings] { settings.showSetting(1); }));
     shell.LevelText = Label(bar, "LevelText", "", 66, Color::White(), kMiddle, {-40.0f, 0.0f}, {420.0f, 110.0f});
     // A tap on the caption draws the eye to the theme caption.
     shell.LevelText->raycastTarget = true;
     UIPanelCtrl* shellPtr = &shell;
-    shell.LevelText->GetNode().AddComponent<Button>()->onClick.Subscribe([shellPtr] { shellPtr->ShowHintCall(); });
+    shellPtr->Own(
+        shell.LevelText->GetNode().AddComponent<Button>()->onClick.Subscribe([shellPtr] { shellPtr->ShowHintCall(); }));
 
     Image* counter = Picture(bar, "MoneyObject", "UI/coin_counter", {1.0f, 0.5f}, {-185.0f, 0.0f}, {300.0f, 90.0f});
     Node* counterNode = &counter->GetNode();
@@ -423,8 +424,8 @@ void BuildBottomBar(UIPanelCtrl& shell, WordGame& game, CurrentGameData& data, N
         ButtonCtrl* button = HintButton(row, tool.name, tool.sprite, game, data, propHint ? PropHintLooks() : Nudge());
         shell.ButtonList.push_back(button);
         WordGame* gamePtr = &game;
-        button->GetNode().GetComponent<Button>()->onClick.Subscribe(
-            [gamePtr, press = tool.press] { (gamePtr->*press)(); });
+        gamePtr->Own(button->GetNode().GetComponent<Button>()->onClick.Subscribe(
+            [gamePtr, press = tool.press] { (gamePtr->*press)(); }));
     }
 
     // The bonus-word button the bonus words fly to; its badge opens the bonus-word panel once a reward is due.
@@ -444,7 +445,7 @@ void BuildBottomBar(UIPanelCtrl& shell, WordGame& game, CurrentGameData& data, N
             SpriteButton(bonus, "BonusWordButton", "UI/badge_count", {1.0f, 1.0f}, {-20.0f, -20.0f}, {70.0f, 70.0f});
         Label(&ready->GetNode(), "Mark", "!", 40, Color::White(), kMiddle, {0.0f, 2.0f}, {50.0f, 50.0f});
         UIPanelCtrl* shellPtr = &shell;
-        ready->onClick.Subscribe([shellPtr] { shellPtr->UpdateBonusWordPanel(); });
+        shellPtr->Own(ready->onClick.Subscribe([shellPtr] { shellPtr->UpdateBonusWordPanel(); }));
         ready->GetNode().SetActive(false);
         shell.BonusWordButton = &ready->GetNode();
     }
@@ -620,7 +621,7 @@ PrivacyUI* BuildPrivacy(Node* panelLayer) {
                                 {0.0f, -90.0f}, {660.0f, 100.0f});
     Button* close = SpriteButton(&sheet->GetNode(), "CloseButton", "UI/btn_close", {1.0f, 1.0f}, {-60.0f, -60.0f},
                                  {110.0f, 110.0f});
-    close->onClick.Subscribe([privacy] { privacy->ExitPrivacyUI(); });
+    privacy->Own(close->onClick.Subscribe([privacy] { privacy->ExitPrivacyUI(); }));
     // Inside the sheet's frame, so no line shows over the frame's border.
     Node* view = UiBuild::CreateNode(&sheet->GetNode(), "ScrollView", kMiddle, {0.0f, -40.0f}, {780.0f, 1140.0f});
     view->AddComponent<Image>()->color = Color::Clear();
@@ -657,8 +658,8 @@ void BuildRemindBuyCoin(UIPanelCtrl& shell, WordGame& game, Node* panelLayer) {
                             {-175.0f, 110.0f}, {320.0f, 120.0f});
     Button* yes = PillButton(&sheet->GetNode(), "YesButton", "UI/btn_orange", LanguageUISetting::nogold_btn_yes,
                              kBottom, {175.0f, 110.0f}, {320.0f, 120.0f});
-    no->onClick.Subscribe([panel] { panel->CloseClick(); });
-    yes->onClick.Subscribe([panel] { panel->BuyClick(); });
+    panel->Own(no->onClick.Subscribe([panel] { panel->CloseClick(); }));
+    panel->Own(yes->onClick.Subscribe([panel] { panel->BuyClick(); }));
     shell.RemindBuyCoinPanel = remind;
 }
 

@@ -35,16 +35,16 @@ void BuildLevelTestCanvas(WordGame& game, UIPanelCtrl& shell, Node* levelCanvas)
     if (Node* label = toggle->GetNode().Find("Text"); label != nullptr) {
         label->GetComponent<Text>()->fontSize = 26;
     }
-    toggle->onClick.Subscribe([&game] { game.switchTestButton(); });
+    game.Own(toggle->onClick.Subscribe([&game] { game.switchTestButton(); }));
 
     Image* panel =
         UiBuild::CreateImage(layer, "TestCanvas", kCard, kTopRight, {-230.0f, -470.0f}, {420.0f, 380.0f}, 28.0f);
     Node* card = &panel->GetNode();
     Button* solve =
         UiBuild::CreateButton(card, "SolveWord", "Solve word", kAction, kMiddle, {0.0f, 118.0f}, {360.0f, 96.0f});
-    solve->onClick.Subscribe([&game] { game.SolveWord(); });
+    game.Own(solve->onClick.Subscribe([&game] { game.SolveWord(); }));
     Button* coins = UiBuild::CreateButton(card, "AddMoney", "+1000", kAction, kMiddle, {0.0f, 6.0f}, {360.0f, 96.0f});
-    coins->onClick.Subscribe([&shell] { shell.AddMoneyTest(); });
+    shell.Own(coins->onClick.Subscribe([&shell] { shell.AddMoneyTest(); }));
 
     Image* fieldBox =
         UiBuild::CreateImage(card, "UnlockLevelField", kField, kMiddle, {0.0f, -112.0f}, {360.0f, 96.0f}, 18.0f);

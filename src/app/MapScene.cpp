@@ -75,7 +75,7 @@ Button* HanderButton(Node* parent, const std::string& name, const std::string& s
     image->preserveAspect = true;
     auto* button = image->GetNode().AddComponent<Button>();
     auto* hander = image->GetNode().AddComponent<ClickHander>();
-    button->onClick.Subscribe([hander] { hander->Click(); });
+    hander->Own(button->onClick.Subscribe([hander] { hander->Click(); }));
     return button;
 }
 
@@ -107,7 +107,7 @@ Node* LevelTemplate(Node* parent) {
     init->Text->font = "Lato";
     init->Text->GetNode().SetActive(false);
     auto* hander = node->AddComponent<ClickHander>();
-    button->onClick.Subscribe([hander] { hander->Click(); });
+    hander->Own(button->onClick.Subscribe([hander] { hander->Click(); }));
     button->SetInteractable(false);
     return node;
 }
@@ -206,7 +206,7 @@ Node* BarItem(Node* bar, const std::string& name, const std::string& sprite, con
     auto* button = item->AddComponent<Button>();
     button->targetGraphic = nullptr;
     if (index >= 0) {
-        button->onClick.Subscribe([&ctrl, index] { ctrl.DisplayMapPanelButton(index); });
+        ctrl.Own(button->onClick.Subscribe([&ctrl, index] { ctrl.DisplayMapPanelButton(index); }));
         item->AddComponent<Animator>()->SetController(BarButtonController());
     }
     return item;
@@ -237,7 +237,7 @@ Node* CardTemplate(Node* parent) {
     auto* button = card->AddComponent<Button>();
     init->button = button;
     button->targetGraphic = nullptr;
-    button->onClick.Subscribe([init] { init->click(); });
+    init->Own(button->onClick.Subscribe([init] { init->click(); }));
     return card;
 }
 
@@ -373,11 +373,11 @@ Node* BuildMapScreen(CurrentGameData& data, Login& login) {
         &HanderButton(screen, "Back", "UI/btn_back", {0.0f, 1.0f}, {90.0f, -100.0f}, {130.0f, 130.0f})->GetNode();
     Button* settings =
         HanderButton(screen, "Setting", "UI/btn_settings", {1.0f, 1.0f}, {-90.0f, -100.0f}, {130.0f, 130.0f});
-    settings->onClick.Subscribe([] {
+    settings->Own(settings->onClick.Subscribe([] {
         if (auto* panel = Loop::Current().Root().GetComponentInChildren<SettiingInitialization>(true)) {
             panel->showSetting(0);
         }
-    });
+    }));
     imageChange->Setting = &settings->GetNode();
     imageChange->BackToNow =
         &HanderButton(screen, "BackToNow", "Map/btn_now", {1.0f, 0.0f}, {-100.0f, 360.0f}, {150.0f, 150.0f})->GetNode();

@@ -310,7 +310,7 @@ void BuildNextButton(WinPanelCtrl& win, Node* panel) {
     label->wrap = false;
     win.NextBtnText = label;
     WinPanelCtrl* ctrl = &win;
-    next->onClick.Subscribe([ctrl] { ctrl->NextGame(); });
+    ctrl->Own(next->onClick.Subscribe([ctrl] { ctrl->NextGame(); }));
     next->GetNode().SetActive(false);
 }
 
@@ -323,7 +323,7 @@ EmotionPanelUI* BuildEmotions(Node* panel) {
                                      {static_cast<float>(i - 1) * 170.0f, 0.0f}, {120.0f, 120.0f});
         face->GetNode().AddComponent<CanvasGroup>();
         face->GetNode().AddComponent<Animator>()->SetController(EmotionButton());
-        face->onClick.Subscribe([emotions, i] { emotions->PlayEmotion(i); });
+        emotions->Own(face->onClick.Subscribe([emotions, i] { emotions->PlayEmotion(i); }));
         emotions->EmotionList.push_back(face);
     }
     row->SetActive(false);
@@ -379,9 +379,9 @@ VideoPanelUI* BuildChapterReward(WinPanelCtrl& win, CurrentGameData& data, Node*
         node->SetActive(false);
     }
     WinPanelCtrl* ctrl = &win;
-    watch->onClick.Subscribe([ctrl] { ctrl->CliamWithAD(); });
-    decline->onClick.Subscribe([ctrl] { ctrl->CliamWithoutAD(); });
-    claim->onClick.Subscribe([ctrl] { ctrl->CliamWithoutAD(); });
+    ctrl->Own(watch->onClick.Subscribe([ctrl] { ctrl->CliamWithAD(); }));
+    ctrl->Own(decline->onClick.Subscribe([ctrl] { ctrl->CliamWithoutAD(); }));
+    ctrl->Own(claim->onClick.Subscribe([ctrl] { ctrl->CliamWithoutAD(); }));
 
     // Four coins fly from the chest to the coin counter.
     for (int i = 0; i < 4; ++i) {

@@ -8,14 +8,8 @@
 #include <charconv>
 
 void InputEventCtrl::Start() {
-    if (field != nullptr && subscription_ == 0) {
+    if (field != nullptr && !subscription_.Connected()) {
         subscription_ = field->onEndEdit.Subscribe([this](const std::string& text) { OnEndEdit(text); });
-    }
-}
-
-void InputEventCtrl::OnDestroy() {
-    if (field != nullptr && subscription_ != 0) {
-        field->onEndEdit.Unsubscribe(subscription_);
     }
 }
 

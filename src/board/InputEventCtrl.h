@@ -23,8 +23,7 @@ public:
 
 protected:
     void Start() override;
-    void OnDestroy() override;
 
 private:
-    Event<const std::string&>::Subscription subscription_ = 0;
+    Connection subscription_;
 };

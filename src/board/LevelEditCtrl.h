@@ -2,6 +2,7 @@
 
 #include "platform/Component.h"
 #include "platform/Event.h"
+#include "platform/Loop.h"
 
 #include <functional>
 #include <string>
@@ -37,4 +38,7 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    LoopTimer reloadTimer_;
 };

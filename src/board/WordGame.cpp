@@ -40,14 +40,7 @@ WordGame::WordGame() {
     collapseSubscription_ = TileCtrl::FinishCollapsedEvent.Subscribe([this] { FinshCollapsedRoutine(); });
 }
 
-WordGame::~WordGame() {
-    if (collapseSubscription_ != 0) {
-        TileCtrl::FinishCollapsedEvent.Unsubscribe(collapseSubscription_);
-    }
-    if (selectLevelSubscription_ != 0) {
-        ImageChange::SelectLevelEvent.Unsubscribe(selectLevelSubscription_);
-    }
-}
+WordGame::~WordGame() = default;
 
 std::string_view WordGame::VerdictName(Verdict verdict) {
     switch (verdict) {

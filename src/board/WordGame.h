@@ -231,8 +231,8 @@ private:
     // Clears the board and hides the level screen (leaving a level).
     void CloseLevel();
 
-    Event<>::Subscription collapseSubscription_ = 0;
-    Event<int>::Subscription selectLevelSubscription_ = 0;
+    Connection collapseSubscription_;
+    Connection selectLevelSubscription_;
     // The leave cover runs on the interface shell, which stays on the screen.
     RoutineId exitCoverRoutine_ = 0;
     // The level's tiles are on the board (from the start cover's build until the board is cleared).

@@ -92,7 +92,7 @@ void WordGame::StartUpLaunch(CurrentGameData& data) {
 
 void WordGame::StartUpScreen() {
     InitTestLogic();
-    if (selectLevelSubscription_ == 0) {
+    if (!selectLevelSubscription_.Connected()) {
         selectLevelSubscription_ = ImageChange::SelectLevelEvent.Subscribe([this](int level) { InitGame(level); });
     }
     FindSceneParts();

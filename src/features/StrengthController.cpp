@@ -29,10 +29,12 @@ bool StrengthController::TryUseStrength(Node* target, std::function<void()> flyF
     Log::Line(kTypeName, "energy spent (" + std::to_string(strengthSpent) + " this run)");
     // The flight is the loop's, so the win panel's lands while the map is hidden under the level
     // screen; one from the map is cut off when the player leaves the map before it lands.
-    Loop::Current().After(kFlightSeconds, [this, fromMap, finish = std::move(flyFinish)] {
+    // The flights end with this controller (a new run, a closed app): none lands on a screen that is gone.
+    std::erase_if(flights_, [](const LoopTimer& flight) { return !flight.Pending(); });
+    flights_.push_back(Loop::Current().After(kFlightSeconds, [this, fromMap, finish = std::move(flyFinish)] {
         if (finish && (!fromMap || GetNode().ActiveInHierarchy())) {
             finish();
         }
-    });
+    }));
     return true;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/Loop.h"
 #include "progression/GameDataSetting.h"
 #include "progression/ShopSetting.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class Node;
 
@@ -34,4 +36,7 @@ public:
     int strengthSpent = 0;
     Node* lastTarget = nullptr; // where the last icon flew
     static constexpr double kFlightSeconds = 0.5;
+
+private:
+    std::vector<LoopTimer> flights_;
 };

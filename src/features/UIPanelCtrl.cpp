@@ -57,10 +57,9 @@ UIPanelCtrl::UIPanelCtrl() {
 }
 
 void UIPanelCtrl::Start() {
-    if (!subscribed_) {
-        subscribed_ = true;
-        // Never unsubscribed: the shell lives as long as the level screen.
-        WordGame::UINotifEvent.Subscribe([this](const std::string& info) { NotifyInfo(info); });
+    if (!notifSubscription_.Connected()) {
+        // Ends with the shell: the event outlives every level screen of the process.
+        notifSubscription_ = WordGame::UINotifEvent.Subscribe([this](const std::string& info) { NotifyInfo(info); });
     }
 }
 

@@ -133,6 +133,6 @@ private:
     void ShakeButton();
     Node* ButtonNode(int index) const;
 
-    bool subscribed_ = false;
+    Connection notifSubscription_;
     bool winPanelShown_ = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Event.h"
 #include "platform/Routine.h"
 
 #include <any>
@@ -8,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 class Node;
 class Loop;
@@ -67,6 +69,10 @@ public:
     void CancelInvoke();
     bool IsInvoking(const std::string& operationName) const;
 
+    // Keeps a subscription as long as this component lives: the scene's builder
+    // subscribes a handler that calls this component and hands its handle here.
+    void Own(Connection connection) { owned_.push_back(std::move(connection)); }
+
     // The name written before log lines of this component.
     virtual std::string_view TypeName() const { return "Component"; }
 
@@ -112,4 +118,5 @@ private:
     bool destroyed_ = false;
     bool destroyQueued_ = false;
     std::unordered_map<std::string, Operation> operations_;
+    std::vector<Connection> owned_;
 };

@@ -21,7 +21,7 @@ struct DeviceState {
     std::function<void(const std::string&)> opener;
     // Openers started and not yet reaped.
     std::vector<pid_t> openers;
-    bool reapScheduled = false;
+    LoopTimer reapTimer;
 };
 
 DeviceState& State() {
@@ -106,12 +106,9 @@ std::size_t ReapOpeners() {
         int status = 0;
         return waitpid(child, &status, WNOHANG) != 0;
     });
-    if (!openers.empty() && Loop::HasCurrent() && !State().reapScheduled) {
-        State().reapScheduled = true;
-        Loop::Current().After(0.5, [] {
-            State().reapScheduled = false;
-            ReapOpeners();
-        });
+    // Pending only on a live loop: a run that ended with children unreaped leaves the next one free to try.
+    if (!openers.empty() && Loop::HasCurrent() && !State().reapTimer.Pending()) {
+        State().reapTimer = Loop::Current().After(0.5, [] { ReapOpeners(); });
     }
     return openers.size();
 }

@@ -19,7 +19,8 @@ struct HttpClient::Impl {
     std::uint64_t nextId = 1;
     bool woken = false;
     bool reachable = true;
-    bool pollScheduled = false;
+    // The next poll; it ends with the client.
+    LoopTimer poll;
     std::optional<bool> reachableOverride;
 };
 
@@ -113,17 +114,10 @@ void HttpClient::SchedulePoll() {
                                             [](const Impl::Request& request) { return request.refused; });
     const bool wanted =
         !impl_->requests.empty() && (impl_->transport->PollsEachFrame() || impl_->woken || refusedWaiting);
-    if (impl_->pollScheduled || !wanted || !Loop::HasCurrent()) {
+    if (impl_->poll.Pending() || !wanted || !Loop::HasCurrent()) {
         return;
     }
-    impl_->pollScheduled = true;
-    // The weak reference tells whether this client still exists when the timer fires.
-    Loop::Current().After(0.0, [this, alive = std::weak_ptr<Impl>(impl_)] {
-        if (alive.lock()) {
-            impl_->pollScheduled = false;
-            Poll();
-        }
-    });
+    impl_->poll = Loop::Current().After(0.0, [this] { Poll(); });
 }
 
 bool HttpClient::Busy() const {

@@ -19,7 +19,50 @@ constexpr double kTimeSlack = 1e-9;
 constexpr int kMaxRepeatsPerFrame = 64;
 } // namespace
 
-Loop::Loop() : root_(new Node("")) {
+struct LoopTimer::Table {
+    struct Timer {
+        std::uint64_t id = 0;
+        double dueTime = 0.0;
+        std::int64_t scheduledFrame = 0;
+        std::function<void()> action;
+    };
+    std::vector<Timer> timers;
+    std::uint64_t lastId = 0;
+};
+
+LoopTimer& LoopTimer::operator=(LoopTimer&& other) noexcept {
+    if (this != &other) {
+        Cancel();
+        table_ = std::move(other.table_);
+        id_ = std::exchange(other.id_, 0);
+    }
+    return *this;
+}
+
+void LoopTimer::Cancel() {
+    if (const auto table = table_.lock(); table && id_ != 0) {
+        for (Table::Timer& timer : table->timers) {
+            if (timer.id == id_) {
+                timer.action = nullptr;
+            }
+        }
+    }
+    table_.reset();
+    id_ = 0;
+}
+
+bool LoopTimer::Pending() const {
+    if (const auto table = table_.lock(); table && id_ != 0) {
+        for (const Table::Timer& timer : table->timers) {
+            if (timer.id == id_ && timer.action) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+Loop::Loop() : root_(new Node("")), timers_(std::make_shared<LoopTimer::Table>()) {
     previous_ = currentLoop;
     currentLoop = this;
 }
@@ -30,7 +73,7 @@ Loop::~Loop() {
     }
     routines_.clear();
     invokes_.clear();
-    timers_.clear();
+    timers_->timers.clear();
     std::vector<Component*> all = root_->GetComponentsInChildren<Component>(true);
     for (Component* component : all) {
         if (component->live_) {
@@ -160,7 +203,7 @@ double Loop::NextDueTime() const {
             due = std::min(due, pending.dueTime);
         }
     }
-    for (const Timer& timer : timers_) {
+    for (const LoopTimer::Table::Timer& timer : timers_->timers) {
         if (timer.action) {
             due = std::min(due, timer.dueTime);
         }
@@ -269,31 +312,25 @@ void Loop::ApplicationQuit() {
     applicationQuitting.Raise();
 }
 
-Loop::TimerId Loop::After(double seconds, std::function<void()> action) {
-    const TimerId id = ++lastTimerId_;
-    timers_.push_back({id, time_ + std::max(0.0, seconds), frameCount_, std::move(action)});
-    return id;
-}
-
-void Loop::CancelTimer(TimerId id) {
-    for (Timer& timer : timers_) {
-        if (timer.id == id) {
-            timer.action = nullptr;
-        }
-    }
+LoopTimer Loop::After(double seconds, std::function<void()> action) {
+    const std::uint64_t id = ++timers_->lastId;
+    timers_->timers.push_back({id, time_ + std::max(0.0, seconds), frameCount_, std::move(action)});
+    return LoopTimer(timers_, id);
 }
 
 void Loop::RunTimers() {
-    const std::size_t count = timers_.size();
+    std::vector<LoopTimer::Table::Timer>& timers = timers_->timers;
+    const std::size_t count = timers.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Timer& timer = timers_[i];
+        // By index: an action may start timers (the vector grows) or cancel others.
+        LoopTimer::Table::Timer& timer = timers[i];
         if (timer.action && frameCount_ > timer.scheduledFrame && time_ + kTimeSlack >= timer.dueTime) {
             std::function<void()> action = std::move(timer.action);
             timer.action = nullptr;
             action();
         }
     }
-    std::erase_if(timers_, [](const Timer& timer) { return !timer.action; });
+    std::erase_if(timers, [](const LoopTimer::Table::Timer& timer) { return !timer.action; });
 }
 
 void Loop::Register(Component* component) {

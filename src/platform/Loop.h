@@ -8,7 +8,32 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+// The owning handle of a delayed call of the loop (Loop::After): the call is
+// cancelled when the handle is destroyed, reset or cancelled, so an owner that
+// keeps it as a member is never called after it is gone. Movable, not
+// copyable; a loop that is gone first leaves it nothing to cancel.
+class [[nodiscard]] LoopTimer {
+public:
+    struct Table;
+    LoopTimer() = default;
+    LoopTimer(std::weak_ptr<Table> table, std::uint64_t id) : table_(std::move(table)), id_(id) {}
+    LoopTimer(LoopTimer&& other) noexcept : table_(std::move(other.table_)), id_(std::exchange(other.id_, 0)) {}
+    LoopTimer& operator=(LoopTimer&& other) noexcept;
+    LoopTimer(const LoopTimer&) = delete;
+    LoopTimer& operator=(const LoopTimer&) = delete;
+    ~LoopTimer() { Cancel(); }
+
+    void Cancel();
+    // Whether the call is still to come.
+    bool Pending() const;
+
+private:
+    std::weak_ptr<Table> table_;
+    std::uint64_t id_ = 0;
+};
 
 // The one game loop: it owns the scene and the clock. A frame is, in order:
 //   the clock moves (frameStart), Start of new components, the fixed steps due
@@ -90,10 +115,9 @@ public:
     // Tells components and listeners the app is closing; call once before exit.
     void ApplicationQuit();
 
-    // A delayed call not owned by a component (service answers, back ends).
-    using TimerId = std::uint64_t;
-    TimerId After(double seconds, std::function<void()> action);
-    void CancelTimer(TimerId id);
+    // A delayed call not owned by a component (service answers, back ends, a
+    // flight that outlives its screen): it runs while its handle lives.
+    LoopTimer After(double seconds, std::function<void()> action);
 
     // Hooks for the back ends.
     Event<> frameStart;    // the clock has moved to the new frame's time
@@ -125,12 +149,6 @@ private:
         std::int64_t scheduledFrame = 0;
         bool cancelled = false;
     };
-    struct Timer {
-        TimerId id = 0;
-        double dueTime = 0.0;
-        std::int64_t scheduledFrame = 0;
-        std::function<void()> action;
-    };
 
     void Register(Component* component);
     void Unregister(Component* component);
@@ -156,7 +174,7 @@ private:
     std::vector<Component*> components_;
     std::vector<std::unique_ptr<RunningRoutine>> routines_;
     std::vector<PendingInvoke> invokes_;
-    std::vector<Timer> timers_;
+    std::shared_ptr<LoopTimer::Table> timers_;
     std::vector<Node*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
 
@@ -171,7 +189,6 @@ private:
     bool quitDone_ = false;
     int resumeDepth_ = 0;
     RoutineId lastRoutineId_ = 0;
-    TimerId lastTimerId_ = 0;
     Loop* previous_ = nullptr;
     double lastRealTime_ = -1.0;
 };

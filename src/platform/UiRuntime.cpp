@@ -66,9 +66,6 @@ UiRuntime::UiRuntime(Loop& loop) : loop_(loop) {
 }
 
 UiRuntime::~UiRuntime() {
-    loop_.inputPhase.Unsubscribe(inputSubscription_);
-    loop_.fixedStepDone.Unsubscribe(fixedSubscription_);
-    loop_.frameDone.Unsubscribe(frameSubscription_);
     if (currentRuntime == this) {
         currentRuntime = previous_;
     }

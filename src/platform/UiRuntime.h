@@ -83,9 +83,9 @@ private:
     bool InScene(const Node* node) const;
 
     Loop& loop_;
-    Event<>::Subscription inputSubscription_ = 0;
-    Event<>::Subscription fixedSubscription_ = 0;
-    Event<>::Subscription frameSubscription_ = 0;
+    Connection inputSubscription_;
+    Connection fixedSubscription_;
+    Connection frameSubscription_;
     UiRuntime* previous_ = nullptr;
 
     std::vector<QueuedInput> queue_;

@@ -11,13 +11,12 @@ void BibleRemindPoint::Refresh() {
 }
 
 void BibleRemindPoint::OnEnable() {
-    if (subscription_ == 0) {
+    if (!subscription_.Connected()) {
         subscription_ = BibleManager::PropPointChangedEvent.Subscribe([this] { Refresh(); });
     }
     Refresh();
 }
 
 void BibleRemindPoint::OnDisable() {
-    BibleManager::PropPointChangedEvent.Unsubscribe(subscription_);
-    subscription_ = 0;
+    subscription_.Disconnect();
 }

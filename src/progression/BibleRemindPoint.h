@@ -25,5 +25,5 @@ protected:
     void OnDisable() override;
 
 private:
-    Event<>::Subscription subscription_ = 0;
+    Connection subscription_;
 };

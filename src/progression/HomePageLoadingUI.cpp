@@ -26,8 +26,17 @@ void HomePageLoadingUI::Update() {
 
 Routine HomePageLoadingUI::ProgressAni() {
     while (spendTime <= maxTime) {
+        // The group has come: the bar is full and the player need not wait for the rest.
         if (SettingsStore::Shared().HasKey(CurrentGameData::curDifficultyNumber)) {
-            speed = 5.0f;
+            spendTime = maxTime;
+            percent = 1.0f;
+            if (ProgressBar != nullptr) {
+                ProgressBar->fillAmount = percent;
+            }
+            if (PercentageText != nullptr) {
+                PercentageText->text = "100%";
+            }
+            break;
         }
         percent = spendTime / maxTime;
         if (ProgressBar != nullptr) {

@@ -8,7 +8,7 @@ class Image;
 class Text;
 
 // The first start's loading bar: it fills over eight seconds while the game
-// waits for the remote A/B group, and five times faster once the group is stored.
+// waits for the remote A/B group, and ends as soon as the group is stored.
 class HomePageLoadingUI : public Component {
 public:
     static constexpr const char* kTypeName = "HomePageLoadingUI";

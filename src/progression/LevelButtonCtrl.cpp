@@ -34,19 +34,12 @@ void LevelButtonCtrl::Awake() {
 }
 
 void LevelButtonCtrl::Start() {
-    if (giftExitSubscription_ == 0) {
+    if (!giftExitSubscription_.Connected()) {
         giftExitSubscription_ = GiftDetailDisplay::GiftDetailExitEvent.Subscribe([this] {
             if (index != -1) {
                 CloseMapPanelButton();
             }
         });
-    }
-}
-
-void LevelButtonCtrl::OnDestroy() {
-    if (giftExitSubscription_ != 0) {
-        GiftDetailDisplay::GiftDetailExitEvent.Unsubscribe(giftExitSubscription_);
-        giftExitSubscription_ = 0;
     }
 }
 

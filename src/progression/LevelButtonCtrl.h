@@ -49,10 +49,9 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void SetButtonsLowered(bool lowered);
     void ShowMark(int panel);
-    std::uint64_t giftExitSubscription_ = 0;
+    Connection giftExitSubscription_;
 };

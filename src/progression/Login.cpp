@@ -194,11 +194,11 @@ void Login::EnterGame() {
         }
         if (firstCashRewardViewScr != nullptr && firstCashRewardViewScr->DisplayFirstReward()) {
             DailyGiftInit* gift = dailyGiftInitScr;
-            firstCashRewardViewScr->collectFinished.Subscribe([gift] {
+            Own(firstCashRewardViewScr->collectFinished.Subscribe([gift] {
                 if (gift != nullptr) {
                     gift->DailyGiftDefault();
                 }
-            });
+            }));
         } else if (dailyGiftInitScr != nullptr) {
             dailyGiftInitScr->DailyGiftDefault();
         }

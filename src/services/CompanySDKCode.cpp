@@ -12,6 +12,7 @@ struct Codes {
     int protocol103 = 0;
     int protocol105 = 0;
     int protocol45 = 0;
+    int protocol19 = 0;
     int cid = 0;
 };
 
@@ -37,6 +38,7 @@ const Codes& Filled() {
             codes.protocol103 = block + 3;
             codes.protocol105 = block + 5;
             codes.protocol45 = block + 45;
+            codes.protocol19 = block + 19;
             codes.cid = block;
         }
     }
@@ -58,6 +60,9 @@ int CompanySDKCode::IDForProtocol105() {
 }
 int CompanySDKCode::IDForProtocol45() {
     return Filled().protocol45;
+}
+int CompanySDKCode::IDForProtocol19() {
+    return Filled().protocol19;
 }
 int CompanySDKCode::Cid() {
     return Filled().cid;

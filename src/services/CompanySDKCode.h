@@ -14,6 +14,8 @@ public:
     static int IDForProtocol105();
     // The buy SDK's function id.
     static int IDForProtocol45();
+    // The A/B test service's second code.
+    static int IDForProtocol19();
 
     // The operation codes of the ad reports (protocol 105).
     struct Protocol105Code {

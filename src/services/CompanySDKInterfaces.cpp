@@ -139,6 +139,34 @@ void CompanySDKInterfaces::BuySDK::SetAFDebugLog(bool enable) {
     MakerNativeSdk::Shared().CallStatic(kNativeClass, "setAFDebugLog", {{"enable", enable}});
 }
 
+void CompanySDKInterfaces::ABTest::Init(int cid, int cid2) {
+    MakerNativeSdk::Shared().CallStatic(kNativeClass, "init", {{"cid", cid}, {"cid2", cid2}});
+}
+
+void CompanySDKInterfaces::ABTest::Fectch(const std::string& callbackObject, const std::string& callbackMethod,
+                                          const std::vector<int>& sids, int userType, const std::string& channel) {
+    MakerNativeSdk::Shared().CallStatic(kNativeClass, "fectch",
+                                        {{"objName", callbackObject},
+                                         {"methodName", callbackMethod},
+                                         {"sids", sids},
+                                         {"userType", userType},
+                                         {"channel", channel}});
+}
+
+bool CompanySDKInterfaces::ABTest::ContainsKey(const std::string& key) {
+    NativeValue answer = MakerNativeSdk::Shared().CallStatic(kNativeClass, "containsKey", {{"key", key}});
+    const auto* flag = std::get_if<bool>(&answer);
+    return flag != nullptr && *flag;
+}
+
+std::string CompanySDKInterfaces::ABTest::GetStringCfgValue(const std::string& key) {
+    NativeValue answer = MakerNativeSdk::Shared().CallStatic(kNativeClass, "getStringCfgValue", {{"key", key}});
+    if (const auto* text = std::get_if<std::string>(&answer)) {
+        return *text;
+    }
+    return "";
+}
+
 void CompanySDKInterfaces::ABTest::EnableLog(bool enable) {
     MakerNativeSdk::Shared().CallStatic(kNativeClass, "enableLog", {{"enable", enable}});
 }

@@ -62,10 +62,18 @@ public:
         static void SetAFDebugLog(bool enable);
     };
 
-    // The A/B test service's log switch (non-release builds).
+    // The A/B test service: the remote configuration's values. A fetch is answered later by a
+    // status text ("1" when the values arrived) delivered to the named method of the named object.
     class ABTest {
     public:
         static constexpr const char* kNativeClass = "com.zorb.companysdk.abtest.ZorbABTestManager";
+        static void Init(int cid, int cid2);
+        static void Fectch(const std::string& callbackObject, const std::string& callbackMethod,
+                           const std::vector<int>& sids, int userType, const std::string& channel);
+        // False and "" when the service does not answer.
+        static bool ContainsKey(const std::string& key);
+        static std::string GetStringCfgValue(const std::string& key);
+        // The log switch (non-release builds).
         static void EnableLog(bool enable);
     };
 

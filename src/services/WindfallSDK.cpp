@@ -5,12 +5,16 @@
 #include "services/CompanySDKInterfacesWindfall.h"
 
 #include <utility>
+#include <vector>
 
 namespace {
 // A request the library cannot take fails on the next frame, as its answers would arrive.
+// The failures are held with the library's pending callbacks, and go with the loop.
 void FailLater(std::function<void()> answer) {
+    static std::vector<LoopTimer> failures;
     if (Loop::HasCurrent()) {
-        Loop::Current().After(0.0, std::move(answer));
+        std::erase_if(failures, [](const LoopTimer& failure) { return !failure.Pending(); });
+        failures.push_back(Loop::Current().After(0.0, std::move(answer)));
     } else {
         answer();
     }

@@ -17,22 +17,24 @@ void AdSdkStandIn::ShowRewarded(const std::string& adUnitId) {
     const ServiceBehaviour behaviour = ServicesConfig::Shared().Get(ServiceName(), kRewardedOperation);
     showing_ = true;
     Loop& loop = Loop::Current();
+    // The video's events end with the stand-in and with Reset, never reaching an ad manager that is gone.
+    std::erase_if(video_, [](const LoopTimer& step) { return !step.Pending(); });
     if (behaviour.outcome == ServiceOutcome::Failure) {
-        loop.After(behaviour.delaySeconds, [this] {
+        video_.push_back(loop.After(behaviour.delaySeconds, [this] {
             showing_ = false;
             if (rewardedEvents.failedToShow) {
                 rewardedEvents.failedToShow("stand-in failure");
             }
-        });
+        }));
         return;
     }
-    loop.After(0.0, [this] {
+    video_.push_back(loop.After(0.0, [this] {
         if (rewardedEvents.opening) {
             rewardedEvents.opening();
         }
-    });
+    }));
     const bool watched = behaviour.outcome == ServiceOutcome::Success;
-    loop.After(behaviour.delaySeconds, [this, watched] {
+    video_.push_back(loop.After(behaviour.delaySeconds, [this, watched] {
         showing_ = false;
         if (watched && rewardedEvents.rewarded) {
             rewardedEvents.rewarded();
@@ -40,5 +42,5 @@ void AdSdkStandIn::ShowRewarded(const std::string& adUnitId) {
         if (rewardedEvents.closed) {
             rewardedEvents.closed();
         }
-    });
+    }));
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "platform/AdSdk.h"
+#include "platform/Loop.h"
 #include "sim/ServicesConfig.h"
+
+#include <vector>
 
 // The ad mediation SDK on a machine without it. The services file's "ads"
 // entry, operation "rewarded", says how a rewarded video answers:
@@ -21,10 +24,12 @@ public:
     void Reset() {
         showing_ = false;
         rewardedEvents = {};
+        video_.clear();
     }
 
     static constexpr const char* kRewardedOperation = "rewarded";
 
 private:
     bool showing_ = false;
+    std::vector<LoopTimer> video_;
 };

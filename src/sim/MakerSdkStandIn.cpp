@@ -2,6 +2,7 @@
 
 #include "platform/Device.h"
 #include "platform/Log.h"
+#include "platform/Loop.h"
 #include "platform/MailLink.h"
 #include "sim/EventLog.h"
 
@@ -69,6 +70,31 @@ NativeValue MakerSdkStandIn::CallStatic(const std::string& nativeClass, const st
             }
         }
         return false;
+    }
+    if (nativeClass == "com.zorb.companysdk.abtest.ZorbABTestManager") {
+        if (method == "fectch") {
+            // The answer is a status text for the named method of the named top object.
+            const std::string object = TextArgument(arguments, 0);
+            const std::string callback = TextArgument(arguments, 1);
+            Answer(kFetchOperation,
+                   [object, callback](ServiceOutcome outcome) {
+                       if (outcome == ServiceOutcome::NotReady || !Loop::HasCurrent()) {
+                           return; // the service cannot be reached: no answer ever comes
+                       }
+                       Node* receiver = Loop::Current().Root().FindChild(object);
+                       const std::string status = outcome == ServiceOutcome::Success ? "1" : "0";
+                       if (receiver == nullptr || !receiver->SendMessage(callback, std::any(status))) {
+                           Log::Line("ZorbABTestManager", "nobody takes " + object + "." + callback);
+                       }
+                   },
+                   {ServiceOutcome::Success, kAbTestDelay});
+        } else if (method == "containsKey") {
+            return remoteValues.count(TextArgument(arguments, 0)) != 0;
+        } else if (method == "getStringCfgValue") {
+            const auto found = remoteValues.find(TextArgument(arguments, 0));
+            return found != remoteValues.end() ? found->second : std::string();
+        }
+        return {};
     }
     if (nativeClass == "com.zorb.util.Util") {
         if (method == "getScreenWidth") {

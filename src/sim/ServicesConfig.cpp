@@ -141,10 +141,11 @@ void ServicesConfig::Set(const std::string& service, const std::string& operatio
     services_[service].operations[operation] = behaviour;
 }
 
-ServiceBehaviour ServicesConfig::Get(const std::string& service, const std::string& operation) const {
+ServiceBehaviour ServicesConfig::Get(const std::string& service, const std::string& operation,
+                                     ServiceBehaviour fallback) const {
     auto found = services_.find(service);
     if (found == services_.end()) {
-        return {};
+        return fallback;
     }
     if (!operation.empty()) {
         auto own = found->second.operations.find(operation);
@@ -152,7 +153,7 @@ ServiceBehaviour ServicesConfig::Get(const std::string& service, const std::stri
             return own->second;
         }
     }
-    return found->second.behaviour.value_or(ServiceBehaviour{});
+    return found->second.behaviour.value_or(fallback);
 }
 
 json ServicesConfig::ToJson() const {
@@ -171,8 +172,10 @@ json ServicesConfig::ToJson() const {
     return document;
 }
 
-void ServiceStandIn::Answer(const std::string& operation, std::function<void(ServiceOutcome)> deliver) const {
-    const ServiceBehaviour behaviour = ServicesConfig::Shared().Get(serviceName_, operation);
-    Loop::Current().After(behaviour.delaySeconds,
-                          [deliver = std::move(deliver), outcome = behaviour.outcome] { deliver(outcome); });
+void ServiceStandIn::Answer(const std::string& operation, std::function<void(ServiceOutcome)> deliver,
+                            ServiceBehaviour fallback) {
+    const ServiceBehaviour behaviour = ServicesConfig::Shared().Get(serviceName_, operation, fallback);
+    std::erase_if(answers_, [](const LoopTimer& answer) { return !answer.Pending(); });
+    answers_.push_back(Loop::Current().After(
+        behaviour.delaySeconds, [deliver = std::move(deliver), outcome = behaviour.outcome] { deliver(outcome); }));
 }

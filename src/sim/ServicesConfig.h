@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Loop.h"
+
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -7,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 // How a local stand-in answers: the outcome a real service could give and
 // how long it takes to arrive.
@@ -40,8 +43,9 @@ public:
 
     void Set(const std::string& service, ServiceBehaviour behaviour);
     void Set(const std::string& service, const std::string& operation, ServiceBehaviour behaviour);
-    // The operation's own behaviour, else the service's, else success after 0.5 s.
-    ServiceBehaviour Get(const std::string& service, const std::string& operation = "") const;
+    // The operation's own behaviour, else the service's, else `fallback` (success after 0.5 s).
+    ServiceBehaviour Get(const std::string& service, const std::string& operation = "",
+                         ServiceBehaviour fallback = {}) const;
     nlohmann::json ToJson() const;
 
 private:
@@ -63,8 +67,11 @@ public:
 
 protected:
     // Calls `deliver` with the configured outcome after the configured delay.
-    void Answer(const std::string& operation, std::function<void(ServiceOutcome)> deliver) const;
+    // The answers end with the stand-in.
+    void Answer(const std::string& operation, std::function<void(ServiceOutcome)> deliver,
+                ServiceBehaviour fallback = {});
 
 private:
     std::string serviceName_;
+    std::vector<LoopTimer> answers_;
 };

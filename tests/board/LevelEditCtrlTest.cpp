@@ -34,5 +34,4 @@ TEST_F(BoardTest, LevelPickerListsEveryLevelAndReloadsTheGameWithThePickedOne) {
     EXPECT_EQ(reloaded, -1); // the scene reloads on the next frame
     game.Frames(1);
     EXPECT_EQ(reloaded, 0);
-    LevelEditCtrl::sceneLoadRequested.Unsubscribe(subscription);
 }

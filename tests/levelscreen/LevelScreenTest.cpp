@@ -32,7 +32,7 @@ LevelScreenTest::LevelScreenTest() {
 }
 
 LevelScreenTest::~LevelScreenTest() {
-    TileCtrl::FinishCollapsedEvent.Unsubscribe(subscription_);
+    subscription_.Disconnect();
     driver.reset();
     app.reset();
     GameClock::SetSource(nullptr);

@@ -49,5 +49,5 @@ protected:
     bool allAtRestWhenNotified = true;
 
 private:
-    Event<>::Subscription subscription_ = 0;
+    Connection subscription_;
 };

@@ -223,15 +223,15 @@ TEST(EventTest, SubscribersMayLeaveWhileBeingCalled) {
     Event<int> event;
     event.Raise(1); // nobody listens: nothing happens
     std::vector<int> heard;
-    Event<int>::Subscription second = 0;
-    const auto first = event.Subscribe([&](int value) {
+    Connection second;
+    Connection first = event.Subscribe([&](int value) {
         heard.push_back(value);
-        event.Unsubscribe(second);
+        second.Disconnect();
     });
     second = event.Subscribe([&](int value) { heard.push_back(value * 10); });
     event.Raise(2);
     EXPECT_EQ(heard, std::vector<int>{2});
-    event.Unsubscribe(first);
+    first.Disconnect();
     event.Raise(3);
     EXPECT_EQ(heard, std::vector<int>{2});
     EXPECT_FALSE(event.HasSubscribers());

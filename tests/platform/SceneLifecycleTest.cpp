@@ -129,7 +129,7 @@ TEST(SceneLifecycle, PauseReachesActiveComponentsOnly) {
     off->AddComponent<Recorder>(journal, "off");
     off->SetActive(false);
     bool heard = false;
-    game.loop->applicationPaused.Subscribe([&](bool paused) { heard = paused; });
+    const Connection pauseHeard = game.loop->applicationPaused.Subscribe([&](bool paused) { heard = paused; });
     journal.clear();
     game.loop->ApplicationPause(true);
     game.loop->ApplicationPause(false);

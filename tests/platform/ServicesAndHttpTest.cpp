@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <thread>
 
 #include <sys/wait.h>
@@ -25,7 +26,7 @@ namespace {
 class PurchaseStandIn : public ServiceStandIn {
 public:
     PurchaseStandIn() : ServiceStandIn("purchase") {}
-    void Buy(std::function<void(ServiceOutcome)> done) const { Answer("buy", std::move(done)); }
+    void Buy(std::function<void(ServiceOutcome)> done) { Answer("buy", std::move(done)); }
 };
 } // namespace
 
@@ -60,11 +61,18 @@ TEST(ServicesConfig, FileRoundTripAndAnswersArriveLaterOnTheLoop) {
     EXPECT_EQ(config.Get("purchase").outcome, ServiceOutcome::NotReady);
 
     std::optional<ServiceOutcome> answer;
-    PurchaseStandIn().Buy([&](ServiceOutcome outcome) { answer = outcome; });
+    auto purchases = std::make_unique<PurchaseStandIn>();
+    purchases->Buy([&](ServiceOutcome outcome) { answer = outcome; });
     game.Frames(29);
     EXPECT_FALSE(answer);
     game.Frames(1);
     EXPECT_EQ(answer, ServiceOutcome::NotReady);
+    // An answer still on its way ends with its stand-in.
+    answer.reset();
+    purchases->Buy([&](ServiceOutcome outcome) { answer = outcome; });
+    purchases.reset();
+    game.Frames(31);
+    EXPECT_FALSE(answer);
 
     std::ofstream(folder / "services.json") << "{broken";
     testing_support::LogCapture log;

@@ -62,7 +62,7 @@ TEST(HitTesting, AnOpenPanelLayerBlocksTheBoardUntilItIsHiddenOrLetThrough) {
     BoardAndPanel scene;
     int clicks = 0;
     auto* button = scene.tile->GetNode().AddComponent<Button>();
-    button->onClick.Subscribe([&] { ++clicks; });
+    const Connection clicked = button->onClick.Subscribe([&] { ++clicks; });
 
     scene.Tap(scene.centre);
     EXPECT_EQ(clicks, 0);
@@ -104,8 +104,8 @@ TEST(PointerEvents, ButtonsClickOnlyWhenPressedAndReleasedOnThem) {
         UiBuild::CreateButton(&canvas->GetNode(), "Play", "Play", Color::White(), {0.5f, 0.5f}, {}, {300, 100});
     int clicks = 0;
     int enters = 0;
-    button->onClick.Subscribe([&] { ++clicks; });
-    button->onPointerEnter.Subscribe([&] { ++enters; });
+    const Connection clicked = button->onClick.Subscribe([&] { ++clicks; });
+    const Connection entered = button->onPointerEnter.Subscribe([&] { ++enters; });
     const Vector2 on{540.0f, 960.0f};
     const Vector2 off{540.0f, 1500.0f};
 
@@ -181,7 +181,7 @@ TEST(PointerEvents, DraggingAScrollAreaMovesItsContentAndCancelsTheClick) {
     Button* row =
         UiBuild::CreateButton(content, "Row", "Row", Color::White(), {0.5f, 1.0f}, {0.0f, -100.0f}, {500, 100});
     int clicks = 0;
-    row->onClick.Subscribe([&] { ++clicks; });
+    const Connection clicked = row->onClick.Subscribe([&] { ++clicks; });
     const Vector2 start = RectLayout::WorldRect(row->GetNode()).Center();
 
     EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1.0f); // at the top
@@ -216,7 +216,7 @@ TEST(Widgets, ToggleAndInputFieldReportTheirChanges) {
     Node* check = UiBuild::CreateNode(&box->GetNode(), "Check", {0.5f, 0.5f}, {}, {40, 40});
     toggle->graphic = check;
     std::vector<bool> changes;
-    toggle->onValueChanged.Subscribe([&](bool on) { changes.push_back(on); });
+    const Connection changed = toggle->onValueChanged.Subscribe([&](bool on) { changes.push_back(on); });
     scene.Frames(1);
     EXPECT_FALSE(check->ActiveSelf());
     scene.Tap({540.0f, 1260.0f});
@@ -229,7 +229,7 @@ TEST(Widgets, ToggleAndInputFieldReportTheirChanges) {
                                                TextAnchor::MiddleLeft, {0.5f, 0.5f}, {}, {380, 70});
     field->characterLimit = 4;
     std::vector<std::string> ended;
-    field->onEndEdit.Subscribe([&](const std::string& text) { ended.push_back(text); });
+    const Connection edited = field->onEndEdit.Subscribe([&](const std::string& text) { ended.push_back(text); });
     scene.ui.QueueText("ignored before focus");
     scene.Tap({540.0f, 960.0f});
     EXPECT_TRUE(field->IsFocused());

@@ -34,6 +34,7 @@ TEST(Idle, NextDueTimeFollowsWhatMoves) {
         double due; // seconds after the frame; < 0: the next frame; infinity: nothing due
     };
     const double never = std::numeric_limits<double>::infinity();
+    LoopTimer timer; // a loop timer runs while its handle lives
     const std::vector<Case> cases{
         {"an empty scene", [](Node&) {}, never},
         {"a component without per-frame work", [](Node& node) { node.AddComponent<Waiter>(); }, never},
@@ -42,7 +43,7 @@ TEST(Idle, NextDueTimeFollowsWhatMoves) {
          [](Node& node) { node.AddComponent<Waiter>()->StartCoroutine(node.GetComponent<Waiter>()->Wait(2.0)); }, 2.0},
         {"a routine waiting frame by frame",
          [](Node& node) { node.AddComponent<Waiter>()->StartCoroutine(node.GetComponent<Waiter>()->Frames()); }, -1.0},
-        {"a loop timer", [](Node&) { Loop::Current().After(0.5, [] {}); }, 0.5},
+        {"a loop timer", [&timer](Node&) { timer = Loop::Current().After(0.5, [] {}); }, 0.5},
         {"a running tween", [](Node& node) { Tween::Value(node, 0.0f, 1.0f, 1.0f, Ease::linear, [](float) {}); }, -1.0},
         {"an animator playing its entrance",
          [](Node& node) { node.AddComponent<Animator>()->SetController(AnimatorTemplates::Panel()); }, -1.0},

@@ -27,10 +27,10 @@ struct DriverScene {
             UiBuild::CreateButton(&menu->GetNode(), "PlayButton", "Play", Color::White(), {0.5f, 0.5f}, {}, {400, 120});
         auto* sound = play->GetNode().AddComponent<AudioSource>();
         sound->clip = 2;
-        play->onClick.Subscribe([this, sound] {
+        play->Own(play->onClick.Subscribe([this, sound] {
             ++clicks;
             sound->Play();
-        });
+        }));
         UiBuild::CreateText(&menu->GetNode(), "Title", "Wörter", 80, Color::Black(), TextAnchor::MiddleCenter,
                             {0.5f, 1.0f}, {0.0f, -100.0f}, {800, 100});
         Canvas* layer = UiBuild::CreateCanvas("Popups", 10);

@@ -14,6 +14,7 @@
 #include "progression/ImageChange.h"
 #include "progression/Login.h"
 #include "progression/TimeCtrl.h"
+#include "sim/ServicesConfig.h"
 
 #include <optional>
 
@@ -28,8 +29,10 @@ protected:
     void SetUp() override {
         PlayerDataTest::SetUp();
         // Time passes on the device as the loop runs, as in the driver.
-        game.loop->frameStart.Subscribe([this] { game.clock->Advance(game.loop->DeltaTime()); });
+        clockFollows = game.loop->frameStart.Subscribe([this] { game.clock->Advance(game.loop->DeltaTime()); });
     }
+
+    Connection clockFollows;
 
     Login& Launch(int languageType = 0) {
         Start(languageType);
@@ -66,41 +69,50 @@ protected:
 TEST_F(StartUpTest, FirstStartWaitsForTheGroupWithTheLoadingBar) {
     struct Case {
         const char* name;
-        double groupArrives; // seconds after launch; < 0: the remote configuration never answers
+        std::optional<ServiceOutcome> service; // how the A/B test service answers; none: a healthy one
+        double groupStored;                    // > 0: the group is stored by hand then
         double barEnds;
         std::string group;
     };
-    const std::vector<Case> cases{{"slow remote configuration", -1.0, 8.0, "200514a"},
-                                  {"group stored after 2 seconds", 2.0, 3.2, "200514b"}};
+    const std::vector<Case> cases{{"healthy service", std::nullopt, -1.0, 0.083, "200514a"},
+                                  {"unreachable service", ServiceOutcome::NotReady, -1.0, 8.0, "200514a"},
+                                  {"failing service", ServiceOutcome::Failure, -1.0, 8.0, "200514a"},
+                                  {"group stored after 2 seconds", ServiceOutcome::NotReady, 2.0, 2.033, "200514b"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
         game.loop.reset();
         game.loop = std::make_unique<Loop>();
         SetUp();
+        store->DeleteAll(); // a first start each time
+        ServicesConfig::Shared().Clear();
+        if (c.service) {
+            ServicesConfig::Shared().Set("abtest", {*c.service, 0.05});
+        }
         Launch();
         Node* bar = Find("HomeCanvas/HomePage/LoadingBar");
         auto* percentage = Find("HomeCanvas/HomePage/LoadingBar/PercentageText")->GetComponent<Text>();
         game.Frames(1);
         ASSERT_TRUE(bar->ActiveInHierarchy());
         EXPECT_FALSE(PlayReady());
-        if (c.groupArrives > 0) {
-            game.Seconds(c.groupArrives);
+        if (c.groupStored > 0) {
+            game.Seconds(c.groupStored);
             store->SetString(GroupKey(), "200514b");
-        } else {
+        } else if (c.barEnds > 4.0) {
             game.Seconds(4.0);
             EXPECT_EQ(percentage->text, "50%");
             EXPECT_FALSE(store->HasKey(GroupKey()));
         }
         const auto ended = TimeWhen([bar] { return !bar->ActiveInHierarchy(); });
         ASSERT_TRUE(ended);
-        EXPECT_NEAR(*ended, c.barEnds, 0.05);
+        EXPECT_NEAR(*ended, c.barEnds, 0.01);
         EXPECT_EQ(store->GetString(GroupKey()), c.group);
         // Play becomes pressable 0.4 seconds after the bar.
         const auto ready = TimeWhen([this] { return PlayReady(); });
         ASSERT_TRUE(ready);
         EXPECT_NEAR(*ready - *ended, 0.4, 0.05);
     }
+    ServicesConfig::Shared().Clear();
 }
 
 TEST_F(StartUpTest, PlayersWithAGroupSkipTheBar) {

@@ -6,6 +6,9 @@ A scenario is a file of JSON lines; lines starting with # are comments.
 The first line may set up the run: {"args": [...], "files": {...}} gives the
 driver's arguments (edition, seed, --demo, ...; --seed 1 unless it names a
 seed) and the files the fresh private folder starts with (name -> text).
+With "dataHome": true the driver names no private folder: the fresh folder is
+its XDG_DATA_HOME and working folder, so it chooses its own (or a relative
+--data-dir names one inside), and file names start from there.
 
 Every other line is one step:
   {"send": COMMAND, "expect": OBJECT}  the answer must contain OBJECT: every key
@@ -71,11 +74,14 @@ def write_files(data_dir, files):
 
 
 class Driver:
-    def __init__(self, sim, data_dir, args):
+    def __init__(self, sim, data_dir, args, data_home=False):
         seed = [] if "--seed" in args else ["--seed", "1"]
+        env = dict(os.environ, XDG_DATA_HOME=data_dir) if data_home else None
+        folder = [] if data_home else ["--data-dir", data_dir]
         self.process = subprocess.Popen(
-            [sim, "--data-dir", data_dir, *seed, *args],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, encoding="utf-8")
+            [sim, *folder, *seed, *args],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, encoding="utf-8", env=env,
+            cwd=data_dir if data_home else None)
 
     def send(self, command):
         self.process.stdin.write(json.dumps(command) + "\n")
@@ -134,10 +140,10 @@ def main():
     if len(sys.argv) < 3:
         print(__doc__, file=sys.stderr)
         return 2
-    sim, scenario, extra = sys.argv[1], sys.argv[2], sys.argv[3:]
+    sim, scenario, extra = os.path.abspath(sys.argv[1]), sys.argv[2], sys.argv[3:]
     steps = list(read_steps(scenario))
     args = []
-    if steps and "send" not in steps[0][1] and set(steps[0][1]) <= {"args", "files"}:
+    if steps and "send" not in steps[0][1] and set(steps[0][1]) <= {"args", "files", "dataHome"}:
         setup = steps.pop(0)[1]
         args = setup.get("args", [])
     else:
@@ -147,13 +153,14 @@ def main():
     driver = None
     try:
         write_files(data_dir, setup.get("files", {}))
-        driver = Driver(sim, data_dir, args + extra)
+        data_home = setup.get("dataHome", False)
+        driver = Driver(sim, data_dir, args + extra, data_home)
         for number, step in steps:
             if step.get("restart") or step.get("kill"):
                 driver.quit() if step.get("restart") else driver.kill()
                 args = step.get("args", args)
                 write_files(data_dir, step.get("files", {}))
-                driver = Driver(sim, data_dir, args + extra)
+                driver = Driver(sim, data_dir, args + extra, data_home)
                 continue
             if "expectFile" in step:
                 problem = check_files(data_dir, step["expectFile"])

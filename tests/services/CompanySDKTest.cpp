@@ -48,7 +48,7 @@ protected:
         game.clock->SetDeviceUtcMillis(kStartMillis);
         GameClock::Anchor();
         // Game time moves the clock, as in the driver.
-        game.loop->frameStart.Subscribe([this] { game.clock->Advance(game.loop->DeltaTime()); });
+        clockFollows = game.loop->frameStart.Subscribe([this] { game.clock->Advance(game.loop->DeltaTime()); });
         MakerNativeSdk::SetShared(&sdk);
         store = std::make_unique<SettingsStore>(folder / "settings.db");
         SettingsStore::SetShared(store.get());
@@ -67,6 +67,7 @@ protected:
         return flags;
     }
 
+    Connection clockFollows;
     testing_support::TempFolder folder;
     testing_support::VirtualGame game;
     RecordingSdk sdk;

@@ -170,8 +170,8 @@ describe("the game in a phone's browser", () => {
       const page = await open(context);
       const size = await page.evaluate(() => [document.getElementById("game").width, document.getElementById("game").height]);
       assert.deepEqual(size, [390 * 3, 844 * 3], "the canvas has the device's pixels");
-      assert.ok(node(await screen(page), LOADING_BAR), "a first start shows the loading bar");
-      const play = await shows(page, PLAY);
+      // The stand-in A/B test service answers at once, so a first start's bar ends with the answer.
+      const play = await shows(page, PLAY, 3000);
       await settle(page, 30);
       assert.ok((await colours(page)) >= 8, "the canvas shows the home screen's pictures");
       await page.screenshot({ path: join(ARTEFACTS, "home.png") });
@@ -236,8 +236,8 @@ describe("the game in a phone's browser", () => {
     }
   });
 
-  // A first start waits 8 seconds on its loading bar for the player's test
-  // group, which it stores; a later start knows the group and shows Play at once.
+  // A first start waits on its loading bar for the player's test group (the
+  // stand-in answers at once), which it stores; a later start knows the group.
   test("progress survives a reload and a restart of the browser", async () => {
     const profile = newProfile();
     let context = await launch(profile);
@@ -262,6 +262,26 @@ describe("the game in a phone's browser", () => {
       assert.ok((await filesLoadedAtStart(page)) >= 1, "a restarted browser still has the private folder");
       assert.equal(node(await screen(page), LOADING_BAR), undefined);
       await shows(page, PLAY, 4000);
+    } finally {
+      await context.close();
+    }
+  });
+
+  // Each edition keeps a private folder of its own, as each is its own app on a phone: a second
+  // edition on the same page starts afresh, and the first still finds its own.
+  test("each edition keeps its own progress", async () => {
+    const context = await launch(newProfile());
+    try {
+      let page = await open(context, "sound=0&edition=English");
+      await shows(page, PLAY);
+      await page.evaluate(() => WordgameWeb.persisted());
+      page = await open(context, "sound=0&edition=German");
+      assert.equal(await filesLoadedAtStart(page), 0, "German starts on an empty private folder");
+      await shows(page, PLAY);
+      await page.evaluate(() => WordgameWeb.persisted());
+      page = await open(context, "sound=0&edition=English");
+      assert.ok((await filesLoadedAtStart(page)) >= 1, "English finds its own folder again");
+      assert.deepEqual(page.problems, []);
     } finally {
       await context.close();
     }

@@ -29,9 +29,7 @@ SimDriver::SimDriver(Loop& loop, std::shared_ptr<ManualClockSource> clock) : loo
     });
 }
 
-SimDriver::~SimDriver() {
-    loop_.frameStart.Unsubscribe(frameSubscription_);
-}
+SimDriver::~SimDriver() = default;
 
 void SimDriver::AddOp(std::string name, Op op) {
     ops_[std::move(name)] = std::move(op);

@@ -60,7 +60,7 @@ private:
 
     Loop& loop_;
     std::shared_ptr<ManualClockSource> clock_;
-    std::uint64_t frameSubscription_ = 0;
+    Connection frameSubscription_;
     std::map<std::string, Op> ops_;
     std::map<std::string, StateKey> stateKeys_;
     bool quit_ = false;

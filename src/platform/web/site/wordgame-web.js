@@ -85,9 +85,27 @@ const WordgameWeb = (() => {
   // to see that transaction commit, so it also leaves the folder in a journal
   // in localStorage, written at once; the next start applies the journal over
   // the database, writes it through, and only then drops it.
-  const store = { db: null, known: new Set(), writing: 0, waiters: [] };
-  const JOURNAL = "wordgame.journal";
+  // Each edition keeps a folder of its own (each is its own app on a phone): the database named
+  // by store.name, its journal under store.journal (set by useEditionFolder).
+  const store = { db: null, known: new Set(), writing: 0, waiters: [], name: "wordgame", journal: "wordgame.journal" };
   const JOURNAL_LIMIT = 2 * 1024 * 1024;
+  const SHARED_OWNER = "wordgame.sharedFolderEdition";
+
+  // The database all editions shared before ("wordgame") stays with the edition this page ran
+  // last (whose progress it holds), decided once and remembered; every other edition gets one
+  // of its own.
+  function useEditionFolder(edition, lastEdition) {
+    let owner = "English";
+    try {
+      owner = localStorage.getItem(SHARED_OWNER);
+      if (!EDITIONS.includes(owner)) {
+        owner = EDITIONS.includes(lastEdition) ? lastEdition : edition;
+        localStorage.setItem(SHARED_OWNER, owner);
+      }
+    } catch (e) { /* storage may be off: the page's default edition keeps it */ }
+    store.name = owner === edition ? "wordgame" : "wordgame-" + edition;
+    store.journal = store.name + ".journal";
+  }
 
   function bytesToText(bytes) {
     let text = "";
@@ -113,7 +131,7 @@ const WordgameWeb = (() => {
       files[path] = bytesToText(bytes);
     }
     try {
-      localStorage.setItem(JOURNAL, JSON.stringify(files));
+      localStorage.setItem(store.journal, JSON.stringify(files));
     } catch (e) {
       console.warn("wordgame: no journal of the private folder: " + e);
     }
@@ -123,7 +141,7 @@ const WordgameWeb = (() => {
   function applyJournal(FS) {
     let files = null;
     try {
-      files = JSON.parse(localStorage.getItem(JOURNAL) || "null");
+      files = JSON.parse(localStorage.getItem(store.journal) || "null");
     } catch (e) {
       files = null;
     }
@@ -139,7 +157,7 @@ const WordgameWeb = (() => {
   function openDatabase() {
     return new Promise((resolve) => {
       if (!("indexedDB" in self)) return resolve(null);
-      const request = indexedDB.open("wordgame", 1);
+      const request = indexedDB.open(store.name, 1);
       request.onupgradeneeded = () => request.result.createObjectStore("files");
       request.onsuccess = () => resolve(request.result);
       request.onerror = () => resolve(null);
@@ -181,7 +199,7 @@ const WordgameWeb = (() => {
       }
       if (applyJournal(FS)) {
         persist(FS, () => {
-          try { localStorage.removeItem(JOURNAL); } catch (e) { /* storage may be off */ }
+          try { localStorage.removeItem(store.journal); } catch (e) { /* storage may be off */ }
         });
       }
       document.documentElement.dataset.privateFiles = String(listFiles(FS, DATA_DIR, []).length);
@@ -941,7 +959,12 @@ const WordgameWeb = (() => {
     page.ctx = page.canvas.getContext("2d", { alpha: false });
     page.ctx.save();
     page.edition = chooseEdition();
-    try { localStorage.setItem("wordgame.edition", page.edition); } catch (e) { /* storage may be off */ }
+    let lastEdition = null;
+    try {
+      lastEdition = localStorage.getItem("wordgame.edition");
+      localStorage.setItem("wordgame.edition", page.edition);
+    } catch (e) { /* storage may be off */ }
+    useEditionFolder(page.edition, lastEdition);
     const languageType = EDITIONS.indexOf(page.edition);
     const shipped = new URL("shipped", location.href).href;
     const args = ["--language-type", String(languageType), "--data-dir", DATA_DIR, "--content-dir", CONTENT_DIR,
