@@ -310,7 +310,7 @@ void WinPanelCtrl::ShowWinPanel(bool newLevel) {
     }
     const LevelRecord& record = CurrentGameData::gameData;
     if (ThemeText != nullptr) {
-        ThemeText->text = WordText::ToUpper(record.theme);
+        ThemeText->text = WordText::ShownUpper(WordText::ToUpper(record.theme));
         FitFont(*ThemeText, themeFontSize_);
     }
     Upload103("word_coin_after", std::to_string(data.Money()), "", std::to_string(manager.currentLevel));
@@ -318,7 +318,7 @@ void WinPanelCtrl::ShowWinPanel(bool newLevel) {
     if (solvedText != nullptr) {
         std::string words;
         for (const ThemeWordObject& word : record.themeWordList) {
-            words += word.word + "  ";
+            words += WordText::ShownUpper(word.word) + "  ";
         }
         solvedText->text = words;
         FitFont(*solvedText, solvedFontSize_);
