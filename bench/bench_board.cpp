@@ -11,6 +11,7 @@
 #include "platform/Loop.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
+#include "platform/SettingsStore.h"
 #include "progression/CurrentGameData.h"
 #include "progression/GameManager.h"
 
@@ -139,7 +140,7 @@ void GameLoadsDictionary(benchmark::State& state) {
     Files::SetPrivateFolder(privateFolder);
     Loop loop;
     GameManager::Instance().languageType = index;
-    GameManager::Instance().unlockLevel = 5;
+    SettingsStore::Shared().SetInt(CurrentGameData::unlockLevel, 5);
     WordData* data = Node::Create("GameData")->AddComponent<WordData>();
     double best = 1e9;
     double first = -1.0;
@@ -188,7 +189,7 @@ struct WordsFixture {
 
     explicit WordsFixture(benchmark::State& state) {
         GameManager::Instance().languageType = 1; // German, the largest
-        GameManager::Instance().unlockLevel = 5;
+        SettingsStore::Shared().SetInt(CurrentGameData::unlockLevel, 5);
         std::string text = ReadDictionary(state, 1);
         swipes = Swipes(text, 2048);
         data->ProcessWordSource(std::move(text));

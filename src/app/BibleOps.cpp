@@ -26,7 +26,7 @@ void AddBibleOps(SimDriver& driver, Loop& loop) {
         if (book == nullptr) {
             throw DriverError("there is no verse book: the Bible edition has one (--language-type 4)");
         }
-        if (GameManager::Instance().unlockLevel <= 1) {
+        if (GameManager::Instance().UnlockLevel() <= 1) {
             throw DriverError("no verse to read yet: win a level first");
         }
         book->ShowContent();
@@ -45,7 +45,7 @@ void AddBibleOps(SimDriver& driver, Loop& loop) {
             return state;
         }
         state["page"] = book->curLevel;
-        state["newest"] = GameManager::Instance().unlockLevel - 1;
+        state["newest"] = GameManager::Instance().UnlockLevel() - 1;
         if (const VersePaperView* front = book->PageView(1)) {
             state["level"] = front->shownLevel;
             state["book"] = TextOf(front->chpaterBookText);

@@ -218,7 +218,7 @@ bool WordData::IsExtraWord(std::string_view word) {
         return false;
     }
     // The very first level gives no bonus words.
-    if (WordGame::newLevel && GameManager::Instance().unlockLevel == 1) {
+    if (WordGame::newLevel && GameManager::Instance().UnlockLevel() == 1) {
         return false;
     }
     if (!wordsMap.Contains(word)) {

@@ -82,7 +82,6 @@ void WordGame::StartUpLaunch(CurrentGameData& data) {
         ShowDebug();
     }
     data.InitialGameData();
-    manager.unlockLevel = data.UnlockLevel();
     AnalyticsSdk::Shared().Initialize();
     // The collapse-finished notification is subscribed when the controller is made.
     Upload103("word_enters", "", "", "");
@@ -149,7 +148,6 @@ void WordGame::InitGame(int level) {
     }
     GameManager& manager = GameManager::Instance();
     manager.currentLevel = level;
-    manager.unlockLevel = unlocked;
     StopAllCoroutines();
     CancelInvoke();
     levelEnded_ = false;
@@ -341,7 +339,6 @@ void WordGame::SetEndGameData() {
     currentGameDataScr->AchievementEvent("02alllevel", 0, 0, 0);
     if (newLevel) {
         currentGameDataScr->SetUnlockLevel(currentGameDataScr->UnlockLevel() + 1);
-        manager.unlockLevel = currentGameDataScr->UnlockLevel();
         currentGameDataScr->AchievementEvent("01newlevel", 0, 0, 0);
         currentGameDataScr->SetUnlockScore(0);
         currentGameDataScr->SetClueToolBuy(0);

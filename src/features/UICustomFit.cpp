@@ -30,7 +30,7 @@ bool UICustomFit::IsNotchedModel(const std::string& model) {
 bool UICustomFit::BannerStripInUse() {
     const GameManager& manager = GameManager::Instance();
     return manager.isScreenSupportBanner() && (manager.getLanguageType() != 4 || manager.IsUserA()) &&
-           manager.unlockLevel > 10 && manager.RemoveADStatus() == 0;
+           manager.UnlockLevel() > 10 && manager.RemoveADStatus() == 0;
 }
 
 void UICustomFit::Awake() {

@@ -123,7 +123,7 @@ void BibleManager::SetPropPointClicked(bool seen) {
 }
 
 int BibleManager::NewestLevel() const {
-    return GameManager::Instance().unlockLevel - 1;
+    return GameManager::Instance().UnlockLevel() - 1;
 }
 
 const VerseObject& BibleManager::VerseOf(int level) const {
@@ -210,7 +210,7 @@ void BibleManager::OnNextButtonClick() {
 }
 
 void BibleManager::JumpButtonClick() {
-    if (curLevel + 1 == GameManager::Instance().unlockLevel) {
+    if (curLevel + 1 == GameManager::Instance().UnlockLevel()) {
         return;
     }
     TurnTo(NewestLevel(), kJumpAway, kOpenClip);

@@ -291,7 +291,6 @@ void CurrentGameData::ReloadGame() {
     ResetGame();
     GameManager& manager = GameManager::Instance();
     manager.currentLevel = 1;
-    manager.unlockLevel = 1;
 }
 
 void CurrentGameData::WindfallUserSwitch() {

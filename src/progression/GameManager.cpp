@@ -8,6 +8,10 @@
 #include "store/GameIAPManager.h"
 #include "store/SubsManager.h"
 
+int GameManager::UnlockLevel() const {
+    return SettingsStore::Shared().GetInt(CurrentGameData::unlockLevel, 1);
+}
+
 int GameManager::getLanguageTypeNoBible() const {
     return languageType == 4 ? 0 : languageType;
 }

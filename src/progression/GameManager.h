@@ -22,9 +22,10 @@ public:
     CurrentGameData* CurrentGameDataScr = nullptr;
     bool CallBackEndFromSelf = false;
     int currentLevel = 1;
-    int unlockLevel = 1;
     int totalLevel = 0;
 
+    // The highest level unlocked: the stored "unlockLevel", 1 before anything is stored.
+    int UnlockLevel() const;
     int getLanguageType() const { return languageType; }
     // 0 for English and for the Bible edition, otherwise the language type.
     int getLanguageTypeNoBible() const;

@@ -104,7 +104,7 @@ CurrentGameData* DataOr(CurrentGameData* set) {
 }
 
 int UnlockLevelOf(CurrentGameData* data) {
-    return data != nullptr ? data->UnlockLevel() : GameManager::Instance().unlockLevel;
+    return data != nullptr ? data->UnlockLevel() : GameManager::Instance().UnlockLevel();
 }
 
 int NowLevel() {

@@ -167,7 +167,7 @@ void LevelButtonCtrl::BibleButtonToggle(bool toggle) {
         return;
     }
     const GameManager& manager = GameManager::Instance();
-    BibleButton->SetActive(manager.getLanguageType() == 4 && toggle && manager.unlockLevel != 1);
+    BibleButton->SetActive(manager.getLanguageType() == 4 && toggle && manager.UnlockLevel() != 1);
 }
 
 void LevelButtonCtrl::RemindQuestAvailable() {

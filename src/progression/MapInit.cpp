@@ -27,7 +27,7 @@ bool MapInit::Shown() const {
 void MapInit::displayMap() {
     CurrentGameData* data =
         currentGameDataScr != nullptr ? currentGameDataScr : GameManager::Instance().CurrentGameDataScr;
-    const int unlock = data != nullptr ? data->UnlockLevel() : GameManager::Instance().unlockLevel;
+    const int unlock = data != nullptr ? data->UnlockLevel() : GameManager::Instance().UnlockLevel();
     ChapterBuilder::Build();
     Node* content = mapsImage != nullptr ? mapsImage : &GetNode();
     if (cards.empty() && mapPre) {

@@ -13,7 +13,7 @@ void ContactLogic::SendEmail() {
     title = LanguageUISetting::DisplayWord[LanguageUISetting::contact_title1];
     const bool cashPlayer = currentGameDataScr != nullptr && currentGameDataScr->WindfallUser() != "0";
     desURL = cashPlayer ? cashSupportAddress : supportAddress;
-    additionalInfo = "Progress=" + std::to_string(GameManager::Instance().unlockLevel);
+    additionalInfo = "Progress=" + std::to_string(GameManager::Instance().UnlockLevel());
     ZorbUtil::sendEmailWithCustomCommonInfo(desURL, title, additionalInfo,
                                             LanguageUISetting::DisplayWord[LanguageUISetting::contact_text1],
                                             LanguageUISetting::DisplayWord[LanguageUISetting::contact_text2]);

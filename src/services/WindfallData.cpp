@@ -61,14 +61,14 @@ bool WindfallData::AnyUncollectedUpTo(int bound) const {
 }
 
 bool WindfallData::HasAvailableCashLevel() const {
-    const int u = GameManager::Instance().unlockLevel;
+    const int u = GameManager::Instance().UnlockLevel();
     const int s = BlockStart(u);
     const int bound = (u == s ? u - 1 : s + 3) + (GameManager::Instance().IsOldCashUser() ? 1 : 0);
     return AnyUncollectedUpTo(bound);
 }
 
 bool WindfallData::HasAvailableCashInEightLevel() const {
-    const int u = GameManager::Instance().unlockLevel;
+    const int u = GameManager::Instance().UnlockLevel();
     const int s = BlockStart(u);
     return AnyUncollectedUpTo(u == s ? u - 1 : s + 7);
 }
@@ -77,7 +77,7 @@ bool WindfallData::HasBothCashBox() const {
     if (GameManager::Instance().IsOldCashUser()) {
         return false;
     }
-    const int u = GameManager::Instance().unlockLevel;
+    const int u = GameManager::Instance().UnlockLevel();
     const int s = BlockStart(u);
     return CashDic.contains(u == s ? u - 3 : s + 7);
 }

@@ -5,6 +5,7 @@
 #include "board/WordGame.h"
 #include "platform/BuildInfo.h"
 #include "platform/Files.h"
+#include "platform/SettingsStore.h"
 #include "progression/ChapterBuilder.h"
 #include "progression/CurrentGameData.h"
 #include "progression/GameManager.h"
@@ -28,7 +29,7 @@ BoardTest::BoardTest() {
     Files::SetContentFolders(FixtureFolder(), folder.Path() / "content");
     ResetLevelState();
     GameManager::Instance().languageType = 0;
-    GameManager::Instance().unlockLevel = 1;
+    SettingsStore::Shared().SetInt(CurrentGameData::unlockLevel, 1);
 }
 
 BoardTest::~BoardTest() {

@@ -27,7 +27,7 @@ protected:
         Files::SetShippedFolder(shipped);
         WriteDictionary("English_Dic.txt", "apple\nbanana\ncat\r\ntree\nzebra\n");
         WriteDictionary("Spanish_Dic.txt", "arbol\ntree\n");
-        GameManager::Instance().unlockLevel = 5;
+        SettingsStore::Shared().SetInt(CurrentGameData::unlockLevel, 5);
     }
     ~WordLists() override { Files::SetShippedFolder(Files::BuildContentFolder() / "shipped"); }
 
@@ -90,7 +90,7 @@ TEST_F(WordLists, TheFirstLevelPlayedAsTheNewestGivesNoBonusWords) {
     } cases[] = {{true, 1, false}, {false, 2, true}, {true, 2, true}, {false, 1, true}};
     for (const auto& c : cases) {
         WordGame::newLevel = c.newLevel;
-        GameManager::Instance().unlockLevel = c.unlockLevel;
+        SettingsStore::Shared().SetInt(CurrentGameData::unlockLevel, c.unlockLevel);
         data.existExtraWords.clear();
         EXPECT_EQ(data.IsExtraWord("apple"), c.bonus) << c.newLevel << " " << c.unlockLevel;
         EXPECT_EQ(data.returnExistExtraWords(), c.bonus ? 1 : 0);

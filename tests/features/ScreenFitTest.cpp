@@ -15,7 +15,6 @@ protected:
         Device::SetModel("Desktop");
         Device::SetScreenSize(1080, 1920);
         CurrentGameData::IsIphoneXDevice = false;
-        GameManager::Instance().unlockLevel = 0;
         PlayerDataTest::TearDown();
     }
 };
@@ -70,10 +69,10 @@ TEST_F(ScreenFitTest, BarsMakeRoomForTheNotchAndFollowTheBannerStrip) {
         EXPECT_FLOAT_EQ(listFit->oriLocalPos.y, rested);
 
         // No banner strip before level 11: the list sits 100 lower; with it, where it rested. The top bar stays.
-        GameManager::Instance().unlockLevel = 5;
+        SettingsStore::Shared().SetInt(CurrentGameData::unlockLevel, 5);
         UICustomFit::UpdateCustomFitList();
         EXPECT_FLOAT_EQ(list->Rect().anchoredPosition.y, rested - 100.0f);
-        GameManager::Instance().unlockLevel = 11;
+        SettingsStore::Shared().SetInt(CurrentGameData::unlockLevel, 11);
         UICustomFit::UpdateCustomFitList();
         EXPECT_FLOAT_EQ(list->Rect().anchoredPosition.y, rested);
         EXPECT_FLOAT_EQ(top->Rect().anchoredPosition.y, notched ? -155.0f : -100.0f);

@@ -111,7 +111,6 @@ protected:
     }
     void TearDown() override {
         GameManager::Instance().languageType = 0;
-        GameManager::Instance().unlockLevel = 1;
         BibleManager::PropPointClicked = true;
         ui.reset();
         PlayerDataTest::TearDown();
@@ -119,7 +118,7 @@ protected:
 
     // The verse book with level `unlockLevel` unlocked, after its verses were rebuilt.
     BibleManager& Book(int unlockLevel) {
-        GameManager::Instance().unlockLevel = unlockLevel;
+        SettingsStore::Shared().SetInt(CurrentGameData::unlockLevel, unlockLevel);
         BibleManager* book = BuildVerseBook();
         EXPECT_NE(book, nullptr);
         game.Frames(1);
