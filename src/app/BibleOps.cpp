@@ -6,6 +6,7 @@
 #include "platform/Text.h"
 #include "platform/headless/SimDriver.h"
 #include "progression/BibleManager.h"
+#include "progression/CurrentGameData.h"
 #include "progression/GameManager.h"
 
 using nlohmann::json;
@@ -40,7 +41,9 @@ void AddBibleOps(SimDriver& driver, Loop& loop) {
         if (book == nullptr) {
             return nullptr;
         }
-        json state{{"open", book->IsOpen()}, {"remindDot", !BibleManager::PropPointClicked}, {"opened", book->count}};
+        json state{{"open", book->IsOpen()},
+                   {"remindDot", book->currentGameDataScr != nullptr && !book->currentGameDataScr->PropPointClicked},
+                   {"opened", book->count}};
         if (!book->IsOpen()) {
             return state;
         }

@@ -133,7 +133,7 @@ std::array<Node*, 2> PagingButton(Node* parent, const std::string& name, const s
 }
 } // namespace
 
-BibleManager* BuildVerseBook() {
+BibleManager* BuildVerseBook(CurrentGameData& data) {
     if (GameManager::Instance().languageType != kBibleEdition) {
         return nullptr;
     }
@@ -144,6 +144,7 @@ BibleManager* BuildVerseBook() {
     root->AddComponent<VerseCreate>()->VerseSettingData = &verses->setting;
     auto* book = root->AddComponent<BibleManager>();
     book->VerseSettingData = &verses->setting;
+    book->currentGameDataScr = &data;
 
     Node* panel = UiBuild::CreateFill(root, "BibleVersePanel");
     book->bibleVersePanel = panel;
@@ -188,13 +189,13 @@ BibleManager* BuildVerseBook() {
     // The map bar's verse book button, once the map is built.
     if (Node* mapButton = Loop::Current().Root().FindDescendant("VerseBookButton")) {
         if (auto* button = mapButton->GetComponent<Button>()) {
-            WireBibleButton(*button);
+            WireBibleButton(*button, data);
         }
     }
     return book;
 }
 
-void WireBibleButton(Button& button, bool remindDot) {
+void WireBibleButton(Button& button, CurrentGameData& data, bool remindDot) {
     Node& node = button.GetNode();
     button.Own(button.onClick.Subscribe([] {
         if (auto* book = Loop::Current().Root().GetComponentInChildren<BibleManager>(true)) {
@@ -210,7 +211,9 @@ void WireBibleButton(Button& button, bool remindDot) {
     dot->sprite = "UI/dot_red";
     dot->raycastTarget = false;
     dot->GetNode().SetActive(false);
-    node.AddComponent<BibleRemindPoint>()->dot = &dot->GetNode();
+    auto* remind = node.AddComponent<BibleRemindPoint>();
+    remind->currentGameDataScr = &data;
+    remind->dot = &dot->GetNode();
 }
 
 WinBibleMove& BuildWinBibleMove(Node* parent, Node* startPoint, Node* bibleButton) {

@@ -1,6 +1,7 @@
 #pragma once
 
 class BibleManager;
+class CurrentGameData;
 class Button;
 class Node;
 class WinBibleMove;
@@ -11,12 +12,12 @@ class WinBibleMove;
 // starts); the map bar's "VerseBookButton", when the scene has one, opens it
 // and carries the reminder dot. In the other editions nothing is built and
 // nothing is returned.
-BibleManager* BuildVerseBook();
+BibleManager* BuildVerseBook(CurrentGameData& data);
 
 // A Bible button: a tap opens the verse book. With `remindDot` (the map bar's
 // button) a reminder dot at the top-right corner of its child "Icon" (or of the
 // button) shows while the newest verse is unread.
-void WireBibleButton(Button& button, bool remindDot = true);
+void WireBibleButton(Button& button, CurrentGameData& data, bool remindDot = true);
 
 // The win panel's Bible flight: a small book under `parent` that flies from
 // `startPoint` onto `bibleButton`, where a glow shows and the button pulses

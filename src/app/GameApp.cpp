@@ -148,7 +148,7 @@ void GameApp::BuildScene() {
         // The game's sound player lives with the player data; the demo has its own sounds.
         playerData_->GetNode().AddComponent<Sound>()->currentGameDataScr = playerData_;
         home_ = &BuildHomeScene(*playerData_, levelScreen_);
-        BuildVerseBook();
+        BuildVerseBook(*playerData_);
     }
 }
 

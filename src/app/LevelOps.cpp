@@ -194,7 +194,7 @@ void AddLevelOps(SimDriver& driver, GameApp& app) {
     auto notices = std::make_shared<std::vector<std::string>>();
     auto achievements = std::make_shared<std::vector<std::string>>();
     game.Own(WordGame::UINotifEvent.Subscribe([notices](const std::string& text) { notices->push_back(text); }));
-    game.Own(CurrentGameData::AchievementReported.Subscribe(
+    game.Own(game.currentGameDataScr->AchievementReported.Subscribe(
         [achievements](const std::string& id) { achievements->push_back(id); }));
 
     // {"op":"start-level","level":N}: enters level N as a tap on the map does (it becomes "NowLevel"), through

@@ -477,7 +477,7 @@ void BuildWinPanel(WordGame& game, CurrentGameData& data, Node* panelLayer) {
     // The Bible button the verse flies to (it opens the verse book), and the cash boxes of cash players.
     Button* bible = PictureButton(panel, "BibleButton", "UI/verse_book", {-385.0f, -560.0f}, {120.0f, 155.0f});
     bible->GetNode().AddComponent<Animator>()->SetController(AnimatorTemplates::PulseOnTrigger());
-    WireBibleButton(*bible, false);
+    WireBibleButton(*bible, data, false);
     win.BibleButton = &bible->GetNode();
     win.winBibleMoveScr = &BuildWinBibleMove(panel, score, win.BibleButton);
     bible->GetNode().SetActive(false);

@@ -12,5 +12,5 @@ public:
     static constexpr const char* kTypeName = "GiftDetailDisplay";
     std::string_view TypeName() const override { return kTypeName; }
 
-    static inline Event<> GiftDetailExitEvent;
+    Event<> GiftDetailExitEvent;
 };

@@ -52,7 +52,7 @@ public:
     Vector2 oldPosition;
     bool becomgSmall = false;
     int entrance = 0;
-    static inline Event<> PiggyCoinEndEvent;
+    Event<> PiggyCoinEndEvent;
 
     void PiggyMove(int i);
     bool Resting() const override { return !becomgSmall; }

@@ -117,11 +117,6 @@ BibleManager::BibleManager() {
     DefineOperation("ShowButtons", [this] { ShowButtons(); });
 }
 
-void BibleManager::SetPropPointClicked(bool seen) {
-    PropPointClicked = seen;
-    PropPointChangedEvent.Raise();
-}
-
 int BibleManager::NewestLevel() const {
     return GameManager::Instance().UnlockLevel() - 1;
 }
@@ -150,7 +145,9 @@ void BibleManager::ShowContent() {
         return;
     }
     Sound::Instance().playMusic(kOpenClip, 1.0f, false);
-    SetPropPointClicked(true);
+    if (currentGameDataScr != nullptr) {
+        currentGameDataScr->SetPropPointClicked(true);
+    }
     curLevel = NewestLevel();
     Show(UIPanel, false);
     Show(JumpButton, false);

@@ -8,6 +8,7 @@
 
 class Animator;
 class BibleManager;
+class CurrentGameData;
 class Node;
 class Text;
 struct VerseObject;
@@ -76,12 +77,8 @@ public:
     int curLevel = 1;
     int count = 0;
 
-    // True at start and once the book was opened; cleared by a new-level win
-    // in the Bible edition. The map bar's reminder dot shows while it is false.
-    static inline bool PropPointClicked = true;
-    // Raised after PropPointClicked changed through SetPropPointClicked or the book.
-    static inline Event<> PropPointChangedEvent;
-    static void SetPropPointClicked(bool seen);
+    // Opening the book marks the newest verse seen (CurrentGameData::PropPointClicked).
+    CurrentGameData* currentGameDataScr = nullptr;
 
     BibleManager();
 

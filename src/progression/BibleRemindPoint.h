@@ -5,10 +5,11 @@
 
 #include <string_view>
 
+class CurrentGameData;
 class Node;
 
 // The reminder dot on a Bible button: shown in the Bible edition while the
-// newest verse has not been looked at (BibleManager::PropPointClicked false).
+// newest verse has not been looked at (CurrentGameData::PropPointClicked false).
 // It sits on the button and refreshes whenever the button is shown and when
 // the flag changes.
 class BibleRemindPoint : public Component {
@@ -17,6 +18,7 @@ public:
     std::string_view TypeName() const override { return kTypeName; }
 
     Node* dot = nullptr;
+    CurrentGameData* currentGameDataScr = nullptr;
 
     void Refresh();
 

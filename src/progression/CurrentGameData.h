@@ -146,6 +146,15 @@ public:
     // Levels still to play before an interstitial may show; never stored.
     int AdLevelgapLocal = 0;
     bool remindshow = false;
+    // True at start and once the verse book was opened; cleared by a new-level win
+    // in the Bible edition. The map bar's reminder dot shows while it is false.
+    bool PropPointClicked = true;
+    // Raised after PropPointClicked changed through SetPropPointClicked.
+    Event<> PropPointChangedEvent;
+    void SetPropPointClicked(bool seen) {
+        PropPointClicked = seen;
+        PropPointChangedEvent.Raise();
+    }
 
     // ---- Accessors ----
     std::string Version() const { return ReadText(version); }
@@ -324,7 +333,7 @@ public:
     // ---- Quests and word lists ----
     // Counts one achievement event ("01newlevel" ... "13bonus"); the quests listen.
     void AchievementEvent(const std::string& id, int claimed, int questType, int number);
-    static inline Event<const std::string&> AchievementReported;
+    Event<const std::string&> AchievementReported;
     // Bonus words the player has found so far (0 before the word lists load).
     int returnExistExtraWords() const;
 

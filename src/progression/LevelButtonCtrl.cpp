@@ -34,8 +34,8 @@ void LevelButtonCtrl::Awake() {
 }
 
 void LevelButtonCtrl::Start() {
-    if (!giftExitSubscription_.Connected()) {
-        giftExitSubscription_ = GiftDetailDisplay::GiftDetailExitEvent.Subscribe([this] {
+    if (!giftExitSubscription_.Connected() && giftDetailDisplayScr != nullptr) {
+        giftExitSubscription_ = giftDetailDisplayScr->GiftDetailExitEvent.Subscribe([this] {
             if (index != -1) {
                 CloseMapPanelButton();
             }

@@ -8,6 +8,7 @@
 
 class AchievementCtrl;
 class DailyGiftInit;
+class GiftDetailDisplay;
 class ImageChange;
 class MapInit;
 class Node;
@@ -30,6 +31,8 @@ public:
     AchievementCtrl* achievementCtrlScr = nullptr;
     MapInit* mapInitScr = nullptr;
     ImageChange* imageChangeScr = nullptr;
+    // The reward popup whose exit closes the open map panel.
+    GiftDetailDisplay* giftDetailDisplayScr = nullptr;
     // The open panel (0..2), -1 when none.
     int index = -1;
 

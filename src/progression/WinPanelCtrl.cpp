@@ -276,7 +276,7 @@ void WinPanelCtrl::ShowWinPanel(bool newLevel) {
         const bool bible = manager.getLanguageType() == kBible;
         Show(BibleButton, bible);
         if (bible) {
-            BibleManager::SetPropPointClicked(false);
+            data.SetPropPointClicked(false);
         }
     } else {
         Show(BibleButton, false);

@@ -105,13 +105,12 @@ protected:
         PlayerDataTest::SetUp();
         ui = std::make_unique<UiRuntime>(*game.loop);
         GameManager::Instance().languageType = kBible;
-        BibleManager::PropPointClicked = true;
+        data = Node::Create("GameData")->AddComponent<CurrentGameData>();
         Write(folder / "content/Bible/Verse.json", VerseTable(10).dump());
         Write(folder / "content/Bible/VerseSetting.json", R"({"VerseList": []})");
     }
     void TearDown() override {
         GameManager::Instance().languageType = 0;
-        BibleManager::PropPointClicked = true;
         ui.reset();
         PlayerDataTest::TearDown();
     }
@@ -119,7 +118,7 @@ protected:
     // The verse book with level `unlockLevel` unlocked, after its verses were rebuilt.
     BibleManager& Book(int unlockLevel) {
         SettingsStore::Shared().SetInt(CurrentGameData::unlockLevel, unlockLevel);
-        BibleManager* book = BuildVerseBook();
+        BibleManager* book = BuildVerseBook(*data);
         EXPECT_NE(book, nullptr);
         game.Frames(1);
         TakeClips();
@@ -255,7 +254,7 @@ TEST_F(BibleVersesTest, NoBookOpensBeforeTheFirstWinAndNoneIsBuiltOutsideTheBibl
     EXPECT_FALSE(book.IsOpen());
     EXPECT_TRUE(TakeClips().empty());
     GameManager::Instance().languageType = 0;
-    EXPECT_EQ(BuildVerseBook(), nullptr);
+    EXPECT_EQ(BuildVerseBook(*data), nullptr);
 }
 
 TEST_F(BibleVersesTest, ALongVerseShrinksUntilItFitsItsPage) {
@@ -282,20 +281,20 @@ TEST_F(BibleVersesTest, TheReminderDotShowsFromANewWinUntilTheBookOpens) {
     Canvas* bar = UiBuild::CreateCanvas("Bar", 0);
     Button* bibleButton = UiBuild::CreateButton(&bar->GetNode(), "VerseBookButton", "", Color::White(), {0.5f, 0.0f},
                                                 {0.0f, 200.0f}, {150.0f, 150.0f});
-    WireBibleButton(*bibleButton);
+    WireBibleButton(*bibleButton, *data);
     const Node* dot = bibleButton->GetNode().FindChild("RemindDot");
     game.Frames(1);
     EXPECT_FALSE(Shown(dot));
 
     // The win panel clears the flag; the map bar shows the dot when it is shown again.
     bar->GetNode().SetActive(false);
-    BibleManager::PropPointClicked = false;
+    data->PropPointClicked = false;
     bar->GetNode().SetActive(true);
     EXPECT_TRUE(Shown(dot));
 
     ASSERT_TRUE(Tap(&bibleButton->GetNode()));
     EXPECT_TRUE(book.IsOpen());
-    EXPECT_TRUE(BibleManager::PropPointClicked);
+    EXPECT_TRUE(data->PropPointClicked);
     EXPECT_FALSE(Shown(dot));
 }
 
