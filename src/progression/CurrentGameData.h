@@ -114,15 +114,15 @@ public:
     // word earned just before the game was killed is counted at the next load.
     static constexpr const char* bonusWordsCredited = "bonusWordsCredited";
 
-    // Keys held in static fields.
-    static inline int CurDifficultyNumberIndex = 11;
-    static inline std::string curDifficultyNumber = "difficultyNumber" + std::to_string(CurDifficultyNumberIndex);
-    static inline std::string windfallUser = "windfallUser";
-    static inline std::string propHintNewGuide = "propHintNewGuide";
-    static inline std::string subsMonth_iOS = "subsMonth_iOS";
-    static inline std::string subsWeek_iOS = "subsWeek_iOS";
-    static inline std::string isOldUserKey = "isOldUserKey";
-    static inline std::string CashPrefix = "Cashed_";
+    // The current A/B group key: "difficultyNumber" followed by the index.
+    static constexpr int CurDifficultyNumberIndex = 11;
+    static constexpr const char* curDifficultyNumber = "difficultyNumber11";
+    static constexpr const char* windfallUser = "windfallUser";
+    static constexpr const char* propHintNewGuide = "propHintNewGuide";
+    static constexpr const char* subsMonth_iOS = "subsMonth_iOS";
+    static constexpr const char* subsWeek_iOS = "subsWeek_iOS";
+    static constexpr const char* isOldUserKey = "isOldUserKey";
+    static constexpr const char* CashPrefix = "Cashed_";
 
     // ---- Process-wide values ----
     // Function ids sent with statistics events.

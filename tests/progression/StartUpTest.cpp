@@ -20,7 +20,7 @@
 
 namespace {
 // The settings key of the player's A/B group.
-const std::string& GroupKey() {
+std::string GroupKey() {
     return CurrentGameData::curDifficultyNumber;
 }
 
