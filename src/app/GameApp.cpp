@@ -13,6 +13,7 @@
 #include "platform/UiRuntime.h"
 #include "progression/CurrentGameData.h"
 #include "progression/ImageChange.h"
+#include "progression/Login.h"
 
 #include "platform/BuildInfo.h"
 #include "platform/Files.h"
@@ -78,12 +79,6 @@ GameApp::GameApp(const AppOptions& options, StartWork startWork) : options_(opti
         }
     });
     pauseWatch_ = loop_->applicationPausing.Subscribe([this](bool) { BuildLevel(); });
-    levelChoiceWatch_ = ImageChange::SelectLevelEvent.Subscribe([this](int level) {
-        // Raised from a component, maybe during a pass over them: the registry keeps its order.
-        BuildLevel(LevelBuild::DuringPass);
-        // The level screen's own subscription answers the later choices.
-        levelScreen_->InitGame(level);
-    });
 }
 
 WordGame& GameApp::LevelScreen() {
@@ -148,6 +143,14 @@ void GameApp::BuildScene() {
         // The game's sound player lives with the player data; the demo has its own sounds.
         playerData_->GetNode().AddComponent<Sound>()->currentGameDataScr = playerData_;
         home_ = &BuildHomeScene(*playerData_, levelScreen_);
+        if (levelScreen_ == nullptr && home_->ImageChangeScr != nullptr) {
+            levelChoiceWatch_ = home_->ImageChangeScr->SelectLevelEvent.Subscribe([this](int level) {
+                // Raised from a component, maybe during a pass over them: the registry keeps its order.
+                BuildLevel(LevelBuild::DuringPass);
+                // The level screen's own subscription answers the later choices.
+                levelScreen_->InitGame(level);
+            });
+        }
         BuildVerseBook(*playerData_);
     }
 }

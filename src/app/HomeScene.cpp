@@ -272,6 +272,10 @@ void ConnectLevelScreen(Login& home, WordGame& levelScreen) {
     }
     // A level started from the home screen takes the home page's place.
     levelScreen.HomePageCanvas = &home.GetNode();
+    if (levelScreen.imageChangeScr == nullptr) {
+        levelScreen.imageChangeScr = home.ImageChangeScr;
+    }
+    levelScreen.ListenToMap();
     // The settings panel's home button, pressed on the map, leaves the map.
     if (auto* settings = Loop::Current().Root().GetComponentInChildren<SettiingInitialization>(true);
         settings != nullptr && settings->LevelPage == nullptr) {

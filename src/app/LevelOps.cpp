@@ -169,7 +169,7 @@ void EnterAsFromMap(GameApp& app, int level) {
         map->SelectLevel(level);
     } else {
         GameManager::Instance().currentLevel = level;
-        ImageChange::SelectLevelEvent.Raise(level);
+        app.LevelScreen().InitGame(level);
     }
 }
 } // namespace

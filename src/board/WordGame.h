@@ -146,6 +146,8 @@ public:
     // The level screen's own start, once it is assembled (after StartUpLaunch): its test
     // switches, the parts found in the scene, the map's level choice, the shop's pending offers.
     void StartUpScreen();
+    // Answers the levels chosen on the map (`imageChangeScr`), once it is set.
+    void ListenToMap();
     // Starts level `level` (never above the unlocked level); the map's level selection calls it.
     void InitGame(int level);
     // Restores an unfinished save of the level being started.

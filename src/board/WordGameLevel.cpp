@@ -91,12 +91,16 @@ void WordGame::StartUpLaunch(CurrentGameData& data) {
 
 void WordGame::StartUpScreen() {
     InitTestLogic();
-    if (!selectLevelSubscription_.Connected()) {
-        selectLevelSubscription_ = ImageChange::SelectLevelEvent.Subscribe([this](int level) { InitGame(level); });
-    }
     FindSceneParts();
+    ListenToMap();
     if (ShopScr != nullptr) {
         ShopScr->productInitlization();
+    }
+}
+
+void WordGame::ListenToMap() {
+    if (imageChangeScr != nullptr && !selectLevelSubscription_.Connected()) {
+        selectLevelSubscription_ = imageChangeScr->SelectLevelEvent.Subscribe([this](int level) { InitGame(level); });
     }
 }
 

@@ -122,7 +122,7 @@ public:
     // Enters a level as a tap does, but spends no energy (a tester's way in, the driver's start-level).
     void SelectLevel(int levelNumber);
     // Raised with the level number when the player enters a level from the map.
-    static inline Event<int> SelectLevelEvent;
+    Event<int> SelectLevelEvent;
     // Hides the map and raises SelectLevelEvent.
     void EnterGame(int level);
     // Scrolls to chapter n (from the chapter list).

@@ -41,6 +41,7 @@ public:
         return names;
     }
     void Tap(const std::string& path) { Send({{"op", "tap"}, {"path", path}}); }
+    ImageChange& Map() { return *app->GetLoop().Root().GetComponentInChildren<ImageChange>(true); }
 };
 
 // The statistics sent so far, without their times, from the services' event log.
@@ -99,10 +100,10 @@ TEST(LateLevelScreen, WhateverReachesItFirstFindsItBuiltWiredAndInPlace) {
         // The level starts once, in place of the home page.
         {"a level chosen on the map",
          [](StartedGame& game) {
-             ImageChange::SelectLevelEvent.Raise(1);
+             game.Map().SelectLevelEvent.Raise(1);
              EXPECT_TRUE(game.Find("InGameCanvas")->ActiveSelf());
              EXPECT_FALSE(game.Find("HomeCanvas/HomePage")->ActiveSelf());
-             EXPECT_EQ(ImageChange::SelectLevelEvent.SubscriberCount(), 1U);
+             EXPECT_EQ(game.Map().SelectLevelEvent.SubscriberCount(), 1U);
          }},
     };
     for (const Case& c : cases) {
@@ -122,7 +123,6 @@ TEST(LateLevelScreen, WhateverReachesItFirstFindsItBuiltWiredAndInPlace) {
         EXPECT_EQ(timeCtrl->propHintbuttonCtrlScr, level.UIPanelCtrlScr->ButtonList.at(2));
         game.app->FinishStart();
         EXPECT_EQ(&game.app->LevelScreen(), &level) << "built once";
-        EXPECT_EQ(ImageChange::SelectLevelEvent.SubscriberCount(), 1U);
+        EXPECT_EQ(game.Map().SelectLevelEvent.SubscriberCount(), 1U) << "the level screen alone listens";
     }
-    EXPECT_FALSE(ImageChange::SelectLevelEvent.HasSubscribers()) << "no game, nobody listens";
 }
