@@ -137,8 +137,12 @@ public:
     // Builds chapter n's block unless it is built.
     void BuildChapter(int chapterNumber);
     bool ChapterBuilt(int chapterNumber) const;
-    // Scrolls so the button sits four button heights above the bottom of the view.
+    // Scrolls so the button sits about four button heights above the bottom of the view,
+    // where no level button or chapter card is cut by the bottom bar's edge.
     void CenterToItem(Node* button);
+    // The view bottom nearest `h` at which every built level button and chapter card lies
+    // wholly above the bottom bar or wholly behind it, and `keep` wholly above it.
+    float ClearOfBottomBar(float h, const Node* keep) const;
     // Moves the current-level ring to `button` (the previous one is destroyed).
     void MoveRing(LevelInit& button);
 
