@@ -363,8 +363,9 @@ def _top_bar(svg, w, h):
 
 @painter(r"UI/bottom_bar")
 def _bottom_bar(svg, w, h):
-    svg.add(rrect(0, h * 0.1, w, h * 1.2, h * 0.25, fill=svg.linear([(0, lighter(SKY, 0.2)), (1, darker(SKY, 0.2))])))
-    svg.add(rrect(0, h * 0.1, w, h * 0.06, h * 0.03, fill=WHITE, opacity=0.5))
+    # Solid from its top edge, so the map's buttons are either above the bar or wholly behind it.
+    svg.add(rrect(0, 0, w, h * 1.2, h * 0.12, fill=svg.linear([(0, lighter(SKY, 0.2)), (1, darker(SKY, 0.2))])))
+    svg.add(rrect(0, 0, w, h * 0.06, h * 0.03, fill=WHITE, opacity=0.5))
 
 
 @painter(r"UI/coin_counter")
