@@ -377,7 +377,7 @@ Node* BuildMapScreen(CurrentGameData& data, Login& login) {
     imageChange->levelPre = LevelTemplate;
     imageChange->BtnAroundPre = [](Node* parent) { return RingTemplate(parent, "Map/ring_current", {200.0f, 200.0f}); };
     imageChange->chapterAroundPre = [](Node* parent) {
-        return RingTemplate(parent, "Map/ring_chapter", {680.0f, 400.0f});
+        return RingTemplate(parent, "Map/ring_chapter", {680.0f, ImageChange::kChapterRingHeight});
     };
     imageChange->unlockEffectPre1 = [](Node* parent) { return RingTemplate(parent, "Piggy/shine", {700.0f, 700.0f}); };
     imageChange->unlockEffectPre2 = [](Node* parent) { return RingTemplate(parent, "Board/glow", {240.0f, 240.0f}); };

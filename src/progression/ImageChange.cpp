@@ -588,7 +588,22 @@ float ImageChange::ClearOfBottomBar(float h, const Node* keep) const {
             // Built chapters out of view are hidden, but lie where they would show.
             if (button != nullptr) {
                 const Rect rect = RectLayout::WorldRect(button->GetNode());
-                spans.emplace_back(rect.y, rect.Max().y);
+                // Its rings and markers reach past it.
+                float bottom = rect.y;
+                float top = rect.Max().y;
+                for (const auto& child : button->GetNode().Children()) {
+                    if (child->ActiveSelf()) {
+                        const Rect part = RectLayout::WorldRect(*child);
+                        bottom = std::min(bottom, part.y);
+                        top = std::max(top, part.Max().y);
+                    }
+                }
+                if (registry == &BeeLineInit::chapterDic) {
+                    const float middle = (rect.y + rect.Max().y) * 0.5f;
+                    bottom = std::min(bottom, middle - kChapterRingHeight * 0.5f);
+                    top = std::max(top, middle + kChapterRingHeight * 0.5f);
+                }
+                spans.emplace_back(bottom, top);
                 if (&button->GetNode() == keep) {
                     keepBottom = rect.y;
                 }

@@ -37,6 +37,8 @@ public:
     static constexpr float kHeaderHeight = 480.0f;
     static constexpr float kFirstChapterY = 500.0f;
     static constexpr float kLevelButtonSize = 150.0f;
+    // The ring a reached chapter's card wears (it may come after the map has come to rest).
+    static constexpr float kChapterRingHeight = 400.0f;
     // Level button positions inside a segment, by line style, for its ten levels.
     static const Vector2 levelPositionList[4][10];
     // The chapter button's x on its header, by line style.

@@ -297,11 +297,21 @@ TEST_F(MapFlow, NoLevelButtonOrChapterCardIsCutByTheBottomBarWhereTheMapRests) {
         const Rect bar = RectLayout::WorldRect(TheMap().LevelButtonCtrlScr->GetNode());
         for (const auto* registry : {&LineInit::levelDic, &BeeLineInit::chapterDic}) {
             for (const auto& [number, button] : *registry) {
-                if (button->GetNode().ActiveInHierarchy()) {
-                    const Rect rect = RectLayout::WorldRect(button->GetNode());
+                if (!button->GetNode().ActiveInHierarchy()) {
+                    continue;
+                }
+                // The button with what it wears (its ring, its cash marker).
+                std::vector<const Node*> parts{&button->GetNode()};
+                for (const auto& child : button->GetNode().Children()) {
+                    if (child->ActiveInHierarchy()) {
+                        parts.push_back(child.get());
+                    }
+                }
+                for (const Node* part : parts) {
+                    const Rect rect = RectLayout::WorldRect(*part);
                     EXPECT_FALSE(rect.y < bar.Max().y && rect.Max().y > bar.Max().y)
-                        << where << ": " << button->GetNode().Name() << " spans " << rect.y << ".." << rect.Max().y
-                        << " across the bar's edge at " << bar.Max().y;
+                        << where << ": " << button->GetNode().Name() << "/" << part->Name() << " spans " << rect.y
+                        << ".." << rect.Max().y << " across the bar's edge at " << bar.Max().y;
                 }
             }
         }
@@ -312,6 +322,7 @@ TEST_F(MapFlow, NoLevelButtonOrChapterCardIsCutByTheBottomBarWhereTheMapRests) {
             const std::string where =
                 std::to_string(shape.width) + "x" + std::to_string(shape.height) + " level " + std::to_string(level);
             PlayAndLeave(level); // the map comes back centred on it
+            Advance(6);          // and the first chapter unlock, at 11, has played
             cut(where);
             const Rect button = RectLayout::WorldRect(LineInit::levelDic.at(level)->GetNode());
             EXPECT_GT(button.y, RectLayout::WorldRect(TheMap().LevelButtonCtrlScr->GetNode()).Max().y) << where;
