@@ -7,7 +7,7 @@
 namespace level_testing {
 
 std::filesystem::path FixtureFolder() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "level" / "fixtures";
+    return WORDGAME_LEVEL_FIXTURES;
 }
 
 LevelRecord MakeRecord(const std::vector<std::string>& words, int columns, int rows) {
