@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 jobs="${JOBS:-2}"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-cmake -S . -B "$scratch" -G Ninja -DCMAKE_BUILD_TYPE=Release -DWORDGAME_BENCH=OFF >/dev/null
+cmake -S . -B "$scratch" -G Ninja -DCMAKE_BUILD_TYPE=Release -DWORDGAME_BENCH=OFF -DWORDGAME_WERROR=ON >/dev/null
 now() { date +%s.%N; }
 t0=$(now)
 cmake --build "$scratch" -j "$jobs" --target wordgame_art >/dev/null

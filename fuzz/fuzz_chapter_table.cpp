@@ -2,6 +2,8 @@
 #include "level/ChapterTable.h"
 #include "platform/Log.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <string_view>
 

@@ -2,6 +2,8 @@
 #include "progression/DisplayWordCreate.h"
 #include "progression/LanguageUISetting.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <string_view>
 

@@ -1,6 +1,8 @@
 // The edition's tuning asset: any text either reads or names its fault.
 #include "progression/GameDataSetting.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <cstdlib>
 

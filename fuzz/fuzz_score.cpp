@@ -1,6 +1,8 @@
 // The score table's text "score" and its ScoreSetting asset.
 #include "progression/ScoreSetting.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <string_view>
 

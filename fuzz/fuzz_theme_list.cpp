@@ -34,6 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
     }
-    ThemeSources::ParseChapterNames(text, 18, problems);
+    ThemeSources::ParseChapterNames(text, 18, LevelPacks::ChapterPictures(false), problems);
     return 0;
 }

@@ -42,7 +42,6 @@ namespace {
 const Color kNight = Color::FromBytes(38, 52, 94);
 const Color kInk = Color::FromBytes(52, 52, 72);
 const Color kCream = Color::FromBytes(255, 250, 240);
-const Color kShade = Color::FromBytes(27, 36, 72, 175); // dark enough for the title over a bright sky
 const Vector2 kTop{0.5f, 1.0f};
 const Vector2 kMiddle{0.5f, 0.5f};
 const Vector2 kBottom{0.5f, 0.0f};
@@ -96,15 +95,16 @@ void BuildTitles(Node* page, Login& login) {
     Node* titles = UiBuild::CreateNode(page, "Titles", kTop, {0.0f, -470.0f}, {1000.0f, 460.0f});
     for (std::size_t type = 0; type < kEditions.size(); ++type) {
         Node* title = UiBuild::CreateFill(titles, std::string("Title_") + kEditions[type].folder);
-        Image* ribbon = UiBuild::CreateImage(title, "Ribbon", kShade, kMiddle, {0.0f, 0.0f}, {940.0f, 420.0f}, 60.0f);
+        Image* ribbon = UiBuild::CreateImage(title, "Ribbon", Color::White(), kMiddle, {0.0f, 0.0f}, {940.0f, 420.0f});
+        ribbon->sprite = "UI/logo_plate";
         ribbon->raycastTarget = false;
         Text* name = UiBuild::CreateText(title, "Name", kGameName, 150, kCream, TextAnchor::MiddleCenter, kMiddle,
-                                         {0.0f, 60.0f}, {920.0f, 200.0f});
+                                         {0.0f, 70.0f}, {920.0f, 200.0f});
         name->fontStyle = FontStyle::Bold;
         name->raycastTarget = false;
         Text* subtitle =
             UiBuild::CreateText(title, "Subtitle", kEditions[type].subtitle, 72, Color::FromBytes(255, 214, 102),
-                                TextAnchor::MiddleCenter, kMiddle, {0.0f, -100.0f}, {920.0f, 110.0f});
+                                TextAnchor::MiddleCenter, kMiddle, {0.0f, -80.0f}, {920.0f, 110.0f});
         subtitle->fontStyle = FontStyle::Bold;
         subtitle->raycastTarget = false;
         title->AddComponent<Animator>()->SetController(FirstEntrance());

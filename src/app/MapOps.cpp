@@ -179,6 +179,10 @@ json MapState(Loop& loop) {
             if (init->percentage != nullptr && init->percentage->GetNode().ActiveSelf()) {
                 entry["percent"] = init->percentage->text;
             }
+            if (init->range != nullptr) {
+                entry["range"] = init->range->text;
+            }
+            entry["veiled"] = init->veil != nullptr && init->veil->ActiveSelf();
             cards.push_back(std::move(entry));
         }
         state["chapterList"] = std::move(cards);

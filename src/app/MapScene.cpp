@@ -220,16 +220,31 @@ Node* CardTemplate(Node* parent) {
     card->AddComponent<RectMask2D>();
     auto* init = card->AddComponent<MapBunttonInit>();
     init->picture = Picture(card, "Picture", "", kMiddle, {}, {1000.0f, 1778.0f});
-    Node* bar = UiBuild::CreateFill(card, "Bar");
-    auto* shade = bar->AddComponent<::Image>();
+    // A chapter ahead lies under a veil with its lock; the one being played stays bright.
+    Node* veil = UiBuild::CreateFill(card, "Veil");
+    auto* shade = veil->AddComponent<::Image>();
     shade->color = Color(0.08f, 0.1f, 0.2f, 0.55f);
     shade->raycastTarget = false;
-    init->bar = bar;
-    UiBuild::CreateImage(card, "TitleShade", Color(0.0f, 0.0f, 0.0f, 0.35f), {0.5f, 0.0f}, {0.0f, 50.0f},
+    init->veil = veil;
+    UiBuild::CreateImage(card, "TitleShade", Color(0.0f, 0.0f, 0.0f, 0.45f), {0.5f, 0.0f}, {0.0f, 50.0f},
                          {1000.0f, 100.0f})
         ->raycastTarget = false;
+    // The chapter's progress along the card's foot: gold what is played, the bar what is still to play.
+    UiBuild::CreateImage(card, "Progress", Color::FromBytes(255, 196, 61), {0.5f, 0.0f}, {0.0f, 6.0f}, {1000.0f, 12.0f})
+        ->raycastTarget = false;
+    ::Image* bar = UiBuild::CreateImage(card, "Bar", Color::FromBytes(40, 48, 80), {0.5f, 0.0f}, {}, {10.0f, 12.0f});
+    RectLayout::StretchAcross(bar->GetNode().Rect());
+    bar->GetNode().Rect().pivot = {0.5f, 0.0f};
+    bar->raycastTarget = false;
+    init->bar = &bar->GetNode();
     init->title = Label(card, "Title", "", 56, Color::White(), {0.0f, 0.0f}, {370.0f, 50.0f}, {680.0f, 90.0f},
                         TextAnchor::MiddleLeft);
+    // Which levels the chapter holds, on a plate of its own over the picture.
+    ::Image* plate = UiBuild::CreateImage(card, "RangePlate", Color(0.0f, 0.0f, 0.0f, 0.45f), {0.0f, 1.0f},
+                                          {180.0f, -46.0f}, {320.0f, 64.0f}, 32.0f);
+    plate->raycastTarget = false;
+    init->range = Label(&plate->GetNode(), "Range", "", 36, Color::White(), kMiddle, {}, {300.0f, 60.0f});
+    init->range->wrap = false;
     init->percentage = Label(card, "Percentage", "", 56, Color::White(), {1.0f, 0.0f}, {-110.0f, 50.0f},
                              {200.0f, 90.0f}, TextAnchor::MiddleRight);
     init->lockImage = &Picture(card, "Lock", "UI/lock", {1.0f, 0.0f}, {-70.0f, 50.0f}, {80.0f, 80.0f})->GetNode();
@@ -363,7 +378,7 @@ Node* BuildMapScreen(CurrentGameData& data, Login& login) {
     imageChange->levelPre = LevelTemplate;
     imageChange->BtnAroundPre = [](Node* parent) { return RingTemplate(parent, "Map/ring_current", {200.0f, 200.0f}); };
     imageChange->chapterAroundPre = [](Node* parent) {
-        return RingTemplate(parent, "Map/ring_chapter", {680.0f, 400.0f});
+        return RingTemplate(parent, "Map/ring_chapter", {680.0f, ImageChange::kChapterRingHeight});
     };
     imageChange->unlockEffectPre1 = [](Node* parent) { return RingTemplate(parent, "Piggy/shine", {700.0f, 700.0f}); };
     imageChange->unlockEffectPre2 = [](Node* parent) { return RingTemplate(parent, "Board/glow", {240.0f, 240.0f}); };

@@ -3,6 +3,8 @@
 #include "platform/Files.h"
 #include "platform/Resources.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Edition {
 std::string LanguageFolder(int languageType) {
     switch (languageType) {

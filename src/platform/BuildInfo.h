@@ -10,4 +10,7 @@ std::string AppVersion();
 std::string AppIdentifier();
 std::string SourceContentFolder();
 std::string BuildContentFolder();
+// The support mail addresses the build was configured with (a release build's are checked real).
+std::string SupportMail();
+std::string CashSupportMail();
 } // namespace BuildInfo

@@ -5,6 +5,8 @@
 #include "platform/Resources.h"
 #include "progression/GameManager.h"
 
+#include <nlohmann/json.hpp>
+
 std::optional<DisplayWordSetting> DisplayWordSetting::FromJson(const nlohmann::json& document, std::string& error) {
     auto table = document.is_object() ? document.find("DisplayWord") : document.end();
     if (!document.is_object() || table == document.end() || !table->is_object()) {

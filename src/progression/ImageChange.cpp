@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 const Vector2 ImageChange::levelPositionList[4][10] = {
     {{-33, -864},
@@ -570,7 +571,67 @@ void ImageChange::CenterToItem(Node* button) {
     }
     const Vector2 local = RectLayout::WorldToLocalPoint(*map, RectLayout::WorldPosition(*button));
     const float buttonY = local.y + MapHeight() * 0.5f; // from the map's bottom
-    SetViewBottom(buttonY - 4.0f * RectLayout::Size(*button).y);
+    SetViewBottom(ClearOfBottomBar(buttonY - 4.0f * RectLayout::Size(*button).y, button));
+}
+
+float ImageChange::ClearOfBottomBar(float h, const Node* keep) const {
+    if (map == nullptr || LevelButtonCtrlScr == nullptr || map->Parent() == nullptr) {
+        return h;
+    }
+    // In canvas units at the current scroll: the bar's top edge, and the spans of what it may cut.
+    const float barTop = RectLayout::WorldRect(LevelButtonCtrlScr->GetNode()).Max().y;
+    const float now = ViewBottom();
+    std::vector<std::pair<float, float>> spans;
+    float keepBottom = 0.0f;
+    for (const auto* registry : {&LineInit::levelDic, &BeeLineInit::chapterDic}) {
+        for (const auto& [number, button] : *registry) {
+            // Built chapters out of view are hidden, but lie where they would show.
+            if (button != nullptr) {
+                const Rect rect = RectLayout::WorldRect(button->GetNode());
+                // Its rings and markers reach past it.
+                float bottom = rect.y;
+                float top = rect.Max().y;
+                for (const auto& child : button->GetNode().Children()) {
+                    if (child->ActiveSelf()) {
+                        const Rect part = RectLayout::WorldRect(*child);
+                        bottom = std::min(bottom, part.y);
+                        top = std::max(top, part.Max().y);
+                    }
+                }
+                if (registry == &BeeLineInit::chapterDic) {
+                    const float middle = (rect.y + rect.Max().y) * 0.5f;
+                    bottom = std::min(bottom, middle - kChapterRingHeight * 0.5f);
+                    top = std::max(top, middle + kChapterRingHeight * 0.5f);
+                }
+                spans.emplace_back(bottom, top);
+                if (&button->GetNode() == keep) {
+                    keepBottom = rect.y;
+                }
+            }
+        }
+    }
+    const float highest = std::max(0.0f, MapHeight() - ViewHeight());
+    h = std::clamp(h, 0.0f, highest);
+    const auto clear = [&](float candidate) {
+        // Scrolling the view up by d moves everything down by d.
+        const float d = candidate - now;
+        if (keep != nullptr && keepBottom - d < barTop) {
+            return false;
+        }
+        return std::none_of(spans.begin(), spans.end(), [&](const std::pair<float, float>& span) {
+            return span.first - d < barTop && span.second - d > barTop;
+        });
+    };
+    // The nearest clear place within a header's height; the map's ends stop the view.
+    constexpr float kStep = 5.0f;
+    for (float step = 0.0f; step <= kHeaderHeight; step += kStep) {
+        for (const float candidate : {h - step, h + step}) {
+            if (candidate >= 0.0f && candidate <= highest && clear(candidate)) {
+                return candidate;
+            }
+        }
+    }
+    return h;
 }
 
 void ImageChange::setBackToNowActive(bool active) {
@@ -701,7 +762,7 @@ void ImageChange::updateLevel(int unlock) {
         picture->sprite = "Map/line_cp_02";
         picture->raycastTarget = false;
         // Where the player sees it: the header low in the view, the new level above it.
-        SetViewBottom(chapterYaxis[static_cast<std::size_t>(a - 1)] - ViewHeight() * 0.3f);
+        SetViewBottom(ClearOfBottomBar(chapterYaxis[static_cast<std::size_t>(a - 1)] - ViewHeight() * 0.3f, nullptr));
         Show(mask, true);
         unlocking = true;
         StartCoroutine(UnlockRoutine(maskedHeader, newLevel, locked));

@@ -37,6 +37,8 @@ public:
     static constexpr float kHeaderHeight = 480.0f;
     static constexpr float kFirstChapterY = 500.0f;
     static constexpr float kLevelButtonSize = 150.0f;
+    // The ring a reached chapter's card wears (it may come after the map has come to rest).
+    static constexpr float kChapterRingHeight = 400.0f;
     // Level button positions inside a segment, by line style, for its ten levels.
     static const Vector2 levelPositionList[4][10];
     // The chapter button's x on its header, by line style.
@@ -137,8 +139,12 @@ public:
     // Builds chapter n's block unless it is built.
     void BuildChapter(int chapterNumber);
     bool ChapterBuilt(int chapterNumber) const;
-    // Scrolls so the button sits four button heights above the bottom of the view.
+    // Scrolls so the button sits about four button heights above the bottom of the view,
+    // where no level button or chapter card is cut by the bottom bar's edge.
     void CenterToItem(Node* button);
+    // The view bottom nearest `h` at which every built level button and chapter card lies
+    // wholly above the bottom bar or wholly behind it, and `keep` wholly above it.
+    float ClearOfBottomBar(float h, const Node* keep) const;
     // Moves the current-level ring to `button` (the previous one is destroyed).
     void MoveRing(LevelInit& button);
 

@@ -6,6 +6,8 @@
 #include "progression/CurrentGameData.h"
 #include "progression/GameManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include <utility>
 
 using nlohmann::ordered_json;
@@ -146,19 +148,23 @@ bool LanguageUISetting::BuildTextTableFromDocument(const ordered_json& document,
     return true;
 }
 
+LanguageUISetting::LanguageUISetting() : DisplayWordData(std::make_unique<ordered_json>()) {}
+
+LanguageUISetting::~LanguageUISetting() = default;
+
 void LanguageUISetting::SetUplanguageUI() {
     setUp_ = true;
     const int languageType = GameManager::Instance().getLanguageType();
     DisplayWord.Clear();
     if (auto text = Resources::LoadText("DisplayWord")) {
         std::vector<std::string> problems;
-        DisplayWordData = ordered_json::parse(*text, nullptr, false);
-        BuildTextTableFromDocument(DisplayWordData, languageType, DisplayWord, problems);
+        *DisplayWordData = ordered_json::parse(*text, nullptr, false);
+        BuildTextTableFromDocument(*DisplayWordData, languageType, DisplayWord, problems);
         for (const std::string& problem : problems) {
             Log::Line(kTypeName, problem);
         }
-        if (DisplayWordData.is_discarded()) {
-            DisplayWordData = nullptr;
+        if (DisplayWordData->is_discarded()) {
+            *DisplayWordData = nullptr;
         }
     } else {
         Log::Line(kTypeName, "no resource DisplayWord: every label shows its key");

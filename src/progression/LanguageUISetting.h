@@ -2,9 +2,10 @@
 
 #include "platform/Component.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,9 @@ class LanguageUISetting : public Component {
 public:
     static constexpr const char* kTypeName = "LanguageUISetting";
     std::string_view TypeName() const override { return kTypeName; }
+
+    LanguageUISetting();
+    ~LanguageUISetting() override;
 
     // ---- Text keys: each holds its own name ----
     // Title and map.
@@ -213,8 +217,9 @@ public:
     std::vector<std::string> Subsribe_Text = std::vector<std::string>(20);
     std::vector<EditionPicture> Common_Image = std::vector<EditionPicture>(19);
 
-    // The parsed "DisplayWord" resource, as it was read.
-    nlohmann::ordered_json DisplayWordData;
+    // The parsed "DisplayWord" resource, as it was read (null until then). Held
+    // by pointer so the screens that include this header need not read the JSON one.
+    std::unique_ptr<nlohmann::ordered_json> DisplayWordData;
     CurrentGameData* CurD = nullptr;
 
     // Runs once when the component starts.

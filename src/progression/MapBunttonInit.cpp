@@ -9,6 +9,7 @@
 #include "platform/Widgets.h"
 #include "progression/ChapterBuilder.h"
 #include "progression/ImageChange.h"
+#include "progression/LanguageUISetting.h"
 
 #include <charconv>
 #include <cmath>
@@ -59,6 +60,15 @@ void MapBunttonInit::MapButtonInit(int UnlockLevel, const std::string& dif) {
         if (title != nullptr) {
             title->text = chapter.theme;
         }
+        if (range != nullptr) {
+            int first = 1;
+            for (int n = 1; n < number; ++n) {
+                first += chapters[static_cast<std::size_t>(n - 1)].levelNumber;
+            }
+            const std::string span = std::to_string(first) + "-" + std::to_string(first + chapter.levelNumber - 1);
+            range->text =
+                LanguageUISetting::ReplaceNumber(LanguageUISetting::DisplayWord[LanguageUISetting::game_level], span);
+        }
         if (picture != nullptr) {
             const std::string path = ImageChange::bgPath(number);
             const bool found = Sprites::Find(path) != nullptr;
@@ -85,6 +95,7 @@ void MapBunttonInit::updateMap(int UnlockLevel) {
         Show(lockImage, false);
         Show(doneImage, true);
         Show(bar, false);
+        Show(veil, false);
         if (button != nullptr) {
             button->SetInteractable(true);
         }
@@ -108,6 +119,7 @@ void MapBunttonInit::updateMap(int UnlockLevel) {
         }
         Show(lockImage, false);
         Show(doneImage, false);
+        Show(veil, false);
         if (fraction > 0.0) {
             barLeft = static_cast<float>(fraction) * RectLayout::Size(GetNode()).x;
         }
@@ -125,6 +137,7 @@ void MapBunttonInit::updateMap(int UnlockLevel) {
         }
         Show(lockImage, true);
         Show(doneImage, false);
+        Show(veil, true);
         if (button != nullptr) {
             button->SetInteractable(false);
         }

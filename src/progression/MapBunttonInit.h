@@ -10,8 +10,9 @@ class Image;
 class Node;
 class Text;
 
-// One card of the chapter list: the chapter's title over a slice of its
-// picture, done, in progress (with its percentage) or locked.
+// One card of the chapter list: the chapter's title and level range over a
+// slice of its picture, done, in progress (with its percentage and progress
+// strip) or locked (under a veil).
 class MapBunttonInit : public Component {
 public:
     static constexpr const char* kTypeName = "MapBunttonInit";
@@ -27,7 +28,9 @@ public:
     ::Image* picture = nullptr;
     Node* lockImage = nullptr;
     Node* doneImage = nullptr;
-    Node* bar = nullptr; // the shade over what is still to play
+    Node* bar = nullptr;     // the part of the progress strip still to play
+    Node* veil = nullptr;    // the shade over a chapter ahead
+    ::Text* range = nullptr; // "Level 11-20"
     ::Button* button = nullptr;
     int chapterNumber = 0;
 

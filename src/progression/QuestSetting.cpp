@@ -3,6 +3,15 @@
 #include "platform/Log.h"
 #include "progression/DataAssetLoad.h"
 
+#include <nlohmann/json.hpp>
+
+QuestSetting::QuestSetting() = default;
+QuestSetting::QuestSetting(const QuestSetting& other) = default;
+QuestSetting::QuestSetting(QuestSetting&& other) noexcept = default;
+QuestSetting& QuestSetting::operator=(const QuestSetting& other) = default;
+QuestSetting& QuestSetting::operator=(QuestSetting&& other) noexcept = default;
+QuestSetting::~QuestSetting() = default;
+
 QuestSetting QuestSetting::Load(const std::string& path) {
     QuestSetting setting;
     auto document = LoadDataAsset("QuestSetting", path);

@@ -1,5 +1,6 @@
 #include "services/CompanySDKCode.h"
 
+#include "platform/BuildInfo.h"
 #include "progression/GameManager.h"
 
 #include <cstdlib>
@@ -82,13 +83,19 @@ std::string CompanySDKCode::ProductKey() {
 std::string CompanySDKCode::AccessKey() {
     return Setting("WORDGAME_BUYSDK_ACCESS_KEY");
 }
+namespace {
+// The build's address; other builds than a release may take another from the environment.
+std::string Address(const char* setting, std::string built) {
+    const char* value = BuildInfo::Release() ? nullptr : std::getenv(setting);
+    return value != nullptr && *value != '\0' ? value : built;
+}
+} // namespace
+
 std::string CompanySDKCode::SupportAddress() {
-    const char* value = std::getenv("WORDGAME_SUPPORT_MAIL");
-    return value != nullptr && *value != '\0' ? value : "support@quillery.example";
+    return Address("WORDGAME_SUPPORT_MAIL", BuildInfo::SupportMail());
 }
 std::string CompanySDKCode::CashSupportAddress() {
-    const char* value = std::getenv("WORDGAME_CASH_SUPPORT_MAIL");
-    return value != nullptr && *value != '\0' ? value : "windfall-support@quillery.example";
+    return Address("WORDGAME_CASH_SUPPORT_MAIL", BuildInfo::CashSupportMail());
 }
 void CompanySDKCode::Reset() {
     codes = Codes{};

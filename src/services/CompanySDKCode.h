@@ -37,8 +37,9 @@ public:
     // (WORDGAME_BUYSDK_PRODUCT_KEY and WORDGAME_BUYSDK_ACCESS_KEY; empty when unset).
     static std::string ProductKey();
     static std::string AccessKey();
-    // The support mail addresses, general and for the cash feature: settings
-    // (WORDGAME_SUPPORT_MAIL, WORDGAME_CASH_SUPPORT_MAIL), else the studio's own.
+    // The support mail addresses, general and for the cash feature, as the build was
+    // configured (WORDGAME_SUPPORT_MAIL, WORDGAME_CASH_SUPPORT_MAIL); outside a release
+    // build the environment's settings of the same names come first.
     static std::string SupportAddress();
     static std::string CashSupportAddress();
 

@@ -7,7 +7,7 @@
 class CurrentGameData;
 
 // The contact button: a support mail with the player's progress, to the cash
-// feature's support for players of that feature, else to the general one.
+// feature's support for players who see that feature, else to the general one.
 class ContactLogic : public Component {
 public:
     static constexpr const char* kTypeName = "ContactLogic";

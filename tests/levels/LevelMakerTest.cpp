@@ -220,9 +220,9 @@ TEST(Chapters, TenLevelsEachOrMultiplesWhenNamesRunOut) {
         {20, 0, {10, 10}},
     };
     for (const auto& c : cases) {
-        std::vector<std::string> names;
+        std::vector<ChapterName> names;
         for (int i = 0; i < c.names; ++i) {
-            names.push_back("Place " + std::to_string(i));
+            names.push_back({"Place " + std::to_string(i), ""});
         }
         const auto chapters = LevelPacks::Chapters(c.levels, names, false);
         std::vector<int> sizes;
@@ -235,15 +235,53 @@ TEST(Chapters, TenLevelsEachOrMultiplesWhenNamesRunOut) {
     EXPECT_EQ(bible[0].show, "bg01");
     EXPECT_EQ(bible[9].show, "bg01") << "nine Bible backgrounds, in turn";
     EXPECT_EQ(LevelPacks::Chapters(110, {}, false)[10].show, "1");
+    // A name shows the picture it chose, a name without one the picture of its turn.
+    const auto chosen = LevelPacks::Chapters(30, {{"Lake", "3"}, {"Dunes", "2"}, {"Plain", ""}}, false);
+    EXPECT_EQ(chosen[0].show, "3");
+    EXPECT_EQ(chosen[1].show, "2");
+    EXPECT_EQ(chosen[2].show, "3");
+    EXPECT_EQ(LevelPacks::Chapters(10, {{"Dawn", "bg06"}}, true)[0].show, "bg06");
+}
+
+TEST(Chapters, EachLineNamesACaptionAndAPictureThatIsPainted) {
+    struct Case {
+        std::string line;
+        std::string picture; // as read
+        std::string problem; // empty: none
+    };
+    const std::vector<Case> cases = {
+        {"Crystal Lake|3", "3", ""},
+        {"  Crystal Lake | 10 ", "10", ""},
+        {"Crystal Lake", "", "is \"Caption|picture\""},
+        {"Crystal Lake|11", "", "\"11\" is not one of the backgrounds"},
+        {"Crystal Lake|bg01", "", "not one of the backgrounds"},
+        {"A Name Far Too Long For A Card|1", "1", "longer than 18"},
+    };
+    for (const auto& c : cases) {
+        std::vector<SourceProblem> problems;
+        const auto names = ThemeSources::ParseChapterNames(c.line, 18, LevelPacks::ChapterPictures(false), problems);
+        ASSERT_EQ(names.size(), 1u) << c.line;
+        EXPECT_EQ(names[0].picture, c.picture) << c.line;
+        if (c.problem.empty()) {
+            EXPECT_TRUE(problems.empty()) << c.line << ": " << problems[0].message;
+        } else {
+            ASSERT_EQ(problems.size(), 1u) << c.line;
+            EXPECT_NE(problems[0].message.find(c.problem), std::string::npos) << problems[0].message;
+        }
+    }
+    std::vector<SourceProblem> problems;
+    ThemeSources::ParseChapterNames("Dawn|bg06\nDawn|bg01\n", 18, LevelPacks::ChapterPictures(true), problems);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].line, 2);
 }
 
 TEST(Pack, SameSeedSamePackAndOneEditLeavesTheOtherLevels) {
     std::string error;
     const auto themes = Themes(30);
-    const auto a = LevelPacks::Build(themes, {"One", "Two", "Three"}, false, {}, 5, error);
+    const auto a = LevelPacks::Build(themes, {{"One", ""}, {"Two", ""}, {"Three", ""}}, false, {}, 5, error);
     ASSERT_TRUE(a) << error;
-    const auto b = LevelPacks::Build(themes, {"One", "Two", "Three"}, false, {}, 5, error);
-    const auto c = LevelPacks::Build(themes, {"One", "Two", "Three"}, false, {}, 6, error);
+    const auto b = LevelPacks::Build(themes, {{"One", ""}, {"Two", ""}, {"Three", ""}}, false, {}, 5, error);
+    const auto c = LevelPacks::Build(themes, {{"One", ""}, {"Two", ""}, {"Three", ""}}, false, {}, 6, error);
     ASSERT_EQ(a->levels.size(), 30u);
     int differ = 0;
     for (std::size_t i = 0; i < a->levels.size(); ++i) {
@@ -256,7 +294,7 @@ TEST(Pack, SameSeedSamePackAndOneEditLeavesTheOtherLevels) {
     EXPECT_GT(differ, 20) << "another seed lays other boards";
     auto edited = themes;
     edited[4].words.erase(edited[4].words.begin());
-    const auto d = LevelPacks::Build(edited, {"One", "Two", "Three"}, false, {}, 5, error);
+    const auto d = LevelPacks::Build(edited, {{"One", ""}, {"Two", ""}, {"Three", ""}}, false, {}, 5, error);
     EXPECT_NE(LevelAsset::ToJson(a->levels[4]), LevelAsset::ToJson(d->levels[4]));
     EXPECT_EQ(LevelAsset::ToJson(a->levels[6]), LevelAsset::ToJson(d->levels[6]));
 }

@@ -9,12 +9,15 @@
 #include "features/NewGuideCtrl.h"
 #include "platform/Loop.h"
 #include "platform/Node.h"
+#include "platform/RectLayout.h"
 #include "platform/Text.h"
 #include "platform/headless/SimDriver.h"
+#include "progression/BeeLineInit.h"
 #include "progression/ChapterBuilder.h"
 #include "progression/CurrentGameData.h"
 #include "progression/GameManager.h"
 #include "progression/ImageChange.h"
+#include "progression/LevelButtonCtrl.h"
 #include "progression/LevelInit.h"
 #include "progression/LineInit.h"
 #include "progression/MapBunttonInit.h"
@@ -233,7 +236,7 @@ TEST_F(MapFlow, ScrollingPastThePlayersChapterDarkensTheBackgroundAndBackClearsI
     EXPECT_EQ(map["background"]["mask"], 120);
     EXPECT_EQ(map["background"]["now"], "BackGround/1");
     EXPECT_EQ(map["background"]["nowAlpha"], 0);
-    EXPECT_EQ(map["background"]["next"], "BackGround/2");
+    EXPECT_EQ(map["background"]["next"], "BackGround/3");
     EXPECT_EQ(map["background"]["nextAlpha"], 200);
     EXPECT_TRUE(map["backToNow"]);
     EXPECT_TRUE(rests());
@@ -280,6 +283,58 @@ TEST_F(MapFlow, TheLongestEditionBuildsOnlyTheChaptersAroundWhereThePlayerLooks)
     Send({{"op", "scroll"}, {"dy", 2500}});
     EXPECT_EQ(Map()["built"], json::parse("[1, 2, 29, 30, 31, 32]"));
     EXPECT_GT(TheMap().MapHeight(), 53 * ImageChange::kLineHeight);
+}
+
+TEST_F(MapFlow, NoLevelButtonOrChapterCardIsCutByTheBottomBarWhereTheMapRests) {
+    struct Shape {
+        int width;
+        int height;
+    };
+    const std::vector<Shape> shapes = {{1080, 1920}, {1080, 2340}, {1536, 2048}};
+    const std::vector<int> levels = {2, 9, 11, 15, 20, 27, 34, 41, 48};
+    Play();
+    const auto cut = [this](const std::string& where) {
+        const Rect bar = RectLayout::WorldRect(TheMap().LevelButtonCtrlScr->GetNode());
+        for (const auto* registry : {&LineInit::levelDic, &BeeLineInit::chapterDic}) {
+            for (const auto& [number, button] : *registry) {
+                if (!button->GetNode().ActiveInHierarchy()) {
+                    continue;
+                }
+                // The button with what it wears (its ring, its cash marker).
+                std::vector<const Node*> parts{&button->GetNode()};
+                for (const auto& child : button->GetNode().Children()) {
+                    if (child->ActiveInHierarchy()) {
+                        parts.push_back(child.get());
+                    }
+                }
+                for (const Node* part : parts) {
+                    const Rect rect = RectLayout::WorldRect(*part);
+                    EXPECT_FALSE(rect.y < bar.Max().y && rect.Max().y > bar.Max().y)
+                        << where << ": " << button->GetNode().Name() << "/" << part->Name() << " spans " << rect.y
+                        << ".." << rect.Max().y << " across the bar's edge at " << bar.Max().y;
+                }
+            }
+        }
+    };
+    for (const Shape& shape : shapes) {
+        Send({{"op", "set-screen"}, {"width", shape.width}, {"height", shape.height}});
+        for (const int level : levels) {
+            const std::string where =
+                std::to_string(shape.width) + "x" + std::to_string(shape.height) + " level " + std::to_string(level);
+            PlayAndLeave(level); // the map comes back centred on it
+            Advance(6);          // and the first chapter unlock, at 11, has played
+            cut(where);
+            const Rect button = RectLayout::WorldRect(LineInit::levelDic.at(level)->GetNode());
+            EXPECT_GT(button.y, RectLayout::WorldRect(TheMap().LevelButtonCtrlScr->GetNode()).Max().y) << where;
+        }
+        // Back to the newest level from far up the map, and the chapter list's way to a chapter.
+        Send({{"op", "scroll"}, {"dy", 4000}});
+        Advance(1);
+        TheMap().BackToNowClick();
+        cut(std::to_string(shape.width) + " back to now");
+        TheMap().mapToLevelSelection(2);
+        cut(std::to_string(shape.width) + " chapter 2");
+    }
 }
 
 } // namespace

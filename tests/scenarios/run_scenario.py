@@ -14,7 +14,9 @@ Every other line is one step:
   {"send": COMMAND, "expect": OBJECT}  the answer must contain OBJECT: every key
       with an equal value, nested objects compared the same way, lists exactly,
       except {"$has": [ITEM, ...]} (each item is contained in some element of
-      the list) and {"$lacks": [ITEM, ...]} (no element contains any item).
+      the list) and {"$lacks": [ITEM, ...]} (no element contains any item); in a
+      text's place {"$contains": [PART, ...], "$omits": [PART, ...]} asks for a
+      text holding every PART of the first list and none of the second.
       Without "expect" the answer must be {"ok": true}.
   {"send": COMMAND, "expectError": true | "TEXT"}  the answer must be an error
       (whose text contains TEXT).
@@ -38,6 +40,16 @@ import tempfile
 
 
 def contains(actual, expected, path="answer"):
+    if isinstance(expected, dict) and set(expected) <= {"$contains", "$omits"} and expected:
+        if not isinstance(actual, str):
+            return f"{path} is {json.dumps(actual)}, not a text"
+        for part in expected.get("$contains", []):
+            if part not in actual:
+                return f"{path} does not hold {json.dumps(part)}"
+        for part in expected.get("$omits", []):
+            if part in actual:
+                return f"{path} holds {json.dumps(part)}"
+        return None
     if isinstance(expected, dict) and set(expected) <= {"$has", "$lacks"} and expected:
         if not isinstance(actual, list):
             return f"{path} is {json.dumps(actual)}, not a list"

@@ -5,7 +5,7 @@ from registry import CAPTIONS, painter
 from paint_board import mini_tile, pill_button
 from style import (deep, BLUE, CORAL, CREAM, CREAM_DARK, GOLD, GOLD_DARK, GOLD_LIGHT, GRAPE, GREEN, GREY, GREY_DARK, MINT,
                    NAVY, ORANGE, PEACH, PINK, SKY, SUN, WHITE, caption, circle, darker, ellipse, glossy_circle,
-                   glossy_rrect, group, lighter, path, rrect, shadow)
+                   glossy_rrect, group, lighter, mix, path, rrect, shadow)
 
 
 # ---------------------------------------------------------------- quests
@@ -257,6 +257,18 @@ def _ribbon(svg, w, h):
     ribbon(svg, w, h, deep(CORAL), "")
 
 
+@painter(r"UI/logo_plate")
+def _logo_plate(svg, w, h):
+    # The home screen's title stands on a solid plate, so no sky or sun shows through its letters.
+    body = mix(NAVY, BLUE, 0.35)
+    glossy_rrect(svg, w * 0.02, h * 0.03, w * 0.96, h * 0.9, h * 0.16, body, rim=darker(body, 0.3), depth=h * 0.05,
+                 shadow_dy=h * 0.03, highlight=False)
+    svg.add(rrect(w * 0.04, h * 0.065, w * 0.92, h * 0.79, h * 0.12, fill="none", stroke=GOLD, stroke_width=h * 0.016))
+    svg.add(rrect(w * 0.06, h * 0.1, w * 0.88, h * 0.3, h * 0.1, fill=svg.linear([(0, WHITE, 0.16), (1, WHITE, 0)])))
+    for cx, cy, s in ((0.09, 0.2, 0.05), (0.92, 0.72, 0.04), (0.9, 0.2, 0.03)):
+        ic.sparkle(svg, w * cx, h * cy, h * s, GOLD_LIGHT, 0.9)
+
+
 @painter(r"UI/btn_(green|blue|orange|grey)")
 def _button(svg, w, h, name):
     # Runtime labels are plain white: the body takes the deep tone of its colour so they read.
@@ -362,8 +374,10 @@ def _top_bar(svg, w, h):
 
 @painter(r"UI/bottom_bar")
 def _bottom_bar(svg, w, h):
-    svg.add(rrect(0, h * 0.1, w, h * 1.2, h * 0.25, fill=svg.linear([(0, deep(SKY)), (1, darker(deep(SKY), 0.2))])))
-    svg.add(rrect(0, h * 0.1, w, h * 0.06, h * 0.03, fill=WHITE, opacity=0.5))
+    # Solid from its top edge, so the map's buttons are either above the bar or wholly behind it;
+    # its deep tone keeps white labels on it readable.
+    svg.add(rrect(0, 0, w, h * 1.2, h * 0.12, fill=svg.linear([(0, deep(SKY)), (1, darker(deep(SKY), 0.2))])))
+    svg.add(rrect(0, 0, w, h * 0.06, h * 0.03, fill=WHITE, opacity=0.5))
 
 
 @painter(r"UI/coin_counter")

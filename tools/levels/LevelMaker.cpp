@@ -101,7 +101,7 @@ struct EditionSource {
     bool present = false;
     fs::path themeFile;
     ThemeSource themes;
-    std::vector<std::string> chapterNames;
+    std::vector<ChapterName> chapterNames;
     std::vector<SourceProblem> chapterProblems;
     std::map<std::string, std::string> verses;
     std::vector<SourceProblem> verseProblems;
@@ -119,7 +119,8 @@ EditionSource ReadSource(const Options& options, const std::string& edition) {
     const ThemeRules rules = ThemeSources::RulesFor(edition);
     source.themes = bible ? ThemeSources::ParseVerseChoice(*text, rules) : ThemeSources::ParseThemes(*text, rules);
     if (const auto names = Files::ReadText(options.content / edition / "ChapterNames.txt")) {
-        source.chapterNames = ThemeSources::ParseChapterNames(*names, 18, source.chapterProblems);
+        source.chapterNames =
+            ThemeSources::ParseChapterNames(*names, 18, LevelPacks::ChapterPictures(bible), source.chapterProblems);
     }
     if (bible) {
         const auto verses = options.verses.empty() ? std::nullopt : Files::ReadText(options.verses);

@@ -218,20 +218,32 @@ std::optional<LevelRecord> LayOut(int level, const Theme& theme, const std::vect
     return std::nullopt;
 }
 
-std::vector<ChapterEntry> Chapters(int levelCount, const std::vector<std::string>& names, bool bible) {
+std::vector<std::string> ChapterPictures(bool bible) {
+    std::vector<std::string> pictures;
+    for (int n = 1; n <= (bible ? 9 : 10); ++n) {
+        pictures.push_back(bible ? "bg0" + std::to_string(n) : std::to_string(n));
+    }
+    return pictures;
+}
+
+std::vector<ChapterEntry> Chapters(int levelCount, const std::vector<ChapterName>& names, bool bible) {
     const int blocks = levelCount / kChapterSize;
     const int count = names.empty() ? blocks : std::min(blocks, static_cast<int>(names.size()));
+    const std::vector<std::string> pictures = ChapterPictures(bible);
     std::vector<ChapterEntry> chapters;
     for (int i = 0; i < count; ++i) {
         ChapterEntry chapter;
         chapter.id = i + 1;
-        chapter.theme = names.empty() ? "Chapter " + std::to_string(i + 1) : names[static_cast<std::size_t>(i)];
+        const ChapterName* name = names.empty() ? nullptr : &names[static_cast<std::size_t>(i)];
+        chapter.theme = name == nullptr ? "Chapter " + std::to_string(i + 1) : name->name;
         chapter.levelNumber = kChapterSize;
-        // The pictures the art tool paints: "1".."10", and "bg01".."bg09" in the Bible.
-        const int picture = bible ? i % 9 + 1 : i % 10 + 1;
-        chapter.show = bible ? (picture < 10 ? "bg0" : "bg") + std::to_string(picture) : std::to_string(picture);
+        auto picture = name == nullptr ? pictures.end() : std::find(pictures.begin(), pictures.end(), name->picture);
+        if (picture == pictures.end()) {
+            picture = pictures.begin() + i % static_cast<int>(pictures.size());
+        }
+        chapter.show = *picture;
         // The card shows a slice of its picture; each picture keeps its own slice.
-        chapter.snap = 0.1 * (picture % 5);
+        chapter.snap = 0.1 * ((picture - pictures.begin() + 1) % 5);
         chapters.push_back(chapter);
     }
     // With fewer names than blocks of ten, the later chapters grow by ten at a time.
@@ -286,7 +298,7 @@ bool Fits(const LevelRecord& record, std::string& why) {
     return LevelLayout::Check(record, why) && FoundLastToFirst(record, why);
 }
 
-std::optional<LevelPack> Build(const std::vector<Theme>& themes, const std::vector<std::string>& chapterNames,
+std::optional<LevelPack> Build(const std::vector<Theme>& themes, const std::vector<ChapterName>& chapterNames,
                                bool bible, const std::map<std::string, std::string>& verses, std::uint64_t seed,
                                std::string& error) {
     LevelPack pack;

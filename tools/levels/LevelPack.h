@@ -76,12 +76,15 @@ std::optional<LevelRecord> LayOut(int level, const Theme& theme, const std::vect
 
 // Chapters of ten levels or multiples of ten covering `levelCount` levels
 // (a multiple of ten): one per name while there are names enough, the later
-// chapters longer otherwise.
-std::vector<ChapterEntry> Chapters(int levelCount, const std::vector<std::string>& names, bool bible);
+// chapters longer otherwise. Each chapter shows the picture its name chose,
+// or the backgrounds in turn for a name without one.
+std::vector<ChapterEntry> Chapters(int levelCount, const std::vector<ChapterName>& names, bool bible);
+// The chapter backgrounds the art tool paints: "1".."10", and "bg01".."bg09" in the Bible.
+std::vector<std::string> ChapterPictures(bool bible);
 
 // The whole pack of an edition from its themes (in level order); for the Bible
 // `verses` maps each reference to its text. Levels come in whole chapters.
-std::optional<LevelPack> Build(const std::vector<Theme>& themes, const std::vector<std::string>& chapterNames,
+std::optional<LevelPack> Build(const std::vector<Theme>& themes, const std::vector<ChapterName>& chapterNames,
                                bool bible, const std::map<std::string, std::string>& verses, std::uint64_t seed,
                                std::string& error);
 

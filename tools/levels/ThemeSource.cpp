@@ -225,19 +225,33 @@ ThemeSource ParseVerseChoice(std::string_view text, const ThemeRules& rules) {
     return source;
 }
 
-std::vector<std::string> ParseChapterNames(std::string_view text, int captionMax,
+std::vector<ChapterName> ParseChapterNames(std::string_view text, int captionMax,
+                                           const std::vector<std::string>& pictures,
                                            std::vector<SourceProblem>& problems) {
-    std::vector<std::string> names;
+    std::vector<ChapterName> names;
     for (const auto& [number, line] : ContentLines(text)) {
-        std::string name(Trim(line));
-        if (WordText::Length(name) > captionMax) {
-            problems.push_back({number, "the chapter name \"" + name + "\" is longer than " +
+        const std::size_t bar = line.find('|');
+        ChapterName chapter;
+        chapter.name = std::string(Trim(line.substr(0, bar)));
+        if (bar == std::string_view::npos) {
+            problems.push_back({number, "a chapter line is \"Caption|picture\""});
+        } else {
+            chapter.picture = std::string(Trim(line.substr(bar + 1)));
+            if (std::find(pictures.begin(), pictures.end(), chapter.picture) == pictures.end()) {
+                problems.push_back(
+                    {number, "the chapter picture \"" + chapter.picture + "\" is not one of the backgrounds"});
+                chapter.picture.clear();
+            }
+        }
+        if (WordText::Length(chapter.name) > captionMax) {
+            problems.push_back({number, "the chapter name \"" + chapter.name + "\" is longer than " +
                                             std::to_string(captionMax) + " characters"});
         }
-        if (std::find(names.begin(), names.end(), name) != names.end()) {
-            problems.push_back({number, "the chapter name \"" + name + "\" is used before"});
+        if (std::find_if(names.begin(), names.end(), [&](const ChapterName& n) { return n.name == chapter.name; }) !=
+            names.end()) {
+            problems.push_back({number, "the chapter name \"" + chapter.name + "\" is used before"});
         }
-        names.push_back(std::move(name));
+        names.push_back(std::move(chapter));
     }
     return names;
 }

@@ -8,7 +8,8 @@
 
 // The hand-written sources of the level packs:
 //  - content/<Edition>/Themes.txt: "Caption|WORD WORD ..." a line, easiest first;
-//  - content/<Edition>/ChapterNames.txt: one chapter caption a line;
+//  - content/<Edition>/ChapterNames.txt: "Caption|picture" a line, the picture
+//    (a chapter background the art tool paints) chosen to show what the caption names;
 //  - content/Bible/Verses.txt: "Book C:V|Caption|WORD WORD ..." a line, the
 //    words taken from the verse itself, whose text comes from the KJV package.
 // '#' starts a comment line; blank lines are ignored.
@@ -27,6 +28,11 @@ struct Theme {
     std::string reference;
     std::string book;
     std::string number;
+};
+
+struct ChapterName {
+    std::string name;
+    std::string picture; // empty: the line named none
 };
 
 struct ThemeSource {
@@ -58,8 +64,10 @@ ThemeRules RulesFor(std::string_view edition);
 ThemeSource ParseThemes(std::string_view text, const ThemeRules& rules);
 // Reads the Bible's verse choice ("Reference|Caption|WORDS").
 ThemeSource ParseVerseChoice(std::string_view text, const ThemeRules& rules);
-// One caption a line.
-std::vector<std::string> ParseChapterNames(std::string_view text, int captionMax, std::vector<SourceProblem>& problems);
+// "Caption|picture" a line; `pictures` are the backgrounds a line may name.
+std::vector<ChapterName> ParseChapterNames(std::string_view text, int captionMax,
+                                           const std::vector<std::string>& pictures,
+                                           std::vector<SourceProblem>& problems);
 
 // Verse texts as the fetch script writes them: "Reference|text" a line.
 std::map<std::string, std::string> ParseVerseTexts(std::string_view text, std::vector<SourceProblem>& problems);
