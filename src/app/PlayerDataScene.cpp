@@ -32,7 +32,7 @@ CurrentGameData& AssemblePlayerData(int languageType) {
     manager.currentABStringC = "200514c";
 
     Node* node = Node::Create("GameData");
-    node->AddComponent<WindfallData>();
+    node->AddComponent<WindfallData>()->playerProgress = &manager;
     node->AddComponent<SaveCurrentLevelData>();
     node->AddComponent<WordData>();
     auto* store = node->AddComponent<CurrentGameData>();

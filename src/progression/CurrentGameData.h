@@ -8,6 +8,7 @@
 #include "progression/GameDataSetting.h"
 #include "progression/QuestSetting.h"
 #include "progression/ShopSetting.h"
+#include "services/WindfallData.h"
 
 #include <string>
 #include <string_view>
@@ -16,7 +17,6 @@
 class QuestFinishPanel;
 class SaveCurrentLevelData;
 class StrengthController;
-class WindfallData;
 class WordData;
 
 // The player's persistent state: one typed accessor per value kept in the
@@ -122,7 +122,7 @@ public:
     static constexpr const char* subsMonth_iOS = "subsMonth_iOS";
     static constexpr const char* subsWeek_iOS = "subsWeek_iOS";
     static constexpr const char* isOldUserKey = "isOldUserKey";
-    static constexpr const char* CashPrefix = "Cashed_";
+    static constexpr const char* CashPrefix = WindfallData::CashPrefix;
 
     // ---- Process-wide values ----
     // Function ids sent with statistics events.

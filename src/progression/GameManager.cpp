@@ -3,10 +3,19 @@
 #include "level/ContentSource.h"
 #include "platform/SettingsStore.h"
 #include "progression/CurrentGameData.h"
+#include "services/CompanySDKCode.h"
 #include "services/WindfallData.h"
 #include "services/ZorbUtil.h"
 #include "store/GameIAPManager.h"
 #include "store/SubsManager.h"
+
+GameManager::GameManager() {
+    CompanySDKCode::SetPlayerProgress(this);
+}
+
+GameManager::~GameManager() {
+    CompanySDKCode::SetPlayerProgress(nullptr, this);
+}
 
 int GameManager::UnlockLevel() const {
     return SettingsStore::Shared().GetInt(CurrentGameData::unlockLevel, 1);

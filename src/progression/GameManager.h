@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/SingletonTemplate.h"
+#include "services/PlayerProgress.h"
 
 #include <string>
 #include <string_view>
@@ -9,10 +10,15 @@ class CurrentGameData;
 
 // The game's process-wide state: the edition, the A/B group strings and the
 // level counters.
-class GameManager : public SingletonTemplate<GameManager> {
+class GameManager : public SingletonTemplate<GameManager>, public PlayerProgress {
 public:
     static constexpr const char* kTypeName = "GameManager";
     std::string_view TypeName() const override { return kTypeName; }
+    // The maker's codes are filled for this manager's edition while it lives.
+    GameManager();
+    ~GameManager() override;
+    GameManager(const GameManager&) = delete;
+    GameManager& operator=(const GameManager&) = delete;
 
     bool Release = false;
     int languageType = 0;
@@ -25,8 +31,9 @@ public:
     int totalLevel = 0;
 
     // The highest level unlocked: the stored "unlockLevel", 1 before anything is stored.
-    int UnlockLevel() const;
-    int getLanguageType() const { return languageType; }
+    int UnlockLevel() const override;
+    int CurrentLevel() const override { return currentLevel; }
+    int getLanguageType() const override { return languageType; }
     // 0 for English and for the Bible edition, otherwise the language type.
     int getLanguageTypeNoBible() const;
     // "English", "German", "French", "Spanish", "Bible" for 0..4, "" otherwise.
@@ -43,5 +50,5 @@ public:
     // table, an eligible player, today's cash count not used up, the level not cashed yet.
     bool DetectCashLevel(int level) const;
     // Whether the player had the game before cash rewards existed (the stored "cashOldUser").
-    bool IsOldCashUser() const;
+    bool IsOldCashUser() const override;
 };

@@ -3,8 +3,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SettingsStore.h"
-#include "progression/CurrentGameData.h"
-#include "progression/GameManager.h"
+#include "services/PlayerProgress.h"
 #include "services/WindfallSDK.h"
 
 #include <algorithm>
@@ -17,13 +16,24 @@ int BlockStart(int u) {
 }
 
 bool Collected(int level) {
-    return SettingsStore::Shared().GetInt(CurrentGameData::CashPrefix + std::to_string(level)) != 0;
+    return SettingsStore::Shared().GetInt(WindfallData::CashPrefix + std::to_string(level)) != 0;
 }
 } // namespace
 
+int WindfallData::CurrentLevel() const {
+    return playerProgress != nullptr ? playerProgress->CurrentLevel() : 1;
+}
+
+int WindfallData::UnlockLevel() const {
+    return playerProgress != nullptr ? playerProgress->UnlockLevel() : 1;
+}
+
+bool WindfallData::OldCashUser() const {
+    return playerProgress != nullptr && playerProgress->IsOldCashUser();
+}
+
 float WindfallData::GetCashReward() const {
-    const GameManager& manager = GameManager::Instance();
-    const auto found = CashDic.find(manager.currentLevel);
+    const auto found = CashDic.find(CurrentLevel());
     const float base = found != CashDic.end() ? found->second : 0.0f;
     Log::Line(kTypeName, "realMoney " + std::to_string(base));
     const double balance = WindfallSDK::GetCash();
@@ -45,7 +55,7 @@ float WindfallData::GetCashReward() const {
         return base > 0.2f ? draw(16) : base;
     }
     if (base > 0.5f && balance >= 13 * local) {
-        return draw(manager.IsOldCashUser() ? 23 : 32);
+        return draw(OldCashUser() ? 23 : 32);
     }
     return base;
 }
@@ -61,23 +71,23 @@ bool WindfallData::AnyUncollectedUpTo(int bound) const {
 }
 
 bool WindfallData::HasAvailableCashLevel() const {
-    const int u = GameManager::Instance().UnlockLevel();
+    const int u = UnlockLevel();
     const int s = BlockStart(u);
-    const int bound = (u == s ? u - 1 : s + 3) + (GameManager::Instance().IsOldCashUser() ? 1 : 0);
+    const int bound = (u == s ? u - 1 : s + 3) + (OldCashUser() ? 1 : 0);
     return AnyUncollectedUpTo(bound);
 }
 
 bool WindfallData::HasAvailableCashInEightLevel() const {
-    const int u = GameManager::Instance().UnlockLevel();
+    const int u = UnlockLevel();
     const int s = BlockStart(u);
     return AnyUncollectedUpTo(u == s ? u - 1 : s + 7);
 }
 
 bool WindfallData::HasBothCashBox() const {
-    if (GameManager::Instance().IsOldCashUser()) {
+    if (OldCashUser()) {
         return false;
     }
-    const int u = GameManager::Instance().UnlockLevel();
+    const int u = UnlockLevel();
     const int s = BlockStart(u);
     return CashDic.contains(u == s ? u - 3 : s + 7);
 }

@@ -3,9 +3,9 @@
 #include "services/CompanySDK.h"
 #include "platform/MakerNativeSdk.h"
 #include "platform/SettingsStore.h"
-#include "progression/GameManager.h"
 #include "services/CompanySDKCode.h"
 #include "services/CompanySDKInterfaces.h"
+#include "services/PlayerProgress.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -114,13 +114,19 @@ TEST_F(CompanySDKTest, TheReportGoesOutAgainWithinAMinuteOfItsEightHourMark) {
 TEST_F(CompanySDKTest, TheBuySdkStartsWithTheEditionsCodesAndTheKeysFromTheSettings) {
     setenv("WORDGAME_BUYSDK_PRODUCT_KEY", "P0DUCTKEY000000000000000", 1);
     setenv("WORDGAME_BUYSDK_ACCESS_KEY", "ACCESSKEY00000000000000000000000", 1);
-    GameManager::Instance().languageType = 1;
+    struct German : PlayerProgress {
+        int getLanguageType() const override { return 1; }
+        int CurrentLevel() const override { return 1; }
+        int UnlockLevel() const override { return 1; }
+        bool IsOldCashUser() const override { return false; }
+    } german;
+    CompanySDKCode::SetPlayerProgress(&german);
     CompanySDKCode::Reset();
     CompanySDKInterfaces::BuySDK::Init(CompanySDKCode::IDForProtocol45(), std::to_string(CompanySDKCode::Cid()),
                                        CompanySDKCode::ProductKey(), CompanySDKCode::AccessKey(), false);
     unsetenv("WORDGAME_BUYSDK_PRODUCT_KEY");
     unsetenv("WORDGAME_BUYSDK_ACCESS_KEY");
-    GameManager::Instance().languageType = 0;
+    CompanySDKCode::SetPlayerProgress(nullptr, &german);
     ASSERT_EQ(sdk.calls.size(), 1u);
     const RecordingSdk::Call& call = sdk.calls.front();
     EXPECT_EQ(call.nativeClass, "com.zorb.companysdk.buysdk.ZorbBuySDKManager");

@@ -1,4 +1,4 @@
-#include "services/ContactLogic.h"
+#include "progression/ContactLogic.h"
 
 #include "progression/CurrentGameData.h"
 #include "progression/GameManager.h"
