@@ -10,6 +10,7 @@
 #include "features/PrivacyUI.h"
 #include "features/SettiingInitialization.h"
 #include "features/StrengthController.h"
+#include "features/SubscribeView.h"
 #include "features/UIPanelCtrl.h"
 #include "platform/Animator.h"
 #include "platform/Graphic.h"
@@ -33,7 +34,6 @@
 #include "services/FirstCashRewardView.h"
 #include "services/WindfallData.h"
 #include "store/GameRemoteConfig.h"
-#include "store/SubscribeView.h"
 
 #include <array>
 #include <functional>
@@ -200,7 +200,7 @@ Login& BuildHomeScene(CurrentGameData& data, WordGame* levelScreen) {
     subscription->currentGameDataScr = &data;
     auto* firstCash = managers->AddComponent<FirstCashRewardView>();
     // The A/B test service's values; on a first start the loading bar waits for its group.
-    managers->AddComponent<GameRemoteConfig>()->currentGameDataScr = &data;
+    data.ListenToRemoteConfig(*managers->AddComponent<GameRemoteConfig>());
     timeCtrl->currentGameDataScr = &data;
     if (data.wordData == nullptr) {
         data.wordData = managers->AddComponent<WordData>();

@@ -15,7 +15,9 @@
 #include "board/WordMapBuilder.h"
 #include "features/MoneyMove.h"
 #include "features/NewGuideCtrl.h"
+#include "features/OneTimeOfferPanel.h"
 #include "features/PiggyBankCtrl.h"
+#include "features/ShopInitialization.h"
 #include "features/UIPanelCtrl.h"
 #include "platform/Animator.h"
 #include "platform/Graphic.h"
@@ -27,8 +29,6 @@
 #include "platform/Widgets.h"
 #include "progression/CurrentGameData.h"
 #include "store/AdmobInGameScene.h"
-#include "store/OneTimeOfferPanel.h"
-#include "store/ShopInitialization.h"
 
 namespace {
 using ShellWidgets::Picture;

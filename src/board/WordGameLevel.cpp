@@ -12,7 +12,9 @@
 #include "board/WordGame.h"
 #include "features/DailyGiftInit.h"
 #include "features/NewGuideCtrl.h"
+#include "features/OneTimeOfferPanel.h"
 #include "features/PiggyBankCtrl.h"
+#include "features/ShopInitialization.h"
 #include "features/Sound.h"
 #include "features/StrengthController.h"
 #include "features/UIPanelCtrl.h"
@@ -36,8 +38,6 @@
 #include "store/AdmobInGameScene.h"
 #include "store/GameIAPManager.h"
 #include "store/OneTimeOfferInitialization.h"
-#include "store/OneTimeOfferPanel.h"
-#include "store/ShopInitialization.h"
 #include "store/SubsManager.h"
 
 #include <algorithm>

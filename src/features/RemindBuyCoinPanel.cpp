@@ -1,10 +1,10 @@
 #include "features/RemindBuyCoinPanel.h"
 
+#include "features/ShopInitialization.h"
 #include "features/Sound.h"
 #include "features/UIPanelCtrl.h"
 #include "platform/Loop.h"
 #include "platform/Node.h"
-#include "store/ShopInitialization.h"
 
 void RemindBuyCoinPanel::OnEnable() {
     Sound::Instance().playMusic(22, 1.0f, false);

@@ -9,6 +9,7 @@
 #include "board/WordGame.h"
 #include "features/BonusWordPanel.h"
 #include "features/NewGuideCtrl.h"
+#include "features/ShopInitialization.h"
 #include "features/Sound.h"
 #include "features/UICustomFit.h"
 #include "level/WordText.h"
@@ -31,7 +32,6 @@
 #include "services/CompanySDKInterfacesWindfall.h"
 #include "services/GameDictionaryManager.h"
 #include "services/WindfallSDK.h"
-#include "store/ShopInitialization.h"
 
 namespace {
 constexpr int kBible = 4;

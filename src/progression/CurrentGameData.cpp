@@ -6,6 +6,7 @@
 #include "platform/SettingsStore.h"
 #include "progression/GameManager.h"
 #include "progression/IntArrayValue.h"
+#include "store/GameRemoteConfig.h"
 
 #include <algorithm>
 #include <array>
@@ -181,4 +182,11 @@ void CurrentGameData::WindfallCashedSuccess() {
     SettingsStore::Batch together(SettingsStore::Shared());
     SetCashDailyCount(CashDailyCount() + 1);
     WriteInt(CashPrefix + std::to_string(GameManager::Instance().currentLevel), 1);
+}
+
+void CurrentGameData::ListenToRemoteConfig(GameRemoteConfig& config) {
+    Own(config.TuningChanged.Subscribe([this](int adStartLevel, int videoStartLevel) {
+        GameSettingData.AdStartLevel = adStartLevel;
+        GameSettingData.VideoStartLevel = videoStartLevel;
+    }));
 }

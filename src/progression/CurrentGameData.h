@@ -8,12 +8,14 @@
 #include "progression/GameDataSetting.h"
 #include "progression/QuestSetting.h"
 #include "progression/ShopSetting.h"
+#include "services/PlayerProgress.h"
 #include "services/WindfallData.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+class GameRemoteConfig;
 class QuestFinishPanel;
 class SaveCurrentLevelData;
 class StrengthController;
@@ -116,7 +118,7 @@ public:
 
     // The current A/B group key: "difficultyNumber" followed by the index.
     static constexpr int CurDifficultyNumberIndex = 11;
-    static constexpr const char* curDifficultyNumber = "difficultyNumber11";
+    static constexpr const char* curDifficultyNumber = PlayerProgress::GroupKey;
     static constexpr const char* windfallUser = "windfallUser";
     static constexpr const char* propHintNewGuide = "propHintNewGuide";
     static constexpr const char* subsMonth_iOS = "subsMonth_iOS";
@@ -336,6 +338,9 @@ public:
     Event<const std::string&> AchievementReported;
     // Bonus words the player has found so far (0 before the word lists load).
     int returnExistExtraWords() const;
+
+    // The remote configuration's ad and video start levels set the tuning from now on.
+    void ListenToRemoteConfig(GameRemoteConfig& config);
 
     // ---- Cash rewards ----
     bool CashDailyCountAvailable() const;

@@ -3,18 +3,17 @@
 #include "level/ContentSource.h"
 #include "platform/SettingsStore.h"
 #include "progression/CurrentGameData.h"
-#include "services/CompanySDKCode.h"
 #include "services/WindfallData.h"
 #include "services/ZorbUtil.h"
 #include "store/GameIAPManager.h"
 #include "store/SubsManager.h"
 
 GameManager::GameManager() {
-    CompanySDKCode::SetPlayerProgress(this);
+    PlayerProgress::SetRunning(this);
 }
 
 GameManager::~GameManager() {
-    CompanySDKCode::SetPlayerProgress(nullptr, this);
+    PlayerProgress::SetRunning(nullptr, this);
 }
 
 int GameManager::UnlockLevel() const {

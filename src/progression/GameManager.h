@@ -14,7 +14,7 @@ class GameManager : public SingletonTemplate<GameManager>, public PlayerProgress
 public:
     static constexpr const char* kTypeName = "GameManager";
     std::string_view TypeName() const override { return kTypeName; }
-    // The maker's codes are filled for this manager's edition while it lives.
+    // The running game's progress (PlayerProgress::Running) while it lives.
     GameManager();
     ~GameManager() override;
     GameManager(const GameManager&) = delete;

@@ -4,6 +4,7 @@
 #include "features/DailyGiftInit.h"
 #include "features/Sound.h"
 #include "features/StrengthController.h"
+#include "features/SubscribeView.h"
 #include "platform/Animator.h"
 #include "platform/Graphic.h"
 #include "platform/Log.h"
@@ -23,7 +24,6 @@
 #include "services/CompanySDKInterfacesWindfall.h"
 #include "services/FirstCashRewardView.h"
 #include "services/WindfallData.h"
-#include "store/SubscribeView.h"
 
 #include <algorithm>
 #include <string>

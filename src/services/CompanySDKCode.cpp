@@ -18,8 +18,6 @@ struct Codes {
 };
 
 Codes codes;
-// The running game's edition, for the codes (the game's manager while it lives).
-const PlayerProgress* progressSource = nullptr;
 
 // Keys the maker hands out are settings of the build's environment, never built in.
 std::string Setting(const char* name) {
@@ -31,7 +29,8 @@ std::string Setting(const char* name) {
 // secrets: each edition reports under its own block of ids.
 const Codes& Filled() {
     if (!codes.filled) {
-        const int type = progressSource != nullptr ? progressSource->getLanguageType() : 0;
+        const PlayerProgress* progress = PlayerProgress::Running();
+        const int type = progress != nullptr ? progress->getLanguageType() : 0;
         codes = Codes{};
         codes.filled = true;
         if (type >= 0 && type <= 4) {
@@ -101,9 +100,4 @@ std::string CompanySDKCode::CashSupportAddress() {
 }
 void CompanySDKCode::Reset() {
     codes = Codes{};
-}
-void CompanySDKCode::SetPlayerProgress(const PlayerProgress* progress, const PlayerProgress* current) {
-    if (current == nullptr || progressSource == current) {
-        progressSource = progress;
-    }
 }

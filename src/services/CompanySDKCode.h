@@ -2,11 +2,9 @@
 
 #include <string>
 
-class PlayerProgress;
-
 // The codes the maker assigns to each edition for its native SDK. Filled once
-// per run, on first use, for the language type of that moment; a language type
-// outside 0..4 leaves every number 0.
+// per run, on first use, for the language type of that moment (PlayerProgress::Running,
+// English without one); a language type outside 0..4 leaves every number 0.
 class CompanySDKCode {
 public:
     // Statistics function ids of each protocol.
@@ -47,7 +45,4 @@ public:
 
     // Forgets the codes so the next use fills them for the current edition (tests).
     static void Reset();
-    // Where the edition is read when the codes are filled; without one, English's codes.
-    // Replaced only while `current` is the one set (null: any).
-    static void SetPlayerProgress(const PlayerProgress* progress, const PlayerProgress* current = nullptr);
 };

@@ -14,6 +14,15 @@ public:
     // Whether the player had the game before cash rewards existed.
     virtual bool IsOldCashUser() const = 0;
 
+    // The settings key of the player's A/B group (CurrentGameData::curDifficultyNumber).
+    static constexpr const char* GroupKey = "difficultyNumber11";
+
+    // The running game's progress, read by the few tables that are static by design (the
+    // maker's codes, the store's product ids) for the edition of the moment; null before
+    // the game's manager exists. Replaced only while `current` is the one set (null: any).
+    static const PlayerProgress* Running();
+    static void SetRunning(const PlayerProgress* progress, const PlayerProgress* current = nullptr);
+
 protected:
     PlayerProgress() = default;
     PlayerProgress(const PlayerProgress&) = default;

@@ -1,10 +1,11 @@
 #include "store/GameIAPManager.h"
 
-#include "progression/GameManager.h"
+#include "services/PlayerProgress.h"
 
 std::string GameIAPManager::IAPID::ForBase(const std::string& base) {
     static const char* const suffixes[] = {"", ".de", ".fr", ".es", ".newbible"};
-    const int type = GameManager::Instance().getLanguageType();
+    const PlayerProgress* progress = PlayerProgress::Running();
+    const int type = progress != nullptr ? progress->getLanguageType() : 0;
     if (type < 0 || type > 4) {
         return "";
     }

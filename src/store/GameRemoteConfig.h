@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/Event.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
-class CurrentGameData;
 class GameZorbRemoteConfig;
 
 // The remote configuration's built-in defaults; when it starts it makes the
@@ -28,7 +28,9 @@ public:
     static const Defaults& ZorbDefaults();
     const Defaults& getDefaults() const { return defaults; }
 
-    CurrentGameData* currentGameDataScr = nullptr; // receives the values
+    // Raised with the ad and video start levels each time the values apply; the player
+    // data's tuning listens (CurrentGameData::ListenToRemoteConfig).
+    Event<int, int> TuningChanged;
     Defaults defaults = ZorbDefaults();
     GameZorbRemoteConfig* fetcher = nullptr;
 

@@ -1,12 +1,13 @@
 #include "store/GameZorbRemoteConfig.h"
 
+#include "platform/BuildInfo.h"
 #include "platform/GameClock.h"
 #include "platform/Log.h"
+#include "platform/Node.h"
 #include "platform/SettingsStore.h"
-#include "progression/CurrentGameData.h"
-#include "progression/GameManager.h"
 #include "services/CompanySDKCode.h"
 #include "services/CompanySDKInterfaces.h"
+#include "services/PlayerProgress.h"
 #include "store/AdsControllerInGame.h"
 #include "store/GameRemoteConfig.h"
 
@@ -20,11 +21,11 @@ void GameZorbRemoteConfig::Awake() {
 
 void GameZorbRemoteConfig::Start() {
     CompanySDKInterfaces::ABTest::Init(CompanySDKCode::Cid(), CompanySDKCode::IDForProtocol19());
-    if (!GameManager::Instance().Release) {
+    if (!BuildInfo::Release()) {
         CompanySDKInterfaces::ABTest::EnableLog(true);
     }
     UpdateConfig();
-    if (SettingsStore::Shared().HasKey(CurrentGameData::curDifficultyNumber)) {
+    if (SettingsStore::Shared().HasKey(PlayerProgress::GroupKey)) {
         StartCoroutine(FetchDelay());
     } else {
         // The first start waits for the group: ask at once.
@@ -71,8 +72,8 @@ void GameZorbRemoteConfig::OnFetchFinish(const std::string& status) {
     UpdateLocalValue();
     UpdateConfig();
     SettingsStore& store = SettingsStore::Shared();
-    if (!store.HasKey(CurrentGameData::curDifficultyNumber)) {
-        store.SetString(CurrentGameData::curDifficultyNumber, GetStringValue(GameRemoteConfig::DifficultyNumber));
+    if (!store.HasKey(PlayerProgress::GroupKey)) {
+        store.SetString(PlayerProgress::GroupKey, GetStringValue(GameRemoteConfig::DifficultyNumber));
     }
 }
 
@@ -130,10 +131,9 @@ std::int64_t GameZorbRemoteConfig::getTimestamp() {
 }
 
 void GameZorbRemoteConfig::UpdateConfig() {
-    if (GameRemoteConfigInstance != nullptr && GameRemoteConfigInstance->currentGameDataScr != nullptr) {
-        GameDataSetting& tuning = GameRemoteConfigInstance->currentGameDataScr->GameSettingData;
-        tuning.AdStartLevel = GetIntValue(GameRemoteConfig::FullScreenOpenGrade);
-        tuning.VideoStartLevel = GetIntValue(GameRemoteConfig::VideoOpenGrade);
+    if (GameRemoteConfigInstance != nullptr) {
+        GameRemoteConfigInstance->TuningChanged.Raise(GetIntValue(GameRemoteConfig::FullScreenOpenGrade),
+                                                      GetIntValue(GameRemoteConfig::VideoOpenGrade));
     }
     AdsControllerInGame::cdTime = GetIntValue(GameRemoteConfig::FullScreenCoolingTime);
     std::string line = "UpdateConfig(";

@@ -27,7 +27,7 @@ protected:
         }
         Start();
         auto* config = Node::Create("StartUp")->AddComponent<GameRemoteConfig>();
-        config->currentGameDataScr = data;
+        data->ListenToRemoteConfig(*config);
         game.Frames(1);
         return *config->fetcher;
     }

@@ -120,13 +120,13 @@ TEST_F(CompanySDKTest, TheBuySdkStartsWithTheEditionsCodesAndTheKeysFromTheSetti
         int UnlockLevel() const override { return 1; }
         bool IsOldCashUser() const override { return false; }
     } german;
-    CompanySDKCode::SetPlayerProgress(&german);
+    PlayerProgress::SetRunning(&german);
     CompanySDKCode::Reset();
     CompanySDKInterfaces::BuySDK::Init(CompanySDKCode::IDForProtocol45(), std::to_string(CompanySDKCode::Cid()),
                                        CompanySDKCode::ProductKey(), CompanySDKCode::AccessKey(), false);
     unsetenv("WORDGAME_BUYSDK_PRODUCT_KEY");
     unsetenv("WORDGAME_BUYSDK_ACCESS_KEY");
-    CompanySDKCode::SetPlayerProgress(nullptr, &german);
+    PlayerProgress::SetRunning(nullptr, &german);
     ASSERT_EQ(sdk.calls.size(), 1u);
     const RecordingSdk::Call& call = sdk.calls.front();
     EXPECT_EQ(call.nativeClass, "com.zorb.companysdk.buysdk.ZorbBuySDKManager");

@@ -1,4 +1,4 @@
-#include "store/SubscribeView.h"
+#include "features/SubscribeView.h"
 
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"

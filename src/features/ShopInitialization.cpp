@@ -1,4 +1,4 @@
-#include "store/ShopInitialization.h"
+#include "features/ShopInitialization.h"
 
 #include "features/Sound.h"
 #include "platform/Log.h"

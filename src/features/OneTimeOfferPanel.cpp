@@ -1,4 +1,4 @@
-#include "store/OneTimeOfferPanel.h"
+#include "features/OneTimeOfferPanel.h"
 
 #include "features/Sound.h"
 #include "progression/CurrentGameData.h"
