@@ -12,7 +12,7 @@ public:
     static constexpr const char* kTypeName = "AdmobInGameScene";
     std::string_view TypeName() const override { return kTypeName; }
 
-    static inline bool InitializeAdsManager = false;
+    static constexpr bool InitializeAdsManager = false;
     // The banner may show: set when a level starts, cleared when the newest level is won.
     static inline bool ShowBanner = true;
 };

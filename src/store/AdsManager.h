@@ -69,8 +69,8 @@ private:
 
 using CommonCode::AdsManager;
 
-// The ad units by role, filled for the running edition.
+// The ad units by role, the same for every edition.
 struct AdsID {
-    static inline std::string AdmobAppID;
-    static inline std::string AdmobRewardVideoID = "rewarded";
+    static constexpr const char* AdmobAppID = "";
+    static constexpr const char* AdmobRewardVideoID = "rewarded";
 };
