@@ -67,9 +67,9 @@ bool GameManager::IsOldCashUser() const {
 }
 
 bool GameManager::DetectCashLevel(int level) const {
-    if ((languageType != 0 && languageType != 1) || !WindfallData::CashDic.contains(level) ||
-        !CurrentGameData::IsWindfallUser() || CurrentGameDataScr == nullptr ||
-        !CurrentGameDataScr->CashDailyCountAvailable()) {
+    if ((languageType != 0 && languageType != 1) || CurrentGameDataScr == nullptr ||
+        CurrentGameDataScr->windfallData == nullptr || !CurrentGameDataScr->windfallData->CashDic.contains(level) ||
+        !CurrentGameData::IsWindfallUser() || !CurrentGameDataScr->CashDailyCountAvailable()) {
         return false;
     }
     return SettingsStore::Shared().GetInt(CurrentGameData::CashPrefix + std::to_string(level), 0) == 0;

@@ -502,8 +502,8 @@ Routine WinPanelCtrl::CashBranch() {
     if (updateCashFinish && updateCashSuccess && cashRewardViewScr != nullptr && data.windfallData != nullptr) {
         realGainMoney = data.windfallData->GetCashReward();
         cashRewardViewScr->InitCashRewardView();
-        const auto event = WindfallData::CashSettingDic.find(realGainMoney);
-        if (event != WindfallData::CashSettingDic.end()) {
+        const auto event = data.windfallData->CashSettingDic.find(realGainMoney);
+        if (event != data.windfallData->CashSettingDic.end()) {
             cashSuccess = false;
             cashRewardViewScr->finishLoad = false;
             WindfallSDK::LaunchEvent(event->second, [this](bool success, const WindfallReward& reward) {

@@ -38,7 +38,7 @@ float WindfallData::GetCashReward() const {
     Log::Line(kTypeName, "realMoney " + std::to_string(base));
     const double balance = WindfallSDK::GetCash();
     const double local = WindfallSDK::GetLocalCurrency();
-    const auto draw = [](std::size_t count) {
+    const auto draw = [this](std::size_t count) {
         count = std::min(count, CashSettingList.size());
         if (count == 0) {
             return 0.0f;

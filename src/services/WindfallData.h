@@ -24,12 +24,12 @@ public:
     // Start-up loads the cash tables; until they exist it only notes the call.
     bool setUp = false;
     // Level to the cash it pays, from the cash tables (empty until they are loaded).
-    static inline std::map<int, float> CashDic;
+    std::map<int, float> CashDic;
     void SetUpWindfallData() { setUp = true; }
 
     // Amounts in file order; amount -> the library's event id that pays it.
-    static inline std::vector<float> CashSettingList;
-    static inline std::map<float, int> CashSettingDic;
+    std::vector<float> CashSettingList;
+    std::map<float, int> CashSettingDic;
 
     // The amount the current level pays, by the balance rules.
     float GetCashReward() const;

@@ -43,9 +43,6 @@ protected:
     void TearDown() override {
         session_.reset();
         ServicesConfig::Shared().Clear();
-        WindfallData::CashDic.clear();
-        WindfallData::CashSettingList.clear();
-        WindfallData::CashSettingDic.clear();
         CompanySDKInterfacesWindfall::ResetForTests();
     }
 
@@ -367,9 +364,10 @@ TEST_F(WinPanel, ACashLevelPaysThroughTheCashLibraryOrShowsTheFailureThenNext) {
         if (c.library != Library::NotStarted) {
             CompanySDKInterfacesWindfall::Android::Init("", "", 0, 0, "", "", false, false, "", "");
         }
-        WindfallData::CashDic = {{level, 0.35f}};
-        WindfallData::CashSettingList = {0.35f};
-        WindfallData::CashSettingDic = {{0.35f, 7}};
+        WindfallData& cash = *Data().windfallData;
+        cash.CashDic = {{level, 0.35f}};
+        cash.CashSettingList = {0.35f};
+        cash.CashSettingDic = {{0.35f, 7}};
         const int money = Data().Money();
         WinLevel(level, level);
         Advance(1.2); // the bar has moved: the cash library is asked
