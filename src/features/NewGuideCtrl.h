@@ -29,7 +29,7 @@ public:
 
     NewGuideUI* newGuideUIScr = nullptr;
     // The map guide waiting for its level to start, -1 when none.
-    static inline int mapNewGuide = -1;
+    int mapNewGuide = -1;
     bool mapInteractive = true;
     // The swipe step last shown (1 to 3), 0 before any.
     int swipeStepShown = 0;

@@ -111,11 +111,9 @@ void UIPanelCtrl::InitialUI() {
     if (gameDictionaryManager != nullptr) {
         gameDictionaryManager->OnGameBegin();
     }
-    if (NewGuideCtrl::mapNewGuide != -1) {
-        if (newGuideCtrlScr != nullptr) {
-            newGuideCtrlScr->InteractToggle(true);
-        }
-        NewGuideCtrl::mapNewGuide = -1;
+    if (newGuideCtrlScr != nullptr && newGuideCtrlScr->mapNewGuide != -1) {
+        newGuideCtrlScr->InteractToggle(true);
+        newGuideCtrlScr->mapNewGuide = -1;
     }
 }
 

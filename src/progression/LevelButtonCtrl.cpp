@@ -113,10 +113,9 @@ void LevelButtonCtrl::DisplayMapPanelButton(int panel) {
     }
     ShowMark(panel);
     SetFont(panel);
-    if (NewGuideCtrl::mapNewGuide != -1) {
-        if (auto* guide = Loop::Current().Root().GetComponentInChildren<NewGuideCtrl>(true)) {
-            guide->InteractToggle(false);
-        }
+    if (auto* guide = Loop::Current().Root().GetComponentInChildren<NewGuideCtrl>(true);
+        guide != nullptr && guide->mapNewGuide != -1) {
+        guide->InteractToggle(false);
     }
 }
 

@@ -103,11 +103,9 @@ protected:
         // A new launch reads its edition's chapter table again.
         ChapterBuilder::Reset();
         session_.emplace();
-        NewGuideCtrl::mapNewGuide = -1;
     }
     void TearDown() override {
         session_.reset();
-        NewGuideCtrl::mapNewGuide = -1;
         ChapterBuilder::Reset();
     }
 
@@ -215,7 +213,7 @@ TEST_F(MapFlow, ReachingLevelElevenUnlocksTheSecondChapterThenShowsTheGiftGuide)
     EXPECT_TRUE(Has(map["buttons"], {{"level", 11}, {"look", "current"}, {"ring", true}}));
     EXPECT_EQ(LineInit::levelDic.at(10)->Look(), "done");
     EXPECT_EQ(guide->dailyGuidesShown, 1);
-    EXPECT_EQ(NewGuideCtrl::mapNewGuide, 0);
+    EXPECT_EQ(guide->mapNewGuide, 0);
     // Only once: coming back at level 12 plays nothing.
     PlayAndLeave(12);
     EXPECT_FALSE(Map()["unlocking"]);
