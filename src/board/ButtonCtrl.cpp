@@ -39,7 +39,7 @@ std::string RunningLevel() {
 
 // "word_prop_click": how the tool was paid (`object`) and which tool it was (`entrance`).
 void BICount(const std::string& object, const std::string& entrance) {
-    CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103, "word_prop_click", object, entrance,
+    CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103(), "word_prop_click", object, entrance,
                                                           RunningLevel());
 }
 } // namespace
@@ -184,7 +184,7 @@ Routine ButtonCtrl::HideEffect() {
 void ButtonCtrl::PayCoins(int price, const std::string& entrance) {
     BICount("2", entrance);
     currentGameDataScrip->SetMoney(currentGameDataScrip->Money() - price);
-    CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103, "word_coin_expend",
+    CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103(), "word_coin_expend",
                                                           std::to_string(price), entrance, RunningLevel());
 }
 
@@ -247,7 +247,7 @@ void ButtonCtrl::PressPropHintButton() {
 // ---- The rewarded video of the tip ----
 
 void ButtonCtrl::PlayVideo() {
-    CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103, "video_trigger_show", "", "1", "");
+    CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103(), "video_trigger_show", "", "1", "");
     if (!AdsManager::isRewardedVideoValid(AdsID::AdmobRewardVideoID)) {
         UpdateTipsToolButton();
         return;
@@ -258,7 +258,7 @@ void ButtonCtrl::PlayVideo() {
     }
     AdsManager::Instance().rewardedVideo(
         AdsID::AdmobRewardVideoID, [this] { OnVideoFinish(); }, [this] { OnVideoFail(); });
-    CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103, "word_video_start", "", "1", "");
+    CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103(), "word_video_start", "", "1", "");
 }
 
 void ButtonCtrl::OnVideoFinish() {

@@ -135,7 +135,7 @@ void WordGame::HandleTouchMove(Vector2 position) {
 
 void WordGame::HandleClick(TileCtrl* tile) {
     if (firstTouchTile) {
-        CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103, "word_game_begin", "", "",
+        CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103(), "word_game_begin", "", "",
                                                               std::to_string(GameManager::Instance().currentLevel));
         firstTouchTile = false;
     }
@@ -364,7 +364,7 @@ Routine WordGame::CollapsedRoutine(std::string s) {
         }
         const GameDataSetting& tuning = currentGameDataScr->GameSettingData;
         const int perLetter = currentGameDataScr->PiggyCoinLevel() != 0 ? tuning.LetterGoldA : tuning.LetterGoldFree;
-        CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103, "word_coin_get",
+        CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103(), "word_coin_get",
                                                               std::to_string(perLetter * WordRewardCount), "7",
                                                               std::to_string(currentGameDataScr->UnlockLevel()));
     }

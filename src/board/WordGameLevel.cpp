@@ -57,7 +57,7 @@ template <typename T> void FindIfUnset(T*& part) {
 
 void Upload103(const std::string& operation, const std::string& object, const std::string& entrance,
                const std::string& tab) {
-    CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103, operation, object, entrance, tab);
+    CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103(), operation, object, entrance, tab);
 }
 } // namespace
 

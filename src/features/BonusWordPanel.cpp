@@ -134,10 +134,10 @@ bool BonusWordPanel::Collect() {
             data.SetBonusWordUnlockLevel(step + 1);
         }
     }
-    CompanySDKInterfaces::Statistics::Upload101Statistics(CurrentGameData::ID101, "word_extra_bonus", "", "",
+    CompanySDKInterfaces::Statistics::Upload101Statistics(CurrentGameData::ID101(), "word_extra_bonus", "", "",
                                                           std::to_string(data.BonusWordUnlockCount()), true);
     CompanySDKInterfaces::Statistics::Upload103Statistics(
-        CurrentGameData::ID103, "word_coin_get", std::to_string(reward), "2", std::to_string(data.UnlockLevel()));
+        CurrentGameData::ID103(), "word_coin_get", std::to_string(reward), "2", std::to_string(data.UnlockLevel()));
     Redraw();
     return true;
 }

@@ -68,7 +68,7 @@ void SettiingInitialization::RefreshIndicators() {
 }
 
 void SettiingInitialization::showSetting(int index) {
-    CompanySDKInterfaces::Statistics::Upload101Statistics(CurrentGameData::ID101, "word_setting", "",
+    CompanySDKInterfaces::Statistics::Upload101Statistics(CurrentGameData::ID101(), "word_setting", "",
                                                           std::to_string(index), "", true);
     Show(panel, true);
     SetClose(panel, false);
@@ -143,8 +143,8 @@ void SettiingInitialization::BackToHome() {
 
 void SettiingInitialization::RestoreInfo() {
     if (IAPManager::Initialized()) {
-        CompanySDKInterfaces::Statistics::Upload101Statistics(CurrentGameData::ID101, "word_restore_click", "", "1", "",
-                                                              true);
+        CompanySDKInterfaces::Statistics::Upload101Statistics(CurrentGameData::ID101(), "word_restore_click", "", "1",
+                                                              "", true);
     }
 }
 
@@ -157,7 +157,7 @@ void SettiingInitialization::OnApplicationPause(bool paused) {
     auto shown = [](Node* node) { return node != nullptr && node->ActiveSelf() ? "1" : "0"; };
     const std::pair<const char*, Node*> pairs[] = {{"1", MusciOn}, {"2", SoundOn}, {"3", NotifOn}};
     for (const auto& [object, on] : pairs) {
-        CompanySDKInterfaces::Statistics::Upload101Statistics(CurrentGameData::ID101, "word_setting_default", object,
+        CompanySDKInterfaces::Statistics::Upload101Statistics(CurrentGameData::ID101(), "word_setting_default", object,
                                                               "1", shown(on), true);
     }
 }

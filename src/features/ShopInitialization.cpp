@@ -19,7 +19,7 @@ void ShopInitialization::productInitlization() {
 }
 
 void ShopInitialization::DisplayShopPageFromLackCoinPage() {
-    CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103, "word_shop_enter", "", "3", "");
+    CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103(), "word_shop_enter", "", "3", "");
     DisplayShopPage();
 }
 

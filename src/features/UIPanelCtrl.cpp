@@ -401,13 +401,13 @@ void UIPanelCtrl::InitWindfallButton() {
                           currentGameDataScrip != nullptr && currentGameDataScrip->WindfallUser() == "1";
     WindfallButton->SetActive(cashUser);
     if (cashUser) {
-        CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103, "Word_windfall_show", "", "1",
+        CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103(), "Word_windfall_show", "", "1",
                                                               "");
     }
 }
 
 void UIPanelCtrl::DisplayWindfall() {
-    CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103, "Word_windfall_click", "", "1", "");
+    CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103(), "Word_windfall_click", "", "1", "");
     if (!CompanySDKInterfacesWindfall::IsSDKReady()) {
         Log::Line(TypeName(), "DisplayWindfall: the cash library is not ready");
         return;

@@ -161,7 +161,7 @@ void BibleManager::ShowContent() {
     CancelInvoke("ShowButtons");
     Invoke("ShowButtons", kButtonsDelaySeconds);
     ++count;
-    CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103, "word_bible_verse", "", "",
+    CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103(), "word_bible_verse", "", "",
                                                           std::to_string(count));
 }
 

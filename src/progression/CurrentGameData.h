@@ -127,9 +127,9 @@ public:
     static constexpr const char* CashPrefix = WindfallData::CashPrefix;
 
     // ---- Process-wide values ----
-    // Function ids sent with statistics events.
-    static inline int ID101 = 0;
-    static inline int ID103 = 0;
+    // Function ids sent with statistics events: the edition's maker codes.
+    static int ID101();
+    static int ID103();
     // Notched tall iPhones: interface layouts shift for them.
     static inline bool IsIphoneXDevice = false;
     // Screens wider than 16:9 (height / width below 1.7777778).

@@ -41,9 +41,15 @@ std::string RunningAppVersion() {
 }
 } // namespace
 
+int CurrentGameData::ID101() {
+    return CompanySDKCode::IDForProtocol101();
+}
+
+int CurrentGameData::ID103() {
+    return CompanySDKCode::IDForProtocol103();
+}
+
 void CurrentGameData::PreSetupData() {
-    ID101 = CompanySDKCode::IDForProtocol101();
-    ID103 = CompanySDKCode::IDForProtocol103();
     if (GameManager::Instance().getLanguageType() == kBibleEdition) {
         WriteText(windfallUser, "0");
     }

@@ -897,8 +897,8 @@ void ImageChange::EnterGame(int levelNumber) {
     }
     CurrentGameData* data = DataOr(currentGameDataScr);
     const std::string tab = std::to_string(levelNumber);
-    CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103, "word_game_open", "", "1", tab);
-    CompanySDKInterfaces::Statistics::Upload101Statistics(CurrentGameData::ID101, "word_coin_before",
+    CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103(), "word_game_open", "", "1", tab);
+    CompanySDKInterfaces::Statistics::Upload101Statistics(CurrentGameData::ID101(), "word_coin_before",
                                                           data != nullptr ? std::to_string(data->Money()) : "0", "",
                                                           tab, true);
     SelectLevelEvent.Raise(levelNumber);

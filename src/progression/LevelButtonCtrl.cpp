@@ -99,7 +99,7 @@ void LevelButtonCtrl::DisplayMapPanelButton(int panel) {
     }
     index = panel;
     if (panel == 2) {
-        CompanySDKInterfaces::Statistics::Upload101Statistics(CurrentGameData::ID101, "word_map_click", "", "", "",
+        CompanySDKInterfaces::Statistics::Upload101Statistics(CurrentGameData::ID101(), "word_map_click", "", "", "",
                                                               true);
         if (mapInitScr != nullptr) {
             mapInitScr->displayMap();

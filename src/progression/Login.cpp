@@ -215,7 +215,7 @@ void Login::EnterGame() {
     if (strengthControllerScr != nullptr) {
         strengthControllerScr->ShowUpStrengthBarView(false);
     }
-    CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103, "word_play_click", "", "", "");
+    CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103(), "word_play_click", "", "", "");
     firstTime = false;
 }
 

@@ -81,7 +81,7 @@ void MapInit::mapClick(int chapterNumber) {
         }
         imageChangeScr->mapToLevelSelection(chapterNumber);
     }
-    CompanySDKInterfaces::Statistics::Upload101Statistics(CurrentGameData::ID101, "word_chapter_click", "", "",
+    CompanySDKInterfaces::Statistics::Upload101Statistics(CurrentGameData::ID101(), "word_chapter_click", "", "",
                                                           std::to_string(chapterNumber), true);
     if (levelButtonCtrlScr != nullptr) {
         levelButtonCtrlScr->CloseMapPanelButton();

@@ -69,10 +69,10 @@ void TimeCtrl::OnApplicationPause(bool paused) {
     SettingsStore& store = SettingsStore::Shared();
     if (paused) {
         store.Flush();
-        CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103, "word_quit",
+        CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103(), "word_quit",
                                                               std::to_string(totalTime), "", "");
         const int unlockLevel = currentGameDataScr != nullptr ? currentGameDataScr->UnlockLevel() : 0;
-        CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103, "word_level",
+        CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103(), "word_level",
                                                               std::to_string(unlockLevel), "", "");
     } else {
         totalTime = 0;

@@ -58,7 +58,7 @@ void Play(int clip) {
 
 void Upload103(const std::string& operation, const std::string& object, const std::string& entrance,
                const std::string& tab) {
-    CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103, operation, object, entrance, tab);
+    CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103(), operation, object, entrance, tab);
 }
 
 // Levels done in a chapter of ten, for any level number.
