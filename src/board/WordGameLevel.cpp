@@ -393,7 +393,7 @@ void WordGame::NextGameLogic() {
     }
     const int questOpen = data.GameSettingData.QuestOpen;
     if (!newLevel || (unlocked != 11 && unlocked != questOpen)) {
-        if (!VideoPanelUI::FinishedVideo) {
+        if (!data.FinishedVideo) {
             if (UIPanelCtrlScr != nullptr && UIPanelCtrlScr->ShouldDisplayWindfallInWin(newLevel) &&
                 SettingsStore::Shared().HasKey(CurrentGameData::windfallUser) && data.WindfallUser() == "1" &&
                 CompanySDKInterfacesWindfall::IsSDKReady()) {
@@ -419,7 +419,7 @@ void WordGame::NextGameLogic() {
 }
 
 void WordGame::NextLevel() {
-    VideoPanelUI::FinishedVideo = false;
+    currentGameDataScr->FinishedVideo = false;
     GameManager& manager = GameManager::Instance();
     manager.currentLevel += 1;
     const std::string level = std::to_string(manager.currentLevel);

@@ -26,9 +26,7 @@ public:
     CurrentGameData* currentGameDataScr = nullptr;
 
     // True exactly while the offer is on screen.
-    static inline bool VideoPanelShowed = false;
-    // From the payment of the video reward until the next level starts.
-    static inline bool FinishedVideo = false;
+    bool VideoPanelShowed = false;
 
     VideoPanelUI();
     void ShowVideoPanel();

@@ -148,6 +148,8 @@ public:
     // Levels still to play before an interstitial may show; never stored.
     int AdLevelgapLocal = 0;
     bool remindshow = false;
+    // From the payment of the win panel's video reward until the next level starts.
+    bool FinishedVideo = false;
     // True at start and once the verse book was opened; cleared by a new-level win
     // in the Bible edition. The map bar's reminder dot shows while it is false.
     bool PropPointClicked = true;

@@ -668,7 +668,7 @@ void WinPanelCtrl::OnVideoFinish() {
     if (VideoPanelUIScr != nullptr && VideoPanelUIScr->NoRewardMoney != nullptr) {
         VideoPanelUIScr->NoRewardMoney->text = "+ " + std::to_string(tuning.WatchVideoReward);
     }
-    VideoPanelUI::FinishedVideo = true;
+    data.FinishedVideo = true;
     Upload103("word_coin_get", std::to_string(tuning.WatchVideoReward), "1", std::to_string(data.UnlockLevel()));
     StartCoroutine(FinishClaimIE());
 }

@@ -253,12 +253,12 @@ TEST_F(WinPanel, AWatchedVideoRaisesTheChapterRewardToTheVideoReward) {
     EXPECT_EQ(Data().Money(), before + tuning.ChapterUnlockReward) << "nothing more while the video plays";
     Advance(1.5); // the video plays, closes, and its reward is granted
     EXPECT_EQ(Data().Money(), before + tuning.WatchVideoReward) << "the chapter pays the video reward in total";
-    EXPECT_TRUE(VideoPanelUI::FinishedVideo);
+    EXPECT_TRUE(Data().FinishedVideo);
     EXPECT_EQ(CoinGets(), 1);
     EXPECT_EQ(Panel()["chapterReward"]["amount"], "+ " + std::to_string(tuning.WatchVideoReward));
     Advance(4);
     EXPECT_EQ(State()["level"], 21);
-    EXPECT_FALSE(VideoPanelUI::FinishedVideo) << "cleared when the next level starts";
+    EXPECT_FALSE(Data().FinishedVideo) << "cleared when the next level starts";
     EXPECT_EQ(Data().Money(), before + tuning.WatchVideoReward);
 }
 
@@ -273,7 +273,7 @@ TEST_F(WinPanel, AFailedVideoPaysThePlainRewardOnceAndNeverTwice) {
     Win().CliamWithAD(); // a second tap while the video plays
     Advance(1.5);
     Win().CliamWithoutAD(); // the plain claim tapped as well: the reward is claimed already
-    EXPECT_FALSE(VideoPanelUI::FinishedVideo);
+    EXPECT_FALSE(Data().FinishedVideo);
     EXPECT_EQ(CoinGets(), 1);
     Advance(5);
     EXPECT_EQ(State()["level"], 21) << "went on once";
