@@ -115,7 +115,7 @@ json MapState(Loop& loop) {
     state["moving"] = map->scrollRect != nullptr && !map->scrollRect->Resting();
 
     json buttons = json::array();
-    for (const auto& [level, button] : LineInit::levelDic) {
+    for (const auto& [level, button] : map->levelDic) {
         if (InView(button->GetNode())) {
             json entry{{"level", level}, {"look", button->Look()}};
             if (button->ImageCash != nullptr && button->ImageCash->ActiveInHierarchy()) {
@@ -130,7 +130,7 @@ json MapState(Loop& loop) {
     }
     state["buttons"] = std::move(buttons);
     json headers = json::array();
-    for (const auto& [chapter, button] : BeeLineInit::chapterDic) {
+    for (const auto& [chapter, button] : map->chapterDic) {
         if (InView(button->GetNode())) {
             headers.push_back(
                 {{"chapter", chapter}, {"veiled", button->ImageMask != nullptr && button->ImageMask->ActiveSelf()}});
@@ -239,8 +239,8 @@ void AddMapOps(SimDriver& driver, GameApp& app) {
             }
             Scroll(loop, *runtime, *map, y - viewHeight * 0.45f, false);
         }
-        auto found = LineInit::levelDic.find(level);
-        if (found == LineInit::levelDic.end() || !found->second->GetNode().ActiveInHierarchy()) {
+        auto found = map->levelDic.find(level);
+        if (found == map->levelDic.end() || !found->second->GetNode().ActiveInHierarchy()) {
             throw DriverError("level " + std::to_string(level) + " has no button in view");
         }
         Node& button = found->second->GetNode();

@@ -33,7 +33,9 @@ void BeeLineInit::BeeLineInitlization(int chapterNumber, int nowChapter, int sty
         chapterButton->chapterInitlization(false, true, true, bgPath);
         Unveil();
     }
-    chapterDic[chapterNumber] = chapterButton;
+    if (imageChangeScr != nullptr) {
+        imageChangeScr->chapterDic[chapterNumber] = chapterButton;
+    }
 }
 
 void BeeLineInit::Unveil() {

@@ -17,9 +17,6 @@ public:
     static constexpr const char* kTypeName = "BeeLineInit";
     std::string_view TypeName() const override { return kTypeName; }
 
-    // Every chapter header button built in this launch, by chapter number.
-    static inline std::map<int, LevelInit*> chapterDic;
-
     ImageChange* imageChangeScr = nullptr;
     LevelInit* chapterButton = nullptr;
     ::Text* title = nullptr;

@@ -151,8 +151,8 @@ void ImageChange::Awake() {
 
 void ImageChange::OnDestroy() {
     // The registries point into this map; a new scene starts them afresh.
-    LineInit::levelDic.clear();
-    BeeLineInit::chapterDic.clear();
+    levelDic.clear();
+    chapterDic.clear();
 }
 
 void ImageChange::InitLevelMap() {
@@ -368,7 +368,7 @@ void ImageChange::OnEnable() {
             BuildChapter(n);
         }
         ShowOnlyChaptersAround(chapter);
-        if (auto it = LineInit::levelDic.find(shown); it != LineInit::levelDic.end()) {
+        if (auto it = levelDic.find(shown); it != levelDic.end()) {
             CenterToItem(&it->second->GetNode());
         }
         if (now > total && BtnAroundPar != nullptr) {
@@ -583,7 +583,7 @@ float ImageChange::ClearOfBottomBar(float h, const Node* keep) const {
     const float now = ViewBottom();
     std::vector<std::pair<float, float>> spans;
     float keepBottom = 0.0f;
-    for (const auto* registry : {&LineInit::levelDic, &BeeLineInit::chapterDic}) {
+    for (const auto* registry : {&levelDic, &chapterDic}) {
         for (const auto& [number, button] : *registry) {
             // Built chapters out of view are hidden, but lie where they would show.
             if (button != nullptr) {
@@ -598,7 +598,7 @@ float ImageChange::ClearOfBottomBar(float h, const Node* keep) const {
                         top = std::max(top, part.Max().y);
                     }
                 }
-                if (registry == &BeeLineInit::chapterDic) {
+                if (registry == &chapterDic) {
                     const float middle = (rect.y + rect.Max().y) * 0.5f;
                     bottom = std::min(bottom, middle - kChapterRingHeight * 0.5f);
                     top = std::max(top, middle + kChapterRingHeight * 0.5f);
@@ -649,7 +649,7 @@ void ImageChange::setBackToNowActive(bool active) {
 void ImageChange::BackToNowClick() {
     const int target = std::max(1, returnLevel(UnlockLevelOf(DataOr(currentGameDataScr))));
     BuildChapter(getChapter(target));
-    if (auto it = LineInit::levelDic.find(target); it != LineInit::levelDic.end()) {
+    if (auto it = levelDic.find(target); it != levelDic.end()) {
         CenterToItem(&it->second->GetNode());
     }
 }
@@ -660,7 +660,7 @@ void ImageChange::mapToLevelSelection(int chapterNumber) {
     if (chapterNumber >= 1 && chapterNumber <= count && chapterNumber < getChapter(unlock)) {
         BuildChapter(chapterNumber);
         const int first = startLevel[static_cast<std::size_t>(chapterNumber - 1)];
-        if (auto it = LineInit::levelDic.find(first); it != LineInit::levelDic.end()) {
+        if (auto it = levelDic.find(first); it != levelDic.end()) {
             CenterToItem(&it->second->GetNode());
         }
         return;
@@ -713,13 +713,12 @@ void ImageChange::updateLevel(int unlock) {
     LevelInit* maskedHeader = nullptr;
     if (updatedChapter < a) {
         BuildChapter(a);
-        if (auto it = BeeLineInit::chapterDic.find(a); it != BeeLineInit::chapterDic.end() &&
-                                                       it->second->ImageMask != nullptr &&
-                                                       it->second->ImageMask->ActiveSelf()) {
+        if (auto it = chapterDic.find(a);
+            it != chapterDic.end() && it->second->ImageMask != nullptr && it->second->ImageMask->ActiveSelf()) {
             maskedHeader = it->second;
         }
         for (int n = updatedChapter + 1; n <= a; ++n) {
-            if (auto it = BeeLineInit::chapterDic.find(n); it != BeeLineInit::chapterDic.end()) {
+            if (auto it = chapterDic.find(n); it != chapterDic.end()) {
                 if (auto* bee = it->second->GetNode().GetComponentInParent<BeeLineInit>()) {
                     bee->Unveil();
                 }
@@ -730,12 +729,12 @@ void ImageChange::updateLevel(int unlock) {
     LevelInit* newLevel = nullptr;
     if (updatedLevel < unlock) {
         for (int l = updatedLevel; l < unlock; ++l) {
-            if (auto it = LineInit::levelDic.find(l); it != LineInit::levelDic.end()) {
+            if (auto it = levelDic.find(l); it != levelDic.end()) {
                 StyleDone(*it->second);
             }
         }
         if (unlock <= total) {
-            if (auto it = LineInit::levelDic.find(unlock); it != LineInit::levelDic.end()) {
+            if (auto it = levelDic.find(unlock); it != levelDic.end()) {
                 newLevel = it->second;
                 StyleCurrent(*newLevel);
             }

@@ -6,10 +6,12 @@
 #include "platform/Vector2.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 class Animator;
+class LevelInit;
 class CashInMapView;
 class CurrentGameData;
 class DailyGiftInit;
@@ -46,6 +48,9 @@ public:
     // Header pictures: the four styles, then chapter 1's.
     static const char* const chapterSprites[5];
     static const char* const lineSprites[4];
+    // Every level button and chapter header button this map built, by level and chapter number.
+    std::map<int, LevelInit*> levelDic;
+    std::map<int, LevelInit*> chapterDic;
 
     // The chapter (1-based) of `level`, capped at the chapter count.
     static int getChapter(const std::vector<Chapter>& chapters, int level);

@@ -37,6 +37,6 @@ void LineInit::LineInitlization(int startLevel, int nowLevel, int style) {
                 button->Text->text = std::to_string(level);
             }
         }
-        levelDic[level] = button;
+        imageChangeScr->levelDic[level] = button;
     }
 }

@@ -14,9 +14,6 @@ public:
     static constexpr const char* kTypeName = "LineInit";
     std::string_view TypeName() const override { return kTypeName; }
 
-    // Every level button built in this launch, by level number.
-    static inline std::map<int, LevelInit*> levelDic;
-
     ImageChange* imageChangeScr = nullptr;
 
     // Shows the segment in line style `style` with levels `startLevel`..+9: done below

@@ -211,7 +211,7 @@ TEST_F(MapFlow, ReachingLevelElevenUnlocksTheSecondChapterThenShowsTheGiftGuide)
     EXPECT_FALSE(map["unlocking"]);
     EXPECT_TRUE(Has(map["headers"], {{"chapter", 2}, {"veiled", false}}));
     EXPECT_TRUE(Has(map["buttons"], {{"level", 11}, {"look", "current"}, {"ring", true}}));
-    EXPECT_EQ(LineInit::levelDic.at(10)->Look(), "done");
+    EXPECT_EQ(TheMap().levelDic.at(10)->Look(), "done");
     EXPECT_EQ(guide->dailyGuidesShown, 1);
     EXPECT_EQ(guide->mapNewGuide, 0);
     // Only once: coming back at level 12 plays nothing.
@@ -270,10 +270,10 @@ TEST_F(MapFlow, TheLongestEditionBuildsOnlyTheChaptersAroundWhereThePlayerLooks)
     EXPECT_EQ(map["chapter"], 30);
     EXPECT_EQ(map["built"], json::parse("[1, 2, 29, 30, 31]"));
     EXPECT_TRUE(Has(map["buttons"], {{"level", 300}, {"look", "current"}, {"ring", true}}));
-    EXPECT_EQ(LineInit::levelDic.size(), 50u);
+    EXPECT_EQ(TheMap().levelDic.size(), 50u);
     // Only the chapters around the visible one are drawn.
     int shown = 0;
-    for (const auto& [level, button] : LineInit::levelDic) {
+    for (const auto& [level, button] : TheMap().levelDic) {
         shown += button->GetNode().ActiveInHierarchy() ? 1 : 0;
     }
     EXPECT_EQ(shown, 30);
@@ -293,7 +293,7 @@ TEST_F(MapFlow, NoLevelButtonOrChapterCardIsCutByTheBottomBarWhereTheMapRests) {
     Play();
     const auto cut = [this](const std::string& where) {
         const Rect bar = RectLayout::WorldRect(TheMap().LevelButtonCtrlScr->GetNode());
-        for (const auto* registry : {&LineInit::levelDic, &BeeLineInit::chapterDic}) {
+        for (const auto* registry : {&TheMap().levelDic, &TheMap().chapterDic}) {
             for (const auto& [number, button] : *registry) {
                 if (!button->GetNode().ActiveInHierarchy()) {
                     continue;
@@ -322,7 +322,7 @@ TEST_F(MapFlow, NoLevelButtonOrChapterCardIsCutByTheBottomBarWhereTheMapRests) {
             PlayAndLeave(level); // the map comes back centred on it
             Advance(6);          // and the first chapter unlock, at 11, has played
             cut(where);
-            const Rect button = RectLayout::WorldRect(LineInit::levelDic.at(level)->GetNode());
+            const Rect button = RectLayout::WorldRect(TheMap().levelDic.at(level)->GetNode());
             EXPECT_GT(button.y, RectLayout::WorldRect(TheMap().LevelButtonCtrlScr->GetNode()).Max().y) << where;
         }
         // Back to the newest level from far up the map, and the chapter list's way to a chapter.
