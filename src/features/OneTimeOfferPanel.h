@@ -16,7 +16,7 @@ public:
 
     CurrentGameData* currentGameDataScr = nullptr;
     // The offer the panel shows.
-    static inline std::optional<Product1Content> entry;
+    std::optional<Product1Content> entry;
 
     // Fills the panel with pending offer `index` (clip 22; the levels since the last offer start again).
     void UpdateOneTimeOfferPanel(int index);

@@ -19,7 +19,7 @@ public:
     bool maskPanel = false;
     Vector2 oriLocalPos;
 
-    // Every live instance.
+    // Every live instance. Process-wide: the banner's appearance refits every screen's lists.
     static inline std::vector<UICustomFit*> UICustomFitList;
 
     // The device models with a notch.

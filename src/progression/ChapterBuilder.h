@@ -15,6 +15,8 @@ public:
 
     ChapterBuilder() { Build(); }
 
+    // Process-wide: the running edition's chapter table, built once per run and read by the
+    // level loader and the map (it moves with the running level's tables).
     static inline std::vector<Chapter> chapter;
     static inline bool buildSuccess = false;
 

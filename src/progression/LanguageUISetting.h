@@ -187,7 +187,8 @@ public:
     // Every text key, in declaration order.
     static const std::vector<std::string_view>& AllTextKeys();
 
-    // The running edition's texts.
+    // The running edition's texts. Process-wide: loaded once per run, read by every screen
+    // by key (the table of a text service).
     static inline DisplayWordTable DisplayWord;
 
     // `value` with every "%d" replaced by `replace`.

@@ -19,6 +19,8 @@ struct WindfallReward {
 class WindfallSDK {
 public:
     static void OpenDetail(const std::function<void()>& onWindfallExit);
+    // Process-wide, as the cash library is: it answers by named static callbacks, and these
+    // hold what it last answered.
     // Screens opened so far, by name ("openDetail").
     static inline std::vector<std::string> openedScreens;
 

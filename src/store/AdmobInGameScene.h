@@ -14,5 +14,6 @@ public:
 
     static constexpr bool InitializeAdsManager = false;
     // The banner may show: set when a level starts, cleared when the newest level is won.
+    // Process-wide: the ad library's banner is one per app.
     static inline bool ShowBanner = true;
 };

@@ -6,7 +6,8 @@
 // whether an interstitial may show and shows it.
 class AdsControllerInGame {
 public:
-    // Seconds that must pass between two interstitials.
+    // Seconds that must pass between two interstitials. Process-wide: the remote
+    // configuration sets it for every screen's ad controller.
     static inline std::int64_t cdTime = 90;
 
     virtual ~AdsControllerInGame() = default;

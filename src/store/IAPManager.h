@@ -4,9 +4,6 @@
 // whether the service has finished starting; purchases and restoring build on it.
 class IAPManager {
 public:
-    static bool Initialized() { return initialized_; }
-    static void SetInitialized(bool initialized) { initialized_ = initialized; }
-
-private:
-    static inline bool initialized_ = false;
+    // No purchase library starts yet, so purchases are never ready.
+    static constexpr bool Initialized() { return false; }
 };

@@ -33,6 +33,7 @@ public:
     static constexpr const char* kTypeName = "OneTimeOfferInitialization";
     std::string_view TypeName() const override { return kTypeName; }
 
-    // The one-time offers not bought yet, in asset order.
+    // The one-time offers not bought yet, in asset order. Process-wide: the shop and the
+    // level screen's offer read the one list the shop's asset fills.
     static inline std::vector<Product1Content> product1ContentsList;
 };
