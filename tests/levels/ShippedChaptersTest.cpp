@@ -5,6 +5,7 @@
 #include "platform/BuildInfo.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cctype>
 #include <map>
