@@ -18,11 +18,10 @@ public:
     CurrentGameData* currentGameDataScr = nullptr;
     AchievementCtrl* achievementCtrlScr = nullptr;
     ButtonCtrl* propHintbuttonCtrlScr = nullptr;
-    // Process-wide until the running level is one session object: the level controller
-    // resets and reports the level's time.
     // Seconds of play since start or the last resume.
-    static inline int totalTime = 0;
-    // Seconds on the current level (the level start sets it to 0).
+    int totalTime = 0;
+    // Seconds on the current level (the level start sets it to 0). Process-wide until the
+    // running level is one session object: the level controller resets and reports it.
     static inline int levelTime = 0;
     // The zero-padded day of the year of the latest check ("001".."366").
     std::string day;

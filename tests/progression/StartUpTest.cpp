@@ -320,11 +320,13 @@ TEST_F(StartUpTest, PauseReportsThePlayTimeAndResumeStartsItAgain) {
     for (const auto& event : EventLog::Shared().TakeRecent()) {
         sent.emplace_back(event.value("operationCode", ""), event.value("statisticsObject", ""));
     }
-    const std::vector<std::pair<std::string, std::string>> expected{{"word_quit", std::to_string(TimeCtrl::totalTime)},
+    const auto* timer = game.loop->FindObjectOfType<TimeCtrl>();
+    ASSERT_NE(timer, nullptr);
+    const std::vector<std::pair<std::string, std::string>> expected{{"word_quit", std::to_string(timer->totalTime)},
                                                                     {"word_level", "1"}};
     EXPECT_EQ(sent, expected);
-    EXPECT_EQ(TimeCtrl::totalTime, 10);
+    EXPECT_EQ(timer->totalTime, 10);
     game.loop->ApplicationPause(false);
-    EXPECT_EQ(TimeCtrl::totalTime, 0);
+    EXPECT_EQ(timer->totalTime, 0);
 }
 } // namespace
