@@ -4,7 +4,7 @@
 #include "progression/CurrentGameData.h"
 
 void UICustomerForMask::Awake() {
-    if (CurrentGameData::IsIphoneXDevice) {
+    if (CurrentGameData::IsIphoneXDevice()) {
         GetNode().Rect().anchoredPosition.y += kRise;
     }
 }

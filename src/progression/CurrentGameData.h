@@ -130,12 +130,10 @@ public:
     // Function ids sent with statistics events: the edition's maker codes.
     static int ID101();
     static int ID103();
-    // Process-wide: the device's shape, fixed at start and read by layout components in their
-    // Awake, before any reference is set on them.
-    // Notched tall iPhones: interface layouts shift for them.
-    static inline bool IsIphoneXDevice = false;
-    // Screens wider than 16:9 (height / width below 1.7777778).
-    static inline bool IsIpadResolutionDevice = false;
+    // The device's shape, read from the device: notched tall iPhones (interface layouts
+    // shift for them), and screens wider than 16:9 (height / width below 1.7777778).
+    static bool IsIphoneXDevice();
+    static bool IsIpadResolutionDevice();
 
     // ---- Data assets and companions ----
     DailyGiftSetting DailyGiftSettingData;

@@ -54,10 +54,16 @@ void CurrentGameData::PreSetupData() {
         WriteText(windfallUser, "0");
     }
     SetUpLanguage();
-    IsIphoneXDevice = IsNotchedIphone(Device::Model());
+}
+
+bool CurrentGameData::IsIphoneXDevice() {
+    return IsNotchedIphone(Device::Model());
+}
+
+bool CurrentGameData::IsIpadResolutionDevice() {
     const float width = static_cast<float>(Device::ScreenWidth());
     const float height = static_cast<float>(Device::ScreenHeight());
-    IsIpadResolutionDevice = height / width < 1.7777778f;
+    return height / width < 1.7777778f;
 }
 
 void CurrentGameData::SetUpLanguage() {

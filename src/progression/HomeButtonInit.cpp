@@ -4,7 +4,7 @@
 #include "progression/CurrentGameData.h"
 
 void HomeButtonInit::Start() {
-    if (CurrentGameData::IsIpadResolutionDevice) {
+    if (CurrentGameData::IsIpadResolutionDevice()) {
         if (MiddleImageiPad != nullptr) {
             MiddleImageiPad->SetActive(true);
         }
@@ -15,7 +15,7 @@ void HomeButtonInit::Start() {
             PrivacyUIRT->Rect().localScale = {0.85f, 0.85f};
         }
     }
-    if (CurrentGameData::IsIphoneXDevice) {
+    if (CurrentGameData::IsIphoneXDevice()) {
         GetNode().Rect().anchoredPosition.y = 200.0f;
     }
 }

@@ -14,7 +14,6 @@ protected:
     void TearDown() override {
         Device::SetModel("Desktop");
         Device::SetScreenSize(1080, 1920);
-        CurrentGameData::IsIphoneXDevice = false;
         PlayerDataTest::TearDown();
     }
 };
@@ -85,7 +84,7 @@ TEST_F(ScreenFitTest, BarsMakeRoomForTheNotchAndFollowTheBannerStrip) {
 
 TEST_F(ScreenFitTest, MaskedPanelsRiseOnNotchedDevicesOnly) {
     for (const bool notched : {false, true}) {
-        CurrentGameData::IsIphoneXDevice = notched;
+        Device::SetModel(notched ? "iPhone11,2" : "Desktop");
         Node* panel = Node::Create("Mask");
         panel->Rect().anchoredPosition = {0.0f, 40.0f};
         panel->AddComponent<UICustomerForMask>();

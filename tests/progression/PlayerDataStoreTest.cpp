@@ -375,8 +375,8 @@ TEST_F(PlayerDataTest, ScreenShapeFlags) {
         GameManager::Instance().languageType = c.languageType;
         CurrentGameData screen;
         screen.PreSetupData();
-        EXPECT_EQ(CurrentGameData::IsIphoneXDevice, c.iphoneX);
-        EXPECT_EQ(CurrentGameData::IsIpadResolutionDevice, c.ipadShape);
+        EXPECT_EQ(CurrentGameData::IsIphoneXDevice(), c.iphoneX);
+        EXPECT_EQ(CurrentGameData::IsIpadResolutionDevice(), c.ipadShape);
         EXPECT_EQ(GameManager::Instance().isScreenSupportBanner(), c.banner);
     }
     Device::SetModel("Desktop");
