@@ -27,9 +27,6 @@ CurrentGameData& AssemblePlayerData(int languageType) {
     GameManager& manager = GameManager::Instance();
     manager.languageType = languageType;
     manager.Release = BuildInfo::Release();
-    manager.currentABStringA = "200514a";
-    manager.currentABStringB = "200514b";
-    manager.currentABStringC = "200514c";
 
     Node* node = Node::Create("GameData");
     node->AddComponent<WindfallData>()->playerProgress = &manager;

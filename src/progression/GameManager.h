@@ -22,9 +22,10 @@ public:
 
     bool Release = false;
     int languageType = 0;
-    std::string currentABStringA;
-    std::string currentABStringB;
-    std::string currentABStringC;
+    // This version's A/B group names.
+    std::string currentABStringA = "200514a";
+    std::string currentABStringB = "200514b";
+    std::string currentABStringC = "200514c";
     CurrentGameData* CurrentGameDataScr = nullptr;
     bool CallBackEndFromSelf = false;
     int currentLevel = 1;

@@ -31,9 +31,6 @@ protected:
         AnalyticsSdk::SetShared(&analytics);
         EventLog::Shared().Clear();
         CompanySDKCode::Reset();
-        GameManager::Instance().currentABStringA = "200514a";
-        GameManager::Instance().currentABStringB = "200514b";
-        GameManager::Instance().currentABStringC = "200514c";
     }
 
     void TearDown() override {
