@@ -27,7 +27,7 @@ protected:
         store = std::make_unique<SettingsStore>(folder / "settings.db");
         SettingsStore::SetShared(store.get());
         cash.playerProgress = &progress;
-        cash.CashDic = {{4, 0.1f}, {8, 0.2f}, {14, 0.3f}, {18, 0.4f}};
+        cash.CashDic = {{4, 0.1f}, {5, 0.1f}, {8, 0.2f}, {14, 0.3f}, {18, 0.4f}};
     }
     void TearDown() override { SettingsStore::SetShared(nullptr); }
 
@@ -47,11 +47,15 @@ TEST_F(CashLevelsTest, TheBoxesLookAheadInTheBlockOfTenAndSkipCollectedLevels) {
         bool availableEight; // a cash level up to the block's eighth level
         bool bothBoxes;      // the block's eighth level pays (never for an old user)
     } cases[] = {
-        {1, false, {}, false, false, false}, // a block's first level looks back only
-        {2, false, {}, true, true, true},           {2, false, {4}, false, true, true},
-        {2, true, {4}, false, true, false},         {11, false, {}, true, true, true},
-        {11, false, {4, 8}, false, false, true},    {12, false, {4, 8}, true, true, true},
-        {12, false, {4, 8, 14}, false, true, true}, {12, false, {4, 8, 14, 18}, false, false, true},
+        {1, false, {}, false, false, false},                // a block's first level looks back only
+        {2, false, {}, true, true, true},                   // level 4 pays, and 8
+        {2, false, {4}, false, true, true},                 // 4 collected: 5 is beyond the first box
+        {2, true, {4}, true, true, false},                  // an old user's first box reaches 5
+        {11, false, {}, true, true, true},                  // the block's first level looks back to 10
+        {11, false, {4, 5, 8}, false, false, true},         // all collected
+        {12, false, {4, 5, 8}, true, true, true},           // 14 pays
+        {12, false, {4, 5, 8, 14}, false, true, true},      // 18 is beyond the first box
+        {12, false, {4, 5, 8, 14, 18}, false, false, true}, // nothing left up to 18
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("unlock " + std::to_string(c.unlockLevel) + (c.oldCashUser ? ", old user" : "") + ", " +
