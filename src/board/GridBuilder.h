@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boardmodel/BoardModel.h"
 #include "level/LevelRecord.h"
 #include "platform/Component.h"
 #include "platform/Vector2.h"
@@ -93,7 +94,10 @@ public:
     static constexpr float kRoofGap = 16.0f;
 
     std::vector<TileCtrl*> tileCtrlPool;
-    // One list per column, each from the bottom up: tileList[x][y] is the tile at (x, y).
+    // The board's tiles and rules; the tiles here are its views (tile id k is tileCtrlPool[k]).
+    BoardModel model;
+    // One list per column, each from the bottom up: tileList[x][y] is the tile at (x, y), the view
+    // of model's tile there (see ShowModel).
     std::vector<std::vector<TileCtrl*>> tileList;
     int totalLetters = 0;
     float tileSizeOri = 0.0f;
@@ -101,8 +105,6 @@ public:
     bool IsIphoneXDevice = false;
     bool cloudFinish = false;
     int swipeGuideIndex = -1;
-    int targetNumber = 0;
-    int curReviewNumber = 0;
     float maxL = -std::numeric_limits<float>::max();
     float minL = std::numeric_limits<float>::max();
     float maxY = -std::numeric_limits<float>::max();
@@ -120,12 +122,6 @@ public:
     void CollapseGrid();
     void ShuffleDisapperaTile();
     std::vector<TileCtrl*> FindTipsLetter();
-    std::vector<TileCtrl*> detectFourDirection(TileCtrl* l);
-    // The letters read from `l` towards `end` (a column when `verticle`, else
-    // a row), forwards when `normalWay`; the tiles read go to `line`. Empty
-    // when the line leaves the board or meets a column too short for its row.
-    std::string getNearbyString(TileCtrl* l, int end, bool verticle, bool normalWay,
-                                std::vector<TileCtrl*>* line = nullptr);
     void SetUpQuestMark();
     bool OpenQuestionLogic() const;
     void RemovTipShow();
@@ -157,6 +153,8 @@ public:
     static std::vector<std::size_t> WordInReadingOrder(const std::vector<LetterObject>& letters, int wordIndex);
     // The same for the tiles on the board.
     std::vector<TileCtrl*> WordTiles(int wordIndex) const;
+    // Opens the question mark over `tile` at once (a letter the player paid to see).
+    void UncoverTile(TileCtrl* tile);
     // Makes the pool hold at least `count` tiles.
     void GrowPool(int count);
     // Nothing to do each frame: the level start is done (or not begun) and no tutorial hand moves.
@@ -183,12 +181,12 @@ private:
     void GrowFoundWords(float boardTop);
     bool PropHintOffered() const;
     bool roofHasPropHint_ = false;
-    void HorizonalMove();
-    std::vector<TileCtrl*> DetectFrom(TileCtrl* l, const std::vector<std::u16string>& words);
-    void ChooseGoldenLetters(std::vector<bool>& golden) const;
-    void Reveal(TileCtrl* tile, int& revealed);
-    void RevealColumns(int from, int to, int& revealed);
-    void RevealRows(int from, int to, int& revealed);
+    // tileList and each tile's place from the model, after it changed.
+    void ShowModel();
+    // The golden letters the piggy bank still pays for (only on the newest level).
+    int GoldenLetterBudget() const;
+    // The tiles of the model's cells.
+    std::vector<TileCtrl*> TilesAt(const std::vector<Vector2Int>& cells) const;
     int ColumnHeight(int c) const;
     void ShowBlockPanel(bool shown);
 };

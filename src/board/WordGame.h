@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boardmodel/SwipeJudge.h"
 #include "level/LevelRecord.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -119,7 +120,7 @@ public:
     std::vector<Vector2> oriPos;
 
     // What the last touch-up decided, for the driver and tests.
-    enum class Verdict { None, ThemeWord, RepeatedThemeWord, BonusWord, RepeatedBonusWord, Invalid, TooShort };
+    using Verdict = SwipeVerdict;
     Verdict lastVerdict = Verdict::None;
     std::string lastJudgedText;
     static std::string_view VerdictName(Verdict verdict);
@@ -214,8 +215,8 @@ private:
     void SetBubbleText(const std::string& text);
     void RebuildBubbleText();
     void ClearSelection();
-    // Stretches the selection from the anchor to `tile` along its column (vertical) or its row.
-    void ExtendAlong(TileCtrl* tile, bool vertical);
+    // Stretches the selection from the anchor to `tile` along their column or row (the model's run).
+    void ExtendAlong(TileCtrl* tile);
     void Judge();
     void Notify(const std::string& key);
     // Takes the tiles away and has the remaining words laid out anew half a second later (a shuffle,
