@@ -24,7 +24,7 @@ class WordGame;
 // movement has ended, and finds a theme word that can be swiped in a straight
 // line. It also moves the hand of the first level's swipe tutorial.
 //
-// The counters and sizes are static so that tiles reach them.
+// Tiles reach the board's sizes and the running collapse's counts through their `grid`.
 class GridBuilder : public Component {
 public:
     static constexpr const char* kTypeName = "GridBuilder";
@@ -35,23 +35,23 @@ public:
 
     // ---- Board state ----
     // Board size of the running level: row = mapSize.y, column = mapSize.x.
-    static inline int row = 0;
-    static inline int column = 0;
-    static inline float ScreenWidth = 1080.0f;
-    static inline float ScreenHeight = 1920.0f;
-    static inline float ratio = 0.0f;
-    static inline float tileSize = 0.0f;
-    static inline float textSizeScale = 1.0f;
-    static inline float offsetX = 0.0f;
-    static inline float offsetY = 400.0f;
+    int row = 0;
+    int column = 0;
+    float ScreenWidth = 1080.0f;
+    float ScreenHeight = 1920.0f;
+    float ratio = 0.0f;
+    float tileSize = 0.0f;
+    float textSizeScale = 1.0f;
+    float offsetX = 0.0f;
+    float offsetY = 400.0f;
     // True: new tiles drop in from above (level start); false: they grow in place (after a shuffle).
-    static inline bool buildOrShuffle = true;
-    static inline bool finishInit = false;
-    static inline int tilesCollapseY = 0;
-    static inline int tilesCollapseX = 0;
-    static inline bool FinishVerticleCol = false;
-    static inline int shuffleTileNum = 0;
-    static inline int reviewTileNum = 0;
+    bool buildOrShuffle = true;
+    bool finishInit = false;
+    int tilesCollapseY = 0;
+    int tilesCollapseX = 0;
+    bool FinishVerticleCol = false;
+    int shuffleTileNum = 0;
+    int reviewTileNum = 0;
 
     // What a tile's resting place is worked out from (see TileCtrl::RestX, RestY).
     struct Layout {
@@ -61,15 +61,15 @@ public:
         float offsetX = 0.0f;
         float offsetY = 0.0f;
     };
-    static Layout CurrentLayout() { return {ScreenWidth, ScreenHeight, tileSize, offsetX, offsetY}; }
+    Layout CurrentLayout() const { return {ScreenWidth, ScreenHeight, tileSize, offsetX, offsetY}; }
     // A point of the letter layer placed for the board laid out as `before`, where it stands on
     // the board laid out now: over the same cell, the same share of a tile away from its centre.
-    static Vector2 FollowLayout(const Layout& before, Vector2 point);
+    Vector2 FollowLayout(const Layout& before, Vector2 point) const;
 
-    // Raised once after every collapse or level-start drop (see NotifyCollapseFinished).
-    static void NotifyCollapseFinished();
+    // Raised once after every collapse or level-start drop, when the last of its planned moves ends.
+    void NotifyCollapseFinished();
     // A collapse or drop is under way whose end has not been told yet.
-    static inline bool collapsePending = false;
+    bool collapsePending = false;
 
     GridBuilder();
 
@@ -180,6 +180,8 @@ private:
     // Grows the found words into the height between them and a board whose top is `boardTop` (canvas y).
     void GrowFoundWords(float boardTop);
     bool PropHintOffered() const;
+    // The running collapse moves no tile any more and a tile is on the board to show it.
+    bool PlanEnded() const;
     bool roofHasPropHint_ = false;
     // tileList and each tile's place from the model, after it changed.
     void ShowModel();

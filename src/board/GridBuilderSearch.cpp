@@ -253,7 +253,27 @@ void GridBuilder::NewGuide_SwipLogic() {
     }
 }
 
+bool GridBuilder::PlanEnded() const {
+    if (tilesCollapseY > 0 || tilesCollapseX > 0 || FinishVerticleCol) {
+        return false;
+    }
+    for (const auto& stack : tileList) {
+        for (const TileCtrl* tile : stack) {
+            if (tile->GetNode().ActiveInHierarchy() && !tile->removed && tile->AtRest()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void GridBuilder::FixedUpdate() {
+    // A plan that moves no tile ends at its first step once the found word has shrunk away; a plan
+    // that moves tiles ends with the last tile's move (TileCtrl::Fall, Slide).
+    if (PlanEnded()) {
+        FinishVerticleCol = true;
+        NotifyCollapseFinished();
+    }
     if (!finishInit || NewHandPanel == nullptr || !NewHandPanel->ActiveSelf() || HandTran == nullptr) {
         return;
     }

@@ -190,7 +190,8 @@ void VerseLayoutGroup::SetLayout() {
     // level's verse is laid out first) the area itself tells, so a wide screen does not wrap the verse early.
     RectTransform& rect = GetNode().Rect();
     const Node* area = GetNode().Parent();
-    const float width = area != nullptr && !area->IsSceneRoot() ? RectLayout::Size(*area).x : GridBuilder::ScreenWidth;
+    // Without an area of its own it takes the reference canvas's width.
+    const float width = area != nullptr && !area->IsSceneRoot() ? RectLayout::Size(*area).x : 1080.0f;
     rect.sizeDelta.x = width - 100.0f;
     FlowLayoutGroup::SetLayout();
     rect.sizeDelta.y = PreferredSize().y;

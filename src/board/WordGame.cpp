@@ -100,7 +100,7 @@ void WordGame::Notify(const std::string& key) {
 
 void WordGame::SetThumbPosition(Vector2 screenPosition) {
     const Vector2 viewport = RectLayout::CanvasToViewport(screenPosition);
-    touch = {(viewport.x - 0.5f) * GridBuilder::ScreenWidth, (viewport.y - 0.5f) * GridBuilder::ScreenHeight};
+    touch = {(viewport.x - 0.5f) * grid->ScreenWidth, (viewport.y - 0.5f) * grid->ScreenHeight};
 }
 
 void WordGame::HandleTouchDown(Vector2 position) {
@@ -199,7 +199,7 @@ void WordGame::ClearSelection() {
 
 void WordGame::HandleTouchUp(Vector2 position) {
     (void)position;
-    touch = {-GridBuilder::ScreenWidth, -GridBuilder::ScreenHeight};
+    touch = {-grid->ScreenWidth, -grid->ScreenHeight};
     if (selectedTile == nullptr) {
         SetBubbleText("");
         ShowBubble(false);
@@ -368,10 +368,10 @@ Routine WordGame::CollapsedRoutine(std::string s) {
         co_return;
     }
     // The removed tiles shrink away before anything falls.
-    GridBuilder::FinishVerticleCol = true;
+    grid->FinishVerticleCol = true;
     grid->CollapseGrid();
     co_await WaitSeconds(0.25);
-    GridBuilder::FinishVerticleCol = false;
+    grid->FinishVerticleCol = false;
 }
 
 void WordGame::FinshCollapsedRoutine() {
@@ -502,8 +502,11 @@ bool WordGame::LayOutPendingRebuild() {
 
 void WordGame::CallAutoBuild() {
     Play(13);
-    GridBuilder::buildOrShuffle = false;
     if (WordMapBuilder* builder = Builder()) {
+        // The new tiles grow in place.
+        if (GridBuilder* board = builder->Board()) {
+            board->buildOrShuffle = false;
+        }
         if (rebuildLaidOut_) {
             builder->BuildLaidOut();
         } else {

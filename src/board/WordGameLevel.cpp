@@ -208,7 +208,9 @@ void WordGame::InitGame(int level) {
         }
         currentGameDataScr->SetQuestionMarkStep(record.initialStep != 0 ? record.initialStep + 1 : 0);
     }
-    GridBuilder::buildOrShuffle = true;
+    if (grid != nullptr) {
+        grid->buildOrShuffle = true;
+    }
     HandleTouchUp({});
     selectedTile = nullptr;
     if (UIPanelCtrlScr != nullptr) {

@@ -35,6 +35,7 @@ protected:
     // From the remaining words, as a shuffle does.
     void RestartBuild() override { AutoBuildForPlayer(); }
 
-private:
+public:
+    // The board it builds (gridBuilderScr, else the scene's).
     GridBuilder* Board();
 };
