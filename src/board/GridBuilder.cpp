@@ -35,7 +35,10 @@ void GridBuilder::NotifyCollapseFinished() {
         return;
     }
     collapsePending = false;
-    TileCtrl::FinishCollapsedEvent.Raise();
+    if (wordGameScr != nullptr) {
+        wordGameScr->FinshCollapsedRoutine();
+    }
+    FinishCollapsedEvent.Raise();
 }
 
 void GridBuilder::Start() {

@@ -3,6 +3,7 @@
 #include "boardmodel/BoardModel.h"
 #include "level/LevelRecord.h"
 #include "platform/Component.h"
+#include "platform/Event.h"
 #include "platform/Vector2.h"
 
 #include <limits>
@@ -66,8 +67,11 @@ public:
     // the board laid out now: over the same cell, the same share of a tile away from its centre.
     Vector2 FollowLayout(const Layout& before, Vector2 point) const;
 
-    // Raised once after every collapse or level-start drop, when the last of its planned moves ends.
+    // Tells the level controller (wordGameScr), then FinishCollapsedEvent, once after every collapse
+    // or level-start drop, when the last of its planned moves ends.
     void NotifyCollapseFinished();
+    // All tiles have come to rest (for observers other than the level controller).
+    Event<> FinishCollapsedEvent;
     // A collapse or drop is under way whose end has not been told yet.
     bool collapsePending = false;
 

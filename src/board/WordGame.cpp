@@ -37,7 +37,6 @@ void Play(int clip) {
 
 WordGame::WordGame() {
     DefineOperation("CallAutoBuild", [this] { CallAutoBuild(); });
-    collapseSubscription_ = TileCtrl::FinishCollapsedEvent.Subscribe([this] { FinshCollapsedRoutine(); });
 }
 
 WordGame::~WordGame() = default;
@@ -46,15 +45,10 @@ std::string_view WordGame::VerdictName(Verdict verdict) {
     return SwipeVerdictName(verdict);
 }
 
-const std::vector<std::u16string>& WordGame::RemainedWordLetters() {
-    static std::vector<std::string> seen;
-    static std::vector<std::u16string> letters;
-    if (seen != RemainedWord) {
-        seen = RemainedWord;
-        letters.clear();
-        for (const std::string& word : RemainedWord) {
-            letters.push_back(WordText::ToUtf16(word));
-        }
+std::vector<std::u16string> WordGame::RemainedWordLetters() {
+    std::vector<std::u16string> letters;
+    for (const std::string& word : RemainedWord) {
+        letters.push_back(WordText::ToUtf16(word));
     }
     return letters;
 }

@@ -63,7 +63,7 @@ public:
     // A text for the player (the interface shell shows it).
     static inline Event<const std::string&> UINotifEvent;
     // RemainedWord as tile letters, for the board's search.
-    static const std::vector<std::u16string>& RemainedWordLetters();
+    static std::vector<std::u16string> RemainedWordLetters();
 
     // ---- Selection ----
     TileCtrl* selectedTile = nullptr;
@@ -232,7 +232,6 @@ private:
     // Clears the board and hides the level screen (leaving a level).
     void CloseLevel();
 
-    Connection collapseSubscription_;
     Connection selectLevelSubscription_;
     // The leave cover runs on the interface shell, which stays on the screen.
     RoutineId exitCoverRoutine_ = 0;
