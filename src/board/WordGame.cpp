@@ -92,9 +92,14 @@ void WordGame::Notify(const std::string& key) {
 
 // ---- Touch ----
 
+Vector2 WordGame::BoardArea() const {
+    return grid != nullptr ? Vector2{grid->ScreenWidth, grid->ScreenHeight} : Vector2{1080.0f, 1920.0f};
+}
+
 void WordGame::SetThumbPosition(Vector2 screenPosition) {
     const Vector2 viewport = RectLayout::CanvasToViewport(screenPosition);
-    touch = {(viewport.x - 0.5f) * grid->ScreenWidth, (viewport.y - 0.5f) * grid->ScreenHeight};
+    const Vector2 area = BoardArea();
+    touch = {(viewport.x - 0.5f) * area.x, (viewport.y - 0.5f) * area.y};
 }
 
 void WordGame::HandleTouchDown(Vector2 position) {
@@ -193,7 +198,8 @@ void WordGame::ClearSelection() {
 
 void WordGame::HandleTouchUp(Vector2 position) {
     (void)position;
-    touch = {-grid->ScreenWidth, -grid->ScreenHeight};
+    // Off the board: the thumb meets no tile.
+    touch = {-BoardArea().x, -BoardArea().y};
     if (selectedTile == nullptr) {
         SetBubbleText("");
         ShowBubble(false);

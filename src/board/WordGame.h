@@ -54,6 +54,8 @@ public:
     ~WordGame() override;
 
     // ---- Level state shared with the rest of the game ----
+    // Static until one level session object holds the running level: the shell, the win panel, the
+    // save and the driver read them without a level controller at hand.
     static inline std::vector<std::string> SolvedWord;
     static inline std::vector<std::string> RemainedWord;
     static inline std::vector<std::string> SolvedBonusWord;
@@ -62,7 +64,7 @@ public:
     static inline bool oneTimeOfferShow = false;
     // A text for the player (the interface shell shows it).
     static inline Event<const std::string&> UINotifEvent;
-    // RemainedWord as tile letters, for the board's search.
+    // RemainedWord as tile letters, for the board's search (made when asked: no second copy).
     static std::vector<std::u16string> RemainedWordLetters();
 
     // ---- Selection ----
@@ -211,6 +213,8 @@ private:
     void RemindBuyCoin();
     void FindSceneParts();
     void SetThumbPosition(Vector2 screenPosition);
+    // The board's area (the reference canvas before a board exists).
+    Vector2 BoardArea() const;
     void ShowBubble(bool shown);
     void SetBubbleText(const std::string& text);
     void RebuildBubbleText();
