@@ -296,9 +296,9 @@ void AddLevelOps(SimDriver& driver, GameApp& app) {
                     {"shaking", game.shakeCurrentScr != nullptr && game.shakeCurrentScr->starShake}};
     });
     driver.AddStateKey("combo", [&game] { return game.comboCount; });
-    driver.AddStateKey("remainingWords", [] { return Upper(WordGame::RemainedWord); });
-    driver.AddStateKey("foundWords", [] { return Upper(WordGame::SolvedWord); });
-    driver.AddStateKey("foundBonusWords", [] { return Upper(WordGame::SolvedBonusWord); });
+    driver.AddStateKey("remainingWords", [&game] { return Upper(game.session.remainingWords); });
+    driver.AddStateKey("foundWords", [&game] { return Upper(game.session.foundWords); });
+    driver.AddStateKey("foundBonusWords", [&game] { return Upper(game.session.foundBonusWords); });
     driver.AddStateKey("notices", [notices] {
         json list = *notices;
         notices->clear();

@@ -232,16 +232,17 @@ void AddWinPanelOps(SimDriver& driver, GameApp& app) {
             throw DriverError("a release build has no test switches");
         }
         const bool all = request.value("all", false);
-        const std::size_t before = WordGame::RemainedWord.size();
-        for (int word = 0; word < 64 && !WordGame::RemainedWord.empty(); ++word) {
-            const std::size_t left = WordGame::RemainedWord.size();
+        const std::size_t before = game.session.remainingWords.size();
+        for (int word = 0; word < 64 && !game.session.remainingWords.empty(); ++word) {
+            const std::size_t left = game.session.remainingWords.size();
             game.SolveWord();
-            if (!all || WordGame::RemainedWord.size() == left || WordGame::RemainedWord.empty()) {
+            if (!all || game.session.remainingWords.size() == left || game.session.remainingWords.empty()) {
                 break;
             }
             loop.AdvanceFrames(120);
         }
-        return json{{"found", WordGame::RemainedWord.size() < before}, {"remaining", WordGame::RemainedWord.size()}};
+        return json{{"found", game.session.remainingWords.size() < before},
+                    {"remaining", game.session.remainingWords.size()}};
     });
 
     driver.AddStateKey("winPanel", [&game] { return State(Panel(game)); });

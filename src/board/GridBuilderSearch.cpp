@@ -24,7 +24,16 @@ std::vector<TileCtrl*> GridBuilder::TilesAt(const std::vector<Vector2Int>& cells
 }
 
 std::vector<TileCtrl*> GridBuilder::FindTipsLetter() {
-    temkk = TilesAt(model.FindStraightWord(WordGame::RemainedWordLetters()));
+    std::vector<std::u16string> words;
+    if (wordGameScr != nullptr) {
+        words = wordGameScr->RemainedWordLetters();
+    } else {
+        // A board without a level controller (tests): the record's remaining theme words.
+        for (const ThemeWordObject& word : CurrentGameData::themeWordListRemain) {
+            words.push_back(WordText::ToUtf16(word.word));
+        }
+    }
+    temkk = TilesAt(model.FindStraightWord(words));
     return temkk;
 }
 

@@ -1,6 +1,7 @@
 #include "board/VerseLayoutGroup.h"
 
 #include "board/GridBuilder.h"
+#include "board/LevelSession.h"
 #include "board/SolveWordUI.h"
 #include "board/WordGame.h"
 #include "level/WordText.h"
@@ -51,7 +52,8 @@ int VerseLayoutGroup::FontSizeFor(int tokens) {
 }
 
 void VerseLayoutGroup::InitVerse() {
-    InitVerse(WordGame::SolvedWord, WordGame::RemainedWord);
+    InitVerse(levelSession != nullptr ? levelSession->foundWords : std::vector<std::string>{},
+              levelSession != nullptr ? levelSession->remainingWords : std::vector<std::string>{});
 }
 
 void VerseLayoutGroup::ResetVerseWord() {

@@ -45,9 +45,9 @@ std::string_view WordGame::VerdictName(Verdict verdict) {
     return SwipeVerdictName(verdict);
 }
 
-std::vector<std::u16string> WordGame::RemainedWordLetters() {
+std::vector<std::u16string> WordGame::RemainedWordLetters() const {
     std::vector<std::u16string> letters;
-    for (const std::string& word : RemainedWord) {
+    for (const std::string& word : session.remainingWords) {
         letters.push_back(WordText::ToUtf16(word));
     }
     return letters;
@@ -265,8 +265,9 @@ void WordGame::Judge() {
             auto& remain = CurrentGameData::themeWordListRemain;
             remain.erase(std::find_if(remain.begin(), remain.end(),
                                       [&](const ThemeWordObject& word) { return word.word == upper; }));
-            if (auto named = std::find(RemainedWord.begin(), RemainedWord.end(), upper); named != RemainedWord.end()) {
-                RemainedWord.erase(named);
+            if (auto named = std::find(session.remainingWords.begin(), session.remainingWords.end(), upper);
+                named != session.remainingWords.end()) {
+                session.remainingWords.erase(named);
             }
             Play(6);
             StartCoroutine(CollapsedRoutine(upper));
@@ -283,7 +284,7 @@ void WordGame::Judge() {
         FlyWord(ExtraWordsCount_Button);
         Play(5);
         currentGameDataScr->SetBonusCount(currentGameDataScr->BonusCount() + 1);
-        SolvedBonusWord.push_back(s);
+        session.foundBonusWords.push_back(s);
         if (UIPanelCtrlScr != nullptr) {
             UIPanelCtrlScr->UpdateUIAfterSolvedBonusWord(s);
             UIPanelCtrlScr->UpdateBonusWordButton();
@@ -342,7 +343,7 @@ Routine WordGame::CollapsedRoutine(std::string s) {
             FlyVerseWord(UIPanelCtrlScr->UpdateVerse(s));
         }
     }
-    SolvedWord.push_back(s);
+    session.foundWords.push_back(s);
     if (grid != nullptr && grid->OpenQuestionLogic()) {
         currentGameDataScr->SetQuestionMarkStep(currentGameDataScr->QuestionMarkStep() - 1);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/LevelSession.h"
 #include "boardmodel/SwipeJudge.h"
 #include "level/LevelRecord.h"
 #include "platform/Component.h"
@@ -54,18 +55,16 @@ public:
     ~WordGame() override;
 
     // ---- Level state shared with the rest of the game ----
-    // Static until one level session object holds the running level: the shell, the win panel, the
-    // save and the driver read them without a level controller at hand.
-    static inline std::vector<std::string> SolvedWord;
-    static inline std::vector<std::string> RemainedWord;
-    static inline std::vector<std::string> SolvedBonusWord;
-    // The running level is the newest unlocked level (fixed at level start).
+    // The running level's words (handed to the save and the verse line).
+    LevelSession session;
+    // The running level is the newest unlocked level (fixed at level start); static: the map, the win
+    // panel and the word lists read it without the level controller at hand.
     static inline bool newLevel = false;
     static inline bool oneTimeOfferShow = false;
     // A text for the player (the interface shell shows it).
     static inline Event<const std::string&> UINotifEvent;
-    // RemainedWord as tile letters, for the board's search (made when asked: no second copy).
-    static std::vector<std::u16string> RemainedWordLetters();
+    // The remaining words as tile letters, for the board's search (made when asked: no second copy).
+    std::vector<std::u16string> RemainedWordLetters() const;
 
     // ---- Selection ----
     TileCtrl* selectedTile = nullptr;

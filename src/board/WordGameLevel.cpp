@@ -109,6 +109,9 @@ void WordGame::FindSceneParts() {
     if (saveCurrentLevelDataScr != nullptr && saveCurrentLevelDataScr->gridBuilderScr == nullptr) {
         saveCurrentLevelDataScr->gridBuilderScr = grid;
     }
+    if (saveCurrentLevelDataScr != nullptr) {
+        saveCurrentLevelDataScr->levelSession = &session;
+    }
     FindIfUnset(imageChangeScr);
     FindIfUnset(levelButtonCtrlScr);
     FindIfUnset(dailyGiftInitScr);
@@ -184,12 +187,12 @@ void WordGame::InitGame(int level) {
         ThemeWordShow->ClearTheme();
     }
 
-    SolvedWord.clear();
-    RemainedWord.clear();
-    SolvedBonusWord.clear();
+    session.foundWords.clear();
+    session.remainingWords.clear();
+    session.foundBonusWords.clear();
     SetUpGameTryBefore();
     for (const ThemeWordObject& word : CurrentGameData::themeWordListRemain) {
-        RemainedWord.push_back(word.word);
+        session.remainingWords.push_back(word.word);
     }
     if (UIPanelCtrlScr != nullptr) {
         UIPanelCtrlScr->InitiVerse();
@@ -249,16 +252,16 @@ void WordGame::SetUpGameTryBefore() {
     saveCurrentLevelDataScr->setSolvedBonusWord();
     restoredTips_ = saveCurrentLevelDataScr->GetHintedTiles();
     if (UIPanelCtrlScr != nullptr) {
-        for (const std::string& word : SolvedWord) {
+        for (const std::string& word : session.foundWords) {
             UIPanelCtrlScr->UpdateUIAfterSolvedWord(word);
         }
-        for (const std::string& word : SolvedBonusWord) {
+        for (const std::string& word : session.foundBonusWords) {
             UIPanelCtrlScr->UpdateUIAfterSolvedBonusWord(word);
         }
     }
     std::vector<ThemeWordObject> remain;
     for (const ThemeWordObject& word : record.themeWordList) {
-        if (std::find(SolvedWord.begin(), SolvedWord.end(), word.word) == SolvedWord.end()) {
+        if (std::find(session.foundWords.begin(), session.foundWords.end(), word.word) == session.foundWords.end()) {
             remain.push_back(word);
         }
     }
@@ -607,7 +610,7 @@ void WordGame::SolveWord() {
         selectedTiles.push_back(tile);
         letters += tile->letter;
     }
-    std::erase(RemainedWord, letters);
+    std::erase(session.remainingWords, letters);
     auto& remain = CurrentGameData::themeWordListRemain;
     remain.erase(std::remove_if(remain.begin(), remain.end(),
                                 [&letters](const ThemeWordObject& theme) { return theme.word == letters; }),
