@@ -54,7 +54,7 @@ public:
 private:
     // 56 letters and six theme words; only the last lies in a line, upwards at the top of the last
     // column, so the search reads nearly every line before it finds it.
-    void UseFullBoard() {
+    static void UseFullBoard() {
         LevelRecord& record = CurrentGameData::gameData;
         record.mapSize = {kColumns, kRows};
         record.themeWordList.clear();
@@ -78,6 +78,5 @@ private:
             }
         }
         CurrentGameData::themeWordListRemain = record.themeWordList;
-        app->LevelScreen().session.remainingWords = words;
     }
 };

@@ -296,7 +296,7 @@ void AddLevelOps(SimDriver& driver, GameApp& app) {
                     {"shaking", game.shakeCurrentScr != nullptr && game.shakeCurrentScr->starShake}};
     });
     driver.AddStateKey("combo", [&game] { return game.comboCount; });
-    driver.AddStateKey("remainingWords", [&game] { return Upper(game.session.remainingWords); });
+    driver.AddStateKey("remainingWords", [&game] { return Upper(game.session.RemainingWords()); });
     driver.AddStateKey("foundWords", [&game] { return Upper(game.session.foundWords); });
     driver.AddStateKey("foundBonusWords", [&game] { return Upper(game.session.foundBonusWords); });
     driver.AddStateKey("notices", [notices] {

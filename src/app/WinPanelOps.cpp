@@ -232,17 +232,17 @@ void AddWinPanelOps(SimDriver& driver, GameApp& app) {
             throw DriverError("a release build has no test switches");
         }
         const bool all = request.value("all", false);
-        const std::size_t before = game.session.remainingWords.size();
-        for (int word = 0; word < 64 && !game.session.remainingWords.empty(); ++word) {
-            const std::size_t left = game.session.remainingWords.size();
+        const std::size_t before = game.session.RemainingWords().size();
+        for (int word = 0; word < 64 && !game.session.RemainingWords().empty(); ++word) {
+            const std::size_t left = game.session.RemainingWords().size();
             game.SolveWord();
-            if (!all || game.session.remainingWords.size() == left || game.session.remainingWords.empty()) {
+            if (!all || game.session.RemainingWords().size() == left || game.session.RemainingWords().empty()) {
                 break;
             }
             loop.AdvanceFrames(120);
         }
-        return json{{"found", game.session.remainingWords.size() < before},
-                    {"remaining", game.session.remainingWords.size()}};
+        return json{{"found", game.session.RemainingWords().size() < before},
+                    {"remaining", game.session.RemainingWords().size()}};
     });
 
     driver.AddStateKey("winPanel", [&game] { return State(Panel(game)); });

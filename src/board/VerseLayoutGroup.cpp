@@ -53,7 +53,7 @@ int VerseLayoutGroup::FontSizeFor(int tokens) {
 
 void VerseLayoutGroup::InitVerse() {
     InitVerse(levelSession != nullptr ? levelSession->foundWords : std::vector<std::string>{},
-              levelSession != nullptr ? levelSession->remainingWords : std::vector<std::string>{});
+              levelSession != nullptr ? levelSession->RemainingWords() : std::vector<std::string>{});
 }
 
 void VerseLayoutGroup::ResetVerseWord() {

@@ -35,7 +35,7 @@ void Play(int clip) {
 }
 } // namespace
 
-WordGame::WordGame() {
+WordGame::WordGame() : session(CurrentGameData::themeWordListRemain) {
     DefineOperation("CallAutoBuild", [this] { CallAutoBuild(); });
 }
 
@@ -47,8 +47,8 @@ std::string_view WordGame::VerdictName(Verdict verdict) {
 
 std::vector<std::u16string> WordGame::RemainedWordLetters() const {
     std::vector<std::u16string> letters;
-    for (const std::string& word : session.remainingWords) {
-        letters.push_back(WordText::ToUtf16(word));
+    for (const ThemeWordObject& word : session.remainingThemeWords) {
+        letters.push_back(WordText::ToUtf16(word.word));
     }
     return letters;
 }
@@ -241,10 +241,7 @@ void WordGame::Judge() {
     }
     SwipeWordLists lists;
     lists.themeWords = &words->themeWords;
-    std::vector<std::string> remaining;
-    for (const ThemeWordObject& word : CurrentGameData::themeWordListRemain) {
-        remaining.push_back(word.word);
-    }
+    const std::vector<std::string> remaining = session.RemainingWords();
     lists.remainingWords = &remaining;
     lists.earnedBonusWord = [words](std::string_view word) { return words->IsExtraWordExist(word); };
     lists.dictionary = &words->wordsMap;
@@ -265,10 +262,6 @@ void WordGame::Judge() {
             auto& remain = CurrentGameData::themeWordListRemain;
             remain.erase(std::find_if(remain.begin(), remain.end(),
                                       [&](const ThemeWordObject& word) { return word.word == upper; }));
-            if (auto named = std::find(session.remainingWords.begin(), session.remainingWords.end(), upper);
-                named != session.remainingWords.end()) {
-                session.remainingWords.erase(named);
-            }
             Play(6);
             StartCoroutine(CollapsedRoutine(upper));
         }
@@ -488,6 +481,7 @@ WordMapBuilder* WordGame::Builder() {
         return nullptr;
     }
     builder->gridBuilderScr = grid;
+    builder->levelSession = &session;
     return builder;
 }
 

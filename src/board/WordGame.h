@@ -55,7 +55,7 @@ public:
     ~WordGame() override;
 
     // ---- Level state shared with the rest of the game ----
-    // The running level's words (handed to the save and the verse line).
+    // The running level's words (handed to the save, the verse line and the layout generator).
     LevelSession session;
     // The running level is the newest unlocked level (fixed at level start); static: the map, the win
     // panel and the word lists read it without the level controller at hand.

@@ -188,12 +188,9 @@ void WordGame::InitGame(int level) {
     }
 
     session.foundWords.clear();
-    session.remainingWords.clear();
     session.foundBonusWords.clear();
+    session.layoutOrderReversed = false;
     SetUpGameTryBefore();
-    for (const ThemeWordObject& word : CurrentGameData::themeWordListRemain) {
-        session.remainingWords.push_back(word.word);
-    }
     if (UIPanelCtrlScr != nullptr) {
         UIPanelCtrlScr->InitiVerse();
     }
@@ -610,7 +607,6 @@ void WordGame::SolveWord() {
         selectedTiles.push_back(tile);
         letters += tile->letter;
     }
-    std::erase(session.remainingWords, letters);
     auto& remain = CurrentGameData::themeWordListRemain;
     remain.erase(std::remove_if(remain.begin(), remain.end(),
                                 [&letters](const ThemeWordObject& theme) { return theme.word == letters; }),

@@ -152,7 +152,7 @@ protected:
     TempFolder folder;
     std::unique_ptr<SettingsStore> store;
     SaveCurrentLevelData& save = *Node::Create("GameData")->AddComponent<SaveCurrentLevelData>();
-    LevelSession session;
+    LevelSession session{CurrentGameData::themeWordListRemain};
 };
 
 TEST_F(ProgressSave, RestoresTheSavedLevelFromItsSlot) {

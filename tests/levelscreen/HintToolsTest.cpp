@@ -121,7 +121,7 @@ TEST_F(HintToolsTest, NoStraightWordMakesTheTipAndThePropHintDoNothing) {
     Start(30);
     State();
     // None of the words still to find lies on the board in a line.
-    app->LevelScreen().session.remainingWords = {"ZEBRA"};
+    CurrentGameData::themeWordListRemain = {ThemeWordObject{"ZEBRA"}};
     Tap(kTips);
     Tap(kPropHint);
     const json snapshot = State();
