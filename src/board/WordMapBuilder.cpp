@@ -46,10 +46,19 @@ std::vector<ThemeWordObject>& WordMapBuilder::PlayerOrder() {
 }
 
 void WordMapBuilder::KeepPlayerOrder() {
+    if (levelSession == nullptr) {
+        return;
+    }
     // Each attempt of the generator reverses its list: an odd number of them turned the order.
-    if (levelSession != nullptr && Words(playerOrder_) != playerOrderBefore_) {
+    if (Words(playerOrder_) != playerOrderBefore_) {
         levelSession->layoutOrderReversed = !levelSession->layoutOrderReversed;
     }
+    // The words as laid out (the generator sets their direction) go back in the level's order.
+    std::vector<ThemeWordObject> laidOut = playerOrder_;
+    if (levelSession->layoutOrderReversed) {
+        std::reverse(laidOut.begin(), laidOut.end());
+    }
+    levelSession->remainingThemeWords = std::move(laidOut);
 }
 
 void WordMapBuilder::AutoBuildForPlayer() {

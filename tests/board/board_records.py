@@ -2,9 +2,10 @@
 """Plays a fixed sequence on sampled levels of every edition through the headless
 driver and compares the board after every move with the stored record in
 tests/board/expected/<Edition>-L<level>-s<seed>.txt: the level start, each theme
-word found in turn (the first that lies straight, as the level bot finds it), one
-shuffle after the first word, and whatever question marks open or dead boards are
-laid anew on the way. On a difference the actual board is written beside the
+word found in turn (the first that lies straight, as the level bot finds it), a
+shuffle after each of the first three words (each layout starts from the order the
+last one left), and whatever question marks open or dead boards are laid anew on
+the way. On a difference the actual board is written beside the
 record as <name>.actual.txt and the first differing line is shown.
 
 usage: board_records.py SIM EXPECTED_DIR [--write]   (--write stores the boards as they are now)"""
@@ -114,11 +115,11 @@ def board_lines(move, state):
 
 
 def play(driver, level):
-    driver.send({"op": "store", "set": {"resetToolCount": 1}})
+    driver.send({"op": "store", "set": {"resetToolCount": 3}})
     driver.send({"op": "start-level", "level": level})
     state = driver.rest()
     lines = board_lines("start", state)
-    shuffled = False
+    shuffled = 0
     stalls = 0
     while state["remainingWords"] and not state["board"]["won"]:
         found = find_word(state["board"]["columns"], state["remainingWords"])
@@ -138,8 +139,8 @@ def play(driver, level):
             raise RuntimeError(f"level {level}: swiping {word} gave {answer}")
         state = driver.rest()
         lines += board_lines(f"swipe {word} {first[0]},{first[1]} {last[0]},{last[1]}", state)
-        if not shuffled and state["remainingWords"]:
-            shuffled = True
+        if shuffled < 3 and state["remainingWords"]:
+            shuffled += 1
             driver.send({"op": "tap", "path": SHUFFLE_BUTTON})
             driver.send({"op": "advance", "seconds": 1})
             state = driver.rest()
