@@ -36,9 +36,9 @@ public:
                 count += 1;
             }
         }
-        GridBuilder::tilesCollapseY = count;
-        GridBuilder::FinishVerticleCol = false;
-        GridBuilder::collapsePending = true;
+        Grid().tilesCollapseY = count;
+        Grid().FinishVerticleCol = false;
+        Grid().collapsePending = true;
     }
     bool AnyFalling() {
         for (auto& stack : Grid().tileList) {
@@ -78,6 +78,5 @@ private:
             }
         }
         CurrentGameData::themeWordListRemain = record.themeWordList;
-        WordGame::RemainedWord = words;
     }
 };

@@ -40,7 +40,7 @@ void BM_FindTipsLetterFullBoard(benchmark::State& state) {
         auto found = board.Grid().FindTipsLetter();
         benchmark::DoNotOptimize(found.data());
     }
-    state.counters["remaining"] = static_cast<double>(WordGame::RemainedWord.size());
+    state.counters["remaining"] = static_cast<double>(board.app->LevelScreen().session.RemainingWords().size());
 }
 BENCHMARK(BM_FindTipsLetterFullBoard)->Unit(benchmark::kMicrosecond);
 

@@ -59,7 +59,7 @@ bool BoardMoving(const WordGame& game) {
     if (Shown(game.BlockPanel) || Shown(game.CloudProcess) || Shown(game.EndGameBlockPanel)) {
         return true;
     }
-    if (GridBuilder::collapsePending && !game.LevelEnded()) {
+    if (game.grid->collapsePending && !game.LevelEnded()) {
         return true;
     }
     for (const auto& stack : game.grid->tileList) {
@@ -131,10 +131,9 @@ Vector2 CellCentre(const GridBuilder& grid, Vector2Int cell) {
             break;
         }
     }
-    const float x = GridBuilder::tileSize * 0.5f + GridBuilder::offsetX - GridBuilder::ScreenWidth * 0.5f +
-                    GridBuilder::tileSize * static_cast<float>(cell.x - first);
-    const float y =
-        GridBuilder::tileSize * static_cast<float>(cell.y) + GridBuilder::offsetY - GridBuilder::ScreenHeight * 0.5f;
+    const float x = grid.tileSize * 0.5f + grid.offsetX - grid.ScreenWidth * 0.5f +
+                    grid.tileSize * static_cast<float>(cell.x - first);
+    const float y = grid.tileSize * static_cast<float>(cell.y) + grid.offsetY - grid.ScreenHeight * 0.5f;
     return RectLayout::LocalToWorldPoint(*grid.LetterPanel, {x, y});
 }
 
@@ -272,7 +271,7 @@ void AddLevelOps(SimDriver& driver, GameApp& app) {
         }
         return json{{"columns", std::move(columns)},      {"moving", BoardMoving(game)},
                     {"misplaced", Misplaced(*game.grid)}, {"level", GameManager::Instance().currentLevel},
-                    {"tileSize", GridBuilder::tileSize},  {"won", game.LevelEnded()}};
+                    {"tileSize", game.grid->tileSize},    {"won", game.LevelEnded()}};
     });
     driver.AddStateKey("tiles", [&game] {
         json tiles = json::array();
@@ -297,9 +296,9 @@ void AddLevelOps(SimDriver& driver, GameApp& app) {
                     {"shaking", game.shakeCurrentScr != nullptr && game.shakeCurrentScr->starShake}};
     });
     driver.AddStateKey("combo", [&game] { return game.comboCount; });
-    driver.AddStateKey("remainingWords", [] { return Upper(WordGame::RemainedWord); });
-    driver.AddStateKey("foundWords", [] { return Upper(WordGame::SolvedWord); });
-    driver.AddStateKey("foundBonusWords", [] { return Upper(WordGame::SolvedBonusWord); });
+    driver.AddStateKey("remainingWords", [&game] { return Upper(game.session.RemainingWords()); });
+    driver.AddStateKey("foundWords", [&game] { return Upper(game.session.foundWords); });
+    driver.AddStateKey("foundBonusWords", [&game] { return Upper(game.session.foundBonusWords); });
     driver.AddStateKey("notices", [notices] {
         json list = *notices;
         notices->clear();

@@ -108,6 +108,9 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData) {
         playerData.saveCurrentLevelDataScr->gridBuilderScr = grid;
     }
     game->saveCurrentLevelDataScr = playerData.saveCurrentLevelDataScr;
+    if (playerData.saveCurrentLevelDataScr != nullptr) {
+        playerData.saveCurrentLevelDataScr->levelSession = &game->session;
+    }
     game->InGameCanvas = canvasNode;
     grid->wordGameScr = game;
 

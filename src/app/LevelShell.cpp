@@ -488,6 +488,7 @@ void BuildFoundWords(UIPanelCtrl& shell, WordGame& game, Node* gamePanel) {
     verse->SetActive(false);
     shell.VersedWord = line;
     game.grid->verseWordScr = line;
+    line->levelSession = &game.session;
 
     // The copy of a found verse word that flies to its token.
     Text* flying = UiBuild::CreateText(gamePanel, "VerseFly", "", 45, SolveWordUI::kFoundColor,

@@ -64,7 +64,7 @@ json Hand(const GridBuilder& grid) {
             at = tile->letter;
         }
         // Where the letter is drawn: the middle of the tile's face.
-        const float half = GridBuilder::tileSize * 0.28f;
+        const float half = grid.tileSize * 0.28f;
         if (glove.Overlaps({centre.x - half, centre.y - half, half * 2.0f, half * 2.0f})) {
             covers.push_back(tile->letter);
         }

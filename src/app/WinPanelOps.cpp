@@ -232,16 +232,17 @@ void AddWinPanelOps(SimDriver& driver, GameApp& app) {
             throw DriverError("a release build has no test switches");
         }
         const bool all = request.value("all", false);
-        const std::size_t before = WordGame::RemainedWord.size();
-        for (int word = 0; word < 64 && !WordGame::RemainedWord.empty(); ++word) {
-            const std::size_t left = WordGame::RemainedWord.size();
+        const std::size_t before = game.session.RemainingWords().size();
+        for (int word = 0; word < 64 && !game.session.RemainingWords().empty(); ++word) {
+            const std::size_t left = game.session.RemainingWords().size();
             game.SolveWord();
-            if (!all || WordGame::RemainedWord.size() == left || WordGame::RemainedWord.empty()) {
+            if (!all || game.session.RemainingWords().size() == left || game.session.RemainingWords().empty()) {
                 break;
             }
             loop.AdvanceFrames(120);
         }
-        return json{{"found", WordGame::RemainedWord.size() < before}, {"remaining", WordGame::RemainedWord.size()}};
+        return json{{"found", game.session.RemainingWords().size() < before},
+                    {"remaining", game.session.RemainingWords().size()}};
     });
 
     driver.AddStateKey("winPanel", [&game] { return State(Panel(game)); });

@@ -307,7 +307,7 @@ Routine ButtonCtrl::UpdatePropHintDaily() {
     int type = currentGameDataScrip->PropHintDailyShow();
     currentGameDataScrip->SetPropHintDailyShow(0);
     bool waited = false;
-    while (!GridBuilder::finishInit) {
+    while (wordGameScri != nullptr && wordGameScri->grid != nullptr && !wordGameScri->grid->finishInit) {
         co_await NextFrame();
         waited = true;
     }

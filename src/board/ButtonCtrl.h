@@ -38,7 +38,7 @@ public:
     CurrentGameData* currentGameDataScrip = nullptr;
     WordGame* wordGameScri = nullptr;
     PropHintUI* propHintUIScr = nullptr;
-    // The tip button offers a rewarded video instead of coins.
+    // The tip button offers a rewarded video instead of coins (static: the tip tool and the driver read it).
     static inline bool canPlayVideo = false;
 
     ButtonCtrl();

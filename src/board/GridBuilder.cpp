@@ -35,7 +35,10 @@ void GridBuilder::NotifyCollapseFinished() {
         return;
     }
     collapsePending = false;
-    TileCtrl::FinishCollapsedEvent.Raise();
+    if (wordGameScr != nullptr) {
+        wordGameScr->FinshCollapsedRoutine();
+    }
+    FinishCollapsedEvent.Raise();
 }
 
 void GridBuilder::Start() {
@@ -71,8 +74,7 @@ void GridBuilder::GridInit() {
     row = CurrentGameData::gameData.mapSize.y;
     column = CurrentGameData::gameData.mapSize.x;
     FinishVerticleCol = false;
-    targetNumber = 0;
-    curReviewNumber = 0;
+    model.StartQuestionMarks();
     finishInit = false;
     // Whatever level comes, a lesson of the last one must not stay over its board.
     EndSwipeGuide();
@@ -83,6 +85,7 @@ void GridBuilder::ClearPreBuild() {
         tile->ResetTile();
     }
     tileList.clear();
+    model.Clear();
     totalLetters = 0;
     // A collapse, slide or shuffle cut short by a new level must not leave its
     // counts behind: the next drop would wait on tiles that are gone and never
@@ -111,55 +114,47 @@ int GridBuilder::ColumnHeight(int c) const {
     return static_cast<int>(tileList[static_cast<std::size_t>(c)].size());
 }
 
-void GridBuilder::ChooseGoldenLetters(std::vector<bool>& golden) const {
-    const LevelRecord& record = CurrentGameData::gameData;
-    std::vector<int> left(record.themeWordList.size(), 0);
-    for (std::size_t k = 0; k < record.themeWordList.size(); ++k) {
-        const int length = WordText::Length(record.themeWordList[k].word);
-        left[k] = length >= 2 ? Random::Range(1, length - 1) : 0;
-    }
-    int budget = 0;
+int GridBuilder::GoldenLetterBudget() const {
     const int pigLetters = currentGameDataScr != nullptr ? currentGameDataScr->PiggyLetterCount() : 0;
     const int unlocked = currentGameDataScr != nullptr ? currentGameDataScr->UnlockLevel() : 0;
-    if (GameManager::Instance().currentLevel == unlocked && pigLetters > 0) {
-        budget = pigLetters;
-    }
-    for (std::size_t i = 0; i < record.letterList.size(); ++i) {
-        const int word = record.letterList[i].wordIndex;
-        if (word < 0 || word >= static_cast<int>(left.size())) {
-            continue;
-        }
-        int& count = left[static_cast<std::size_t>(word)];
-        count -= 1;
-        if (budget > 0 && count == 0) {
-            golden[i] = true;
-            budget -= 1;
+    return GameManager::Instance().currentLevel == unlocked && pigLetters > 0 ? pigLetters : 0;
+}
+
+void GridBuilder::ShowModel() {
+    tileList.assign(static_cast<std::size_t>(model.Columns()), {});
+    for (int x = 0; x < model.Columns(); ++x) {
+        auto& stack = tileList[static_cast<std::size_t>(x)];
+        for (int y = 0; y < model.Height(x); ++y) {
+            TileCtrl* tile = tileCtrlPool[static_cast<std::size_t>(model.At({x, y})->id)];
+            tile->posIndex = {x, y};
+            stack.push_back(tile);
         }
     }
+}
+
+void GridBuilder::UncoverTile(TileCtrl* tile) {
+    if (BoardTile* shown = model.At(tile->posIndex)) {
+        shown->hidden = false;
+    }
+    tile->SetUpQuestionMark(false);
 }
 
 void GridBuilder::BuidlGrid() {
     GridInit();
     const LevelRecord& record = CurrentGameData::gameData;
-    tileList.assign(static_cast<std::size_t>(std::max(column, 0)), {});
     totalLetters = static_cast<int>(record.letterList.size());
-    tilesCollapseY = totalLetters;
     GrowPool(totalLetters);
-    // Where each letter stands: its column and its place in that column.
-    std::vector<Vector2Int> places(record.letterList.size(), Vector2Int{-1, -1});
     for (std::size_t i = 0; i < record.letterList.size(); ++i) {
         const int x = record.letterList[i].position.x;
         if (x < 0 || x >= column) {
             Log::Line(kTypeName, "letter " + std::to_string(i) + " lies outside the board; left out");
-            tilesCollapseY -= 1;
-            continue;
         }
-        TileCtrl* tile = tileCtrlPool[i];
-        tile->GetNode().SetActive(true);
-        auto& stack = tileList[static_cast<std::size_t>(x)];
-        places[i] = {x, static_cast<int>(stack.size())};
-        stack.push_back(tile);
     }
+    const std::vector<bool> golden = ChooseGoldenLetters(record, GoldenLetterBudget());
+    const bool hidden = OpenQuestionLogic();
+    model.Build(record.letterList, std::max(column, 0), golden, hidden);
+    ShowModel();
+    tilesCollapseY = model.TileCount();
     int first = -1;
     int last = -1;
     for (int c = 0; c < column; ++c) {
@@ -174,16 +169,14 @@ void GridBuilder::BuidlGrid() {
     buildLast = last;
     SizeTiles(first, last);
 
-    std::vector<bool> golden(record.letterList.size(), false);
-    ChooseGoldenLetters(golden);
-    const bool hidden = OpenQuestionLogic();
-    for (std::size_t i = 0; i < record.letterList.size(); ++i) {
-        if (places[i].x < 0) {
-            continue;
+    for (const auto& stack : model.ColumnsOfTiles()) {
+        for (const BoardTile& shown : stack) {
+            TileCtrl* tile = tileCtrlPool[static_cast<std::size_t>(shown.id)];
+            tile->GetNode().SetActive(true);
+            const std::string letter = WordText::ToUtf8(shown.letter);
+            tile->InitialTile(shown.id, tile->posIndex.x, tile->posIndex.y, offsetX, offsetY, letter, shown.golden,
+                              first, shown.hidden);
         }
-        const std::string letter = WordText::ToUtf8(record.letterList[i].letter);
-        tileCtrlPool[i]->InitialTile(static_cast<int>(i), places[i].x, places[i].y, offsetX, offsetY, letter, golden[i],
-                                     first, hidden);
     }
     if (buildOrShuffle) {
         collapsePending = true;
@@ -207,27 +200,26 @@ void GridBuilder::ShowBlockPanel(bool shown) {
 
 void GridBuilder::CollapseGrid() {
     ShowBlockPanel(true);
-    tilesCollapseY = 0;
     collapsePending = true;
-    for (auto& stack : tileList) {
-        if (std::none_of(stack.begin(), stack.end(), [](const TileCtrl* tile) { return tile->removed; })) {
-            continue;
-        }
-        std::vector<TileCtrl*> kept;
-        int removedBelow = 0;
-        for (TileCtrl* tile : stack) {
+    std::vector<Vector2Int> taken;
+    for (const auto& stack : tileList) {
+        for (const TileCtrl* tile : stack) {
             if (tile->removed) {
-                removedBelow += 1;
-                continue;
+                taken.push_back(tile->posIndex);
             }
-            tile->posIndex.y -= removedBelow;
-            tile->UpdateData();
-            tilesCollapseY += 1;
-            kept.push_back(tile);
         }
-        stack = std::move(kept);
     }
-    HorizonalMove();
+    const CollapsePlan plan = model.Collapse(taken);
+    ShowModel();
+    // The plan's moves are the tiles' animations; the collapse ends when the last of them ends.
+    tilesCollapseY = static_cast<int>(plan.falls.size());
+    tilesCollapseX = static_cast<int>(plan.slides.size());
+    for (const TileMove& move : plan.falls) {
+        tileCtrlPool[static_cast<std::size_t>(move.id)]->UpdateData();
+    }
+    for (const TileMove& move : plan.slides) {
+        tileCtrlPool[static_cast<std::size_t>(move.id)]->UpdateDataX(plan.towardsRight);
+    }
     // A found word ends the swipe lesson's step; only step 2 leads on to another, after the collapse.
     if (swipeGuideIndex == 2) {
         for (Node* part : {NewGuidPanel, NewHandPanel, HandTran}) {
@@ -240,67 +232,10 @@ void GridBuilder::CollapseGrid() {
     }
 }
 
-void GridBuilder::HorizonalMove() {
-    tilesCollapseX = 0;
-    int first = -1;
-    int last = -1;
-    for (int c = 0; c < static_cast<int>(tileList.size()); ++c) {
-        if (ColumnHeight(c) > 0) {
-            first = first < 0 ? c : first;
-            last = c;
-        }
-    }
-    if (first < 0) {
-        return;
-    }
-    std::vector<int> gaps;
-    for (int c = first + 1; c < last; ++c) {
-        if (ColumnHeight(c) == 0) {
-            gaps.push_back(c);
-        }
-    }
-    if (gaps.empty()) {
-        return;
-    }
-    double mean = 0.0;
-    for (int gap : gaps) {
-        mean += gap;
-    }
-    mean /= static_cast<double>(gaps.size());
-    const auto moveColumn = [this](int from, int to, bool leftSide) {
-        auto& moving = tileList[static_cast<std::size_t>(from)];
-        for (TileCtrl* tile : moving) {
-            tile->posIndex.x = to;
-            tile->UpdateDataX(leftSide);
-            tilesCollapseX += 1;
-        }
-        tileList[static_cast<std::size_t>(to)] = std::move(moving);
-        tileList[static_cast<std::size_t>(from)].clear();
-    };
-    if (mean > 0.5 * (last - first)) {
-        // Columns right of the first gap close up to the left.
-        int free = gaps.front();
-        for (int c = gaps.front() + 1; c <= last; ++c) {
-            if (ColumnHeight(c) > 0) {
-                moveColumn(c, free, false);
-                free += 1;
-            }
-        }
-    } else {
-        // Columns left of the last gap close up to the right.
-        int free = gaps.back();
-        for (int c = gaps.back() - 1; c >= first; --c) {
-            if (ColumnHeight(c) > 0) {
-                moveColumn(c, free, true);
-                free -= 1;
-            }
-        }
-    }
-}
-
 void GridBuilder::ShuffleDisapperaTile() {
     shuffleTileNum = 0;
     reviewTileNum = 0;
+    model.MarkAllLeaving();
     for (auto& stack : tileList) {
         for (TileCtrl* tile : stack) {
             tile->removed = true;
@@ -319,7 +254,7 @@ void GridBuilder::RemovTipShow() {
 }
 
 void GridBuilder::FinishShuffle() {
-    targetNumber = 0;
+    model.StartRevealCount();
     SetUpQuestMark();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "boardmodel/BoardModel.h"
 #include "level/LevelRecord.h"
 #include "platform/Component.h"
+#include "platform/Event.h"
 #include "platform/Vector2.h"
 
 #include <limits>
@@ -23,7 +25,7 @@ class WordGame;
 // movement has ended, and finds a theme word that can be swiped in a straight
 // line. It also moves the hand of the first level's swipe tutorial.
 //
-// The counters and sizes are static so that tiles reach them.
+// Tiles reach the board's sizes and the running collapse's counts through their `grid`.
 class GridBuilder : public Component {
 public:
     static constexpr const char* kTypeName = "GridBuilder";
@@ -34,23 +36,23 @@ public:
 
     // ---- Board state ----
     // Board size of the running level: row = mapSize.y, column = mapSize.x.
-    static inline int row = 0;
-    static inline int column = 0;
-    static inline float ScreenWidth = 1080.0f;
-    static inline float ScreenHeight = 1920.0f;
-    static inline float ratio = 0.0f;
-    static inline float tileSize = 0.0f;
-    static inline float textSizeScale = 1.0f;
-    static inline float offsetX = 0.0f;
-    static inline float offsetY = 400.0f;
+    int row = 0;
+    int column = 0;
+    float ScreenWidth = 1080.0f;
+    float ScreenHeight = 1920.0f;
+    float ratio = 0.0f;
+    float tileSize = 0.0f;
+    float textSizeScale = 1.0f;
+    float offsetX = 0.0f;
+    float offsetY = 400.0f;
     // True: new tiles drop in from above (level start); false: they grow in place (after a shuffle).
-    static inline bool buildOrShuffle = true;
-    static inline bool finishInit = false;
-    static inline int tilesCollapseY = 0;
-    static inline int tilesCollapseX = 0;
-    static inline bool FinishVerticleCol = false;
-    static inline int shuffleTileNum = 0;
-    static inline int reviewTileNum = 0;
+    bool buildOrShuffle = true;
+    bool finishInit = false;
+    int tilesCollapseY = 0;
+    int tilesCollapseX = 0;
+    bool FinishVerticleCol = false;
+    int shuffleTileNum = 0;
+    int reviewTileNum = 0;
 
     // What a tile's resting place is worked out from (see TileCtrl::RestX, RestY).
     struct Layout {
@@ -60,15 +62,18 @@ public:
         float offsetX = 0.0f;
         float offsetY = 0.0f;
     };
-    static Layout CurrentLayout() { return {ScreenWidth, ScreenHeight, tileSize, offsetX, offsetY}; }
+    Layout CurrentLayout() const { return {ScreenWidth, ScreenHeight, tileSize, offsetX, offsetY}; }
     // A point of the letter layer placed for the board laid out as `before`, where it stands on
     // the board laid out now: over the same cell, the same share of a tile away from its centre.
-    static Vector2 FollowLayout(const Layout& before, Vector2 point);
+    Vector2 FollowLayout(const Layout& before, Vector2 point) const;
 
-    // Raised once after every collapse or level-start drop (see NotifyCollapseFinished).
-    static void NotifyCollapseFinished();
+    // Tells the level controller (wordGameScr), then FinishCollapsedEvent, once after every collapse
+    // or level-start drop, when the last of its planned moves ends.
+    void NotifyCollapseFinished();
+    // All tiles have come to rest (for observers other than the level controller).
+    Event<> FinishCollapsedEvent;
     // A collapse or drop is under way whose end has not been told yet.
-    static inline bool collapsePending = false;
+    bool collapsePending = false;
 
     GridBuilder();
 
@@ -93,7 +98,10 @@ public:
     static constexpr float kRoofGap = 16.0f;
 
     std::vector<TileCtrl*> tileCtrlPool;
-    // One list per column, each from the bottom up: tileList[x][y] is the tile at (x, y).
+    // The board's tiles and rules; the tiles here are its views (tile id k is tileCtrlPool[k]).
+    BoardModel model;
+    // One list per column, each from the bottom up: tileList[x][y] is the tile at (x, y), the view
+    // of model's tile there (see ShowModel).
     std::vector<std::vector<TileCtrl*>> tileList;
     int totalLetters = 0;
     float tileSizeOri = 0.0f;
@@ -101,8 +109,6 @@ public:
     bool IsIphoneXDevice = false;
     bool cloudFinish = false;
     int swipeGuideIndex = -1;
-    int targetNumber = 0;
-    int curReviewNumber = 0;
     float maxL = -std::numeric_limits<float>::max();
     float minL = std::numeric_limits<float>::max();
     float maxY = -std::numeric_limits<float>::max();
@@ -120,12 +126,6 @@ public:
     void CollapseGrid();
     void ShuffleDisapperaTile();
     std::vector<TileCtrl*> FindTipsLetter();
-    std::vector<TileCtrl*> detectFourDirection(TileCtrl* l);
-    // The letters read from `l` towards `end` (a column when `verticle`, else
-    // a row), forwards when `normalWay`; the tiles read go to `line`. Empty
-    // when the line leaves the board or meets a column too short for its row.
-    std::string getNearbyString(TileCtrl* l, int end, bool verticle, bool normalWay,
-                                std::vector<TileCtrl*>* line = nullptr);
     void SetUpQuestMark();
     bool OpenQuestionLogic() const;
     void RemovTipShow();
@@ -157,6 +157,8 @@ public:
     static std::vector<std::size_t> WordInReadingOrder(const std::vector<LetterObject>& letters, int wordIndex);
     // The same for the tiles on the board.
     std::vector<TileCtrl*> WordTiles(int wordIndex) const;
+    // Opens the question mark over `tile` at once (a letter the player paid to see).
+    void UncoverTile(TileCtrl* tile);
     // Makes the pool hold at least `count` tiles.
     void GrowPool(int count);
     // Nothing to do each frame: the level start is done (or not begun) and no tutorial hand moves.
@@ -182,13 +184,15 @@ private:
     // Grows the found words into the height between them and a board whose top is `boardTop` (canvas y).
     void GrowFoundWords(float boardTop);
     bool PropHintOffered() const;
+    // The running collapse moves no tile any more and a tile is on the board to show it.
+    bool PlanEnded() const;
     bool roofHasPropHint_ = false;
-    void HorizonalMove();
-    std::vector<TileCtrl*> DetectFrom(TileCtrl* l, const std::vector<std::u16string>& words);
-    void ChooseGoldenLetters(std::vector<bool>& golden) const;
-    void Reveal(TileCtrl* tile, int& revealed);
-    void RevealColumns(int from, int to, int& revealed);
-    void RevealRows(int from, int to, int& revealed);
+    // tileList and each tile's place from the model, after it changed.
+    void ShowModel();
+    // The golden letters the piggy bank still pays for (only on the newest level).
+    int GoldenLetterBudget() const;
+    // The tiles of the model's cells.
+    std::vector<TileCtrl*> TilesAt(const std::vector<Vector2Int>& cells) const;
     int ColumnHeight(int c) const;
     void ShowBlockPanel(bool shown);
 };

@@ -20,11 +20,12 @@
 #include <limits>
 
 namespace {
-float DeviceRatio() {
+// The screen's shape; without a screen, that of the board's area (`area`).
+float DeviceRatio(Vector2 area) {
     const int width = Device::ScreenWidth();
     const int height = Device::ScreenHeight();
     if (width <= 0 || height <= 0) {
-        return GridBuilder::ScreenHeight / GridBuilder::ScreenWidth;
+        return area.y / area.x;
     }
     return static_cast<float>(height) / static_cast<float>(width);
 }
@@ -49,7 +50,7 @@ float Top(const Rect& rect) {
 }
 } // namespace
 
-Vector2 GridBuilder::FollowLayout(const Layout& before, Vector2 point) {
+Vector2 GridBuilder::FollowLayout(const Layout& before, Vector2 point) const {
     const Layout now = CurrentLayout();
     const float scale = before.tileSize > 0.0f ? now.tileSize / before.tileSize : 1.0f;
     return Origin(now) + (point - Origin(before)) * scale;
@@ -59,7 +60,7 @@ void GridBuilder::ReadArea() {
     const Vector2 area = AreaOf(LetterPanel);
     ScreenWidth = area.x;
     ScreenHeight = area.y;
-    ratio = DeviceRatio();
+    ratio = DeviceRatio({ScreenWidth, ScreenHeight});
     const GameManager& manager = GameManager::Instance();
     const bool noBanner = !manager.isScreenSupportBanner() || (manager.languageType == 4 && !manager.IsUserA());
     const float scoreY = ScoreUI != nullptr ? RectLayout::LocalPosition(*ScoreUI).y : ScreenHeight * 0.3f;
@@ -78,7 +79,8 @@ bool GridBuilder::PropHintOffered() const {
 bool GridBuilder::LayoutOutdated() const {
     const Vector2 area = AreaOf(LetterPanel);
     return std::abs(area.x - ScreenWidth) > 0.5f || std::abs(area.y - ScreenHeight) > 0.5f ||
-           std::abs(DeviceRatio() - ratio) > 0.0001f || PropHintOffered() != roofHasPropHint_;
+           std::abs(DeviceRatio({ScreenWidth, ScreenHeight}) - ratio) > 0.0001f ||
+           PropHintOffered() != roofHasPropHint_;
 }
 
 float GridBuilder::PlaceRoof() {

@@ -13,112 +13,28 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-bool Searchable(const TileCtrl* tile) {
-    return tile->GetNode().ActiveSelf() && !tile->removed;
-}
-} // namespace
-
-std::string GridBuilder::getNearbyString(TileCtrl* l, int end, bool verticle, bool normalWay,
-                                         std::vector<TileCtrl*>* line) {
-    std::string text;
-    if (line != nullptr) {
-        line->clear();
-    }
-    const int x = l->posIndex.x;
-    const int y = l->posIndex.y;
-    const int start = verticle ? y : x;
-    const int step = normalWay ? 1 : -1;
-    if (end < 0 || (verticle && end >= ColumnHeight(x)) || (!verticle && end >= static_cast<int>(tileList.size()))) {
-        return {};
-    }
-    for (int at = start;; at += step) {
-        TileCtrl* tile = nullptr;
-        if (verticle) {
-            tile = tileList[static_cast<std::size_t>(x)][static_cast<std::size_t>(at)];
-        } else {
-            if (ColumnHeight(at) <= y) {
-                if (line != nullptr) {
-                    line->clear();
-                }
-                return {};
-            }
-            tile = tileList[static_cast<std::size_t>(at)][static_cast<std::size_t>(y)];
-        }
-        text += tile->letter;
-        if (line != nullptr) {
-            line->push_back(tile);
-        }
-        if (at == end) {
-            break;
+std::vector<TileCtrl*> GridBuilder::TilesAt(const std::vector<Vector2Int>& cells) const {
+    std::vector<TileCtrl*> tiles;
+    for (const Vector2Int cell : cells) {
+        if (TileCtrl* tile = TileAt(cell)) {
+            tiles.push_back(tile);
         }
     }
-    return text;
-}
-
-std::vector<TileCtrl*> GridBuilder::detectFourDirection(TileCtrl* l) {
-    return DetectFrom(l, WordGame::RemainedWordLetters());
-}
-
-std::vector<TileCtrl*> GridBuilder::DetectFrom(TileCtrl* l, const std::vector<std::u16string>& words) {
-    std::vector<TileCtrl*> line;
-    const int x = l->posIndex.x;
-    const int y = l->posIndex.y;
-    const int columns = static_cast<int>(tileList.size());
-    for (const std::u16string& word : words) {
-        const int length = static_cast<int>(word.size());
-        // Every direction starts with the tile itself.
-        if (length == 0 || word.front() != l->letterCode) {
-            continue;
-        }
-        // Down, up, right, left: the end of each line and whether it lies on the board.
-        struct Direction {
-            int dx;
-            int dy;
-        };
-        for (const Direction direction : {Direction{0, -1}, Direction{0, 1}, Direction{1, 0}, Direction{-1, 0}}) {
-            line.clear();
-            bool fits = true;
-            for (int k = 0; k < length; ++k) {
-                const int cx = x + direction.dx * k;
-                const int cy = y + direction.dy * k;
-                if (cx < 0 || cx >= columns || cy < 0 || cy >= ColumnHeight(cx)) {
-                    fits = false;
-                    break;
-                }
-                TileCtrl* tile = tileList[static_cast<std::size_t>(cx)][static_cast<std::size_t>(cy)];
-                if (tile->letterCode != word[static_cast<std::size_t>(k)]) {
-                    fits = false;
-                    break;
-                }
-                line.push_back(tile);
-            }
-            if (fits) {
-                return line;
-            }
-        }
-    }
-    return {};
+    return tiles;
 }
 
 std::vector<TileCtrl*> GridBuilder::FindTipsLetter() {
-    const std::vector<std::u16string>& words = WordGame::RemainedWordLetters();
-    for (const bool firstLettersOnly : {true, false}) {
-        for (auto& stack : tileList) {
-            for (TileCtrl* tile : stack) {
-                if (!Searchable(tile) || (firstLettersOnly && !tile->firstLetter)) {
-                    continue;
-                }
-                auto found = DetectFrom(tile, words);
-                if (!found.empty()) {
-                    temkk = found;
-                    return found;
-                }
-            }
+    std::vector<std::u16string> words;
+    if (wordGameScr != nullptr) {
+        words = wordGameScr->RemainedWordLetters();
+    } else {
+        // A board without a level controller (tests): the record's remaining theme words.
+        for (const ThemeWordObject& word : CurrentGameData::themeWordListRemain) {
+            words.push_back(WordText::ToUtf16(word.word));
         }
     }
-    temkk.clear();
-    return {};
+    temkk = TilesAt(model.FindStraightWord(words));
+    return temkk;
 }
 
 TileCtrl* GridBuilder::TileAt(Vector2Int place) const {
@@ -130,23 +46,7 @@ TileCtrl* GridBuilder::TileAt(Vector2Int place) const {
 }
 
 std::vector<std::size_t> GridBuilder::WordInReadingOrder(const std::vector<LetterObject>& letters, int wordIndex) {
-    std::vector<std::size_t> word;
-    for (std::size_t i = 0; i < letters.size(); ++i) {
-        if (letters[i].wordIndex == wordIndex) {
-            word.push_back(i);
-        }
-    }
-    // Later words only push a word's letters up: a lying word keeps one letter a column in order, a
-    // standing one its order up the column. It reads from the end that holds its first letter.
-    std::sort(word.begin(), word.end(), [&letters](std::size_t a, std::size_t b) {
-        const Vector2Int pa = letters[a].position;
-        const Vector2Int pb = letters[b].position;
-        return pa.x != pb.x ? pa.x < pb.x : pa.y < pb.y;
-    });
-    if (!word.empty() && !letters[word.front()].firstLetter && letters[word.back()].firstLetter) {
-        std::reverse(word.begin(), word.end());
-    }
-    return word;
+    return ::WordInReadingOrder(letters, wordIndex);
 }
 
 std::vector<TileCtrl*> GridBuilder::WordTiles(int wordIndex) const {
@@ -167,116 +67,26 @@ std::vector<TileCtrl*> GridBuilder::WordTiles(int wordIndex) const {
     return word;
 }
 
-void GridBuilder::Reveal(TileCtrl* tile, int& revealed) {
-    curReviewNumber += 1;
-    if (tile->questionMark) {
-        tile->ChangeQuestionMark(false);
-        reviewTileNum += 1;
-        revealed += 1;
-    }
-}
-
-void GridBuilder::RevealColumns(int from, int to, int& revealed) {
-    for (int c = std::max(from, 0); c <= to && c < static_cast<int>(tileList.size()); ++c) {
-        for (TileCtrl* tile : tileList[static_cast<std::size_t>(c)]) {
-            Reveal(tile, revealed);
-        }
-    }
-}
-
-void GridBuilder::RevealRows(int from, int to, int& revealed) {
-    for (auto& stack : tileList) {
-        for (int r = std::max(from, 0); r <= to && r < static_cast<int>(stack.size()); ++r) {
-            Reveal(stack[static_cast<std::size_t>(r)], revealed);
-        }
-    }
-}
-
 void GridBuilder::SetUpQuestMark() {
     if (!OpenQuestionLogic()) {
         ShowBlockPanel(false);
         return;
     }
     reviewTileNum = 0;
-    const std::vector<TileCtrl*> word = FindTipsLetter();
-    const int step = currentGameDataScr->QuestionMarkStep();
-    const int columns = static_cast<int>(tileList.size());
-    int tallest = 0;
-    for (const auto& stack : tileList) {
-        tallest = std::max(tallest, static_cast<int>(stack.size()));
+    std::vector<Vector2Int> word;
+    for (const TileCtrl* tile : FindTipsLetter()) {
+        word.push_back(tile->posIndex);
     }
-    int revealed = 0;
+    const int step = currentGameDataScr->QuestionMarkStep();
     if (step < 2) {
         currentGameDataScr->SetQuestionMarkStep(0);
-        RevealColumns(0, columns - 1, revealed);
-        if (revealed == 0) {
-            ShowBlockPanel(false);
-        }
-        return;
     }
-    const int tiles = TilesOnBoard();
-    targetNumber = static_cast<int>(
-        std::ceil(static_cast<double>(targetNumber + tiles - curReviewNumber) / static_cast<double>(step)));
-    curReviewNumber = 0;
-    if (word.size() >= 2 && word[0]->posIndex.x == word[1]->posIndex.x) {
-        const int c = word[0]->posIndex.x;
-        int left = 0;
-        for (int k = 0; k < c; ++k) {
-            left += ColumnHeight(k);
-        }
-        if (left > targetNumber) {
-            int k = 0;
-            int sum = 0;
-            for (int at = columns - 1; at >= 0; --at) {
-                sum += ColumnHeight(at);
-                if (sum >= targetNumber) {
-                    k = at;
-                    break;
-                }
-            }
-            RevealColumns(std::min(k, c), columns - 1, revealed);
-        } else {
-            int j = columns - 1;
-            int sum = 0;
-            for (int at = 0; at < columns; ++at) {
-                sum += ColumnHeight(at);
-                if (sum >= targetNumber) {
-                    j = at;
-                    break;
-                }
-            }
-            // A target beyond the tiles left reaches every column.
-            RevealColumns(0, std::max(j, c), revealed);
-        }
-    } else {
-        const int y = word.empty() ? 0 : word[0]->posIndex.y;
-        int below = 0;
-        for (int k = 0; k < columns; ++k) {
-            below += std::min(y - 1, ColumnHeight(k));
-        }
-        // With nothing left to reach (a target below 1) the region starts at the word's own row:
-        // rows below 0 do not exist, and the word's row must always be shown.
-        int b = y;
-        if (targetNumber >= 1 && tiles > 0) {
-            int total = 0;
-            int d = 1;
-            for (;; ++d) {
-                for (int k = 0; k < columns; ++k) {
-                    total += std::min(d, ColumnHeight(k));
-                }
-                if (total >= targetNumber || d > tallest + targetNumber) {
-                    break;
-                }
-            }
-            b = d - 1;
-        }
-        if (y != 0 && below >= targetNumber) {
-            RevealRows(std::min(b, y), tallest - 1, revealed);
-        } else {
-            RevealRows(0, std::max(b, y), revealed);
-        }
+    // Each opened tile reports the end of its animation (ReveiwTileEnd).
+    for (TileCtrl* tile : TilesAt(model.OpenQuestionMarks(step, word))) {
+        tile->ChangeQuestionMark(false);
+        reviewTileNum += 1;
     }
-    if (revealed == 0) {
+    if (reviewTileNum == 0) {
         ShowBlockPanel(false);
     }
 }
@@ -452,7 +262,27 @@ void GridBuilder::NewGuide_SwipLogic() {
     }
 }
 
+bool GridBuilder::PlanEnded() const {
+    if (tilesCollapseY > 0 || tilesCollapseX > 0 || FinishVerticleCol) {
+        return false;
+    }
+    for (const auto& stack : tileList) {
+        for (const TileCtrl* tile : stack) {
+            if (tile->GetNode().ActiveInHierarchy() && !tile->removed && tile->AtRest()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void GridBuilder::FixedUpdate() {
+    // A plan that moves no tile ends at its first step once the found word has shrunk away; a plan
+    // that moves tiles ends with the last tile's move (TileCtrl::Fall, Slide).
+    if (PlanEnded()) {
+        FinishVerticleCol = true;
+        NotifyCollapseFinished();
+    }
     if (!finishInit || NewHandPanel == nullptr || !NewHandPanel->ActiveSelf() || HandTran == nullptr) {
         return;
     }

@@ -14,6 +14,7 @@ public:
     static constexpr const char* kTypeName = "LevelData";
     std::string_view TypeName() const override { return kTypeName; }
 
+    // The edition's level tables, loaded once per edition for the whole run (the loader's cache).
     static inline LevelTables tables;
     static inline nlohmann::json& data = tables.data;
     static inline nlohmann::json& themeWordData = tables.themeWordData;

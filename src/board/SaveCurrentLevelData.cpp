@@ -1,6 +1,7 @@
 #include "board/SaveCurrentLevelData.h"
 
 #include "board/GridBuilder.h"
+#include "board/LevelSession.h"
 #include "board/TileCtrl.h"
 #include "board/WordGame.h"
 #include "platform/Files.h"
@@ -216,16 +217,14 @@ std::vector<Vector2Int> SaveCurrentLevelData::GetHintedTiles() const {
 }
 
 void SaveCurrentLevelData::setSolvedWord() const {
-    WordGame::SolvedWord.clear();
-    if (letterObjectData) {
-        WordGame::SolvedWord = letterObjectData->wordIndex;
+    if (levelSession != nullptr) {
+        levelSession->foundWords = letterObjectData ? letterObjectData->wordIndex : std::vector<std::string>{};
     }
 }
 
 void SaveCurrentLevelData::setSolvedBonusWord() const {
-    WordGame::SolvedBonusWord.clear();
-    if (letterObjectData) {
-        WordGame::SolvedBonusWord = letterObjectData->bonusWord;
+    if (levelSession != nullptr) {
+        levelSession->foundBonusWords = letterObjectData ? letterObjectData->bonusWord : std::vector<std::string>{};
     }
 }
 
@@ -267,8 +266,10 @@ bool SaveCurrentLevelData::Write(LevelSave save) {
         return false;
     }
     currentLevelList.level["level"] = save.level;
-    save.wordIndex = WordGame::SolvedWord;
-    save.bonusWord = WordGame::SolvedBonusWord;
+    if (levelSession != nullptr) {
+        save.wordIndex = levelSession->foundWords;
+        save.bonusWord = levelSession->foundBonusWords;
+    }
     if (!Files::WriteAtomically(Files::PrivateFolder() / fileName, ToText(save))) {
         Log::Line(kTypeName, "SaveLevelData: " + fileName + " could not be written; the old save is kept");
         return false;

@@ -11,6 +11,7 @@
 #include <vector>
 
 class GridBuilder;
+struct LevelSession;
 
 // The level number being saved, as the save's first element holds it.
 struct CurrentLevelList {
@@ -54,6 +55,8 @@ public:
     std::optional<LevelSave> letterObjectData;
     // The board whose tiles are saved.
     GridBuilder* gridBuilderScr = nullptr;
+    // The running level's words, whose found words are saved and restored (the level controller's).
+    LevelSession* levelSession = nullptr;
 
     // Chooses the slot for the level being played and reads it: the saved
     // level number, or -1 when there is no restorable save (a damaged file is

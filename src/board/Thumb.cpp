@@ -22,7 +22,9 @@ Thumb* Thumb::Create(Node* parent, WordGame* game) {
 }
 
 void Thumb::Start() {
-    GetNode().Rect().anchoredPosition = {-GridBuilder::ScreenWidth, -GridBuilder::ScreenHeight};
+    if (game != nullptr && game->grid != nullptr) {
+        GetNode().Rect().anchoredPosition = {-game->grid->ScreenWidth, -game->grid->ScreenHeight};
+    }
 }
 
 bool Thumb::Resting() const {

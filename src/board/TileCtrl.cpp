@@ -131,13 +131,12 @@ TileCtrl::TileCtrl() {
 }
 
 float TileCtrl::RestX() const {
-    return GridBuilder::tileSize * 0.5f + GridBuilder::offsetX - GridBuilder::ScreenWidth * 0.5f +
-           GridBuilder::tileSize * static_cast<float>(posIndex.x - resizeStart);
+    return grid->tileSize * 0.5f + grid->offsetX - grid->ScreenWidth * 0.5f +
+           grid->tileSize * static_cast<float>(posIndex.x - resizeStart);
 }
 
 float TileCtrl::RestY() const {
-    return GridBuilder::tileSize * static_cast<float>(posIndex.y) + GridBuilder::offsetY -
-           GridBuilder::ScreenHeight * 0.5f;
+    return grid->tileSize * static_cast<float>(posIndex.y) + grid->offsetY - grid->ScreenHeight * 0.5f;
 }
 
 void TileCtrl::InitialTile(int index, int X, int Y, float offsetX, float offsetY, const std::string& L, bool coin,
@@ -156,9 +155,9 @@ void TileCtrl::InitialTile(int index, int X, int Y, float offsetX, float offsetY
     Node& node = GetNode();
     ApplySize();
     Vector2 position{RestX(), RestY()};
-    if (GridBuilder::buildOrShuffle) {
+    if (grid->buildOrShuffle) {
         node.Rect().localScale = {1.0f, 1.0f};
-        position.y += GridBuilder::ScreenHeight + 70.0f * static_cast<float>(Y);
+        position.y += grid->ScreenHeight + 70.0f * static_cast<float>(Y);
         updatePos = true;
     } else {
         node.Rect().localScale = {0.0f, 0.0f};
@@ -183,10 +182,10 @@ void TileCtrl::InitialTile(int index, int X, int Y, float offsetX, float offsetY
 }
 
 void TileCtrl::ApplySize() {
-    const float size = GridBuilder::tileSize;
+    const float size = grid->tileSize;
     GetNode().Rect().sizeDelta = {size, size};
     touchArea->size = {size - 2.0f, size - 2.0f};
-    const float letterScale = GridBuilder::textSizeScale;
+    const float letterScale = grid->textSizeScale;
     LetterText->GetNode().Rect().localScale = {letterScale, letterScale};
     TipEffect->Rect().sizeDelta = {size * 1.4f, size * 1.4f};
     RemoveEffect->Rect().sizeDelta = {size * 1.2f, size * 1.2f};
@@ -205,7 +204,7 @@ void TileCtrl::FollowLayout(const GridBuilder::Layout& before) {
         position = {RestX(), RestY()};
         return;
     }
-    position = GridBuilder::FollowLayout(before, position);
+    position = grid->FollowLayout(before, position);
 }
 
 void TileCtrl::SetUpQuestionMark(bool value) {
@@ -310,15 +309,15 @@ void TileCtrl::ScaleTileEnd() {
 
 void TileCtrl::ScaleShowTileEnd() {
     animator->SetBool("show", false);
-    GridBuilder::shuffleTileNum -= 1;
-    if (GridBuilder::shuffleTileNum == 0 && grid != nullptr) {
+    grid->shuffleTileNum -= 1;
+    if (grid->shuffleTileNum == 0 && grid != nullptr) {
         grid->FinishShuffle();
     }
 }
 
 void TileCtrl::ReveiwTileEnd() {
-    GridBuilder::reviewTileNum -= 1;
-    if (GridBuilder::reviewTileNum <= 0 && grid != nullptr) {
+    grid->reviewTileNum -= 1;
+    if (grid->reviewTileNum <= 0 && grid != nullptr) {
         grid->FinishReviewTile();
     }
 }
@@ -336,12 +335,12 @@ bool TileCtrl::Resting() const {
         return true;
     }
     if (updatePos) {
-        return GridBuilder::FinishVerticleCol; // a fall waits for the next collapse
+        return grid->FinishVerticleCol; // a fall waits for the next collapse
     }
     if (updatePosX) {
-        return GridBuilder::tilesCollapseY > 0; // a slide waits for the falls, which keep the loop awake
+        return grid->tilesCollapseY > 0; // a slide waits for the falls, which keep the loop awake
     }
-    return !(GridBuilder::tilesCollapseY <= 0 && GridBuilder::tilesCollapseX <= 0 && !GridBuilder::FinishVerticleCol);
+    return !(grid->tilesCollapseY <= 0 && grid->tilesCollapseX <= 0 && !grid->FinishVerticleCol);
 }
 
 void TileCtrl::FixedUpdate() {
@@ -354,21 +353,15 @@ void TileCtrl::MoveStep() {
     }
     const auto step = static_cast<float>(Loop::kFixedDeltaTime);
     if (updatePos) {
-        if (!GridBuilder::FinishVerticleCol) {
+        if (!grid->FinishVerticleCol) {
             Fall(step);
         }
         return;
     }
     if (updatePosX) {
-        if (GridBuilder::tilesCollapseY <= 0) {
+        if (grid->tilesCollapseY <= 0) {
             Slide();
         }
-        return;
-    }
-    // Nothing had to fall or slide: the first tile to notice ends the collapse.
-    if (GridBuilder::tilesCollapseY <= 0 && GridBuilder::tilesCollapseX <= 0 && !GridBuilder::FinishVerticleCol) {
-        GridBuilder::FinishVerticleCol = true;
-        GridBuilder::NotifyCollapseFinished();
     }
 }
 
@@ -384,12 +377,12 @@ void TileCtrl::Fall(float step) {
     position.y = rest;
     speed = kFallStartSpeed;
     updatePos = false;
-    GridBuilder::tilesCollapseY -= 1;
-    if (GridBuilder::tilesCollapseY <= 0) {
-        GridBuilder::FinishVerticleCol = true;
+    grid->tilesCollapseY -= 1;
+    if (grid->tilesCollapseY <= 0) {
+        grid->FinishVerticleCol = true;
         // Sideways moves still to come raise it when they end.
-        if (GridBuilder::tilesCollapseX <= 0) {
-            GridBuilder::NotifyCollapseFinished();
+        if (grid->tilesCollapseX <= 0) {
+            grid->NotifyCollapseFinished();
         }
     }
 }
@@ -405,8 +398,8 @@ void TileCtrl::Slide() {
     }
     position.x = rest;
     updatePosX = false;
-    GridBuilder::tilesCollapseX -= 1;
-    if (GridBuilder::tilesCollapseX <= 0) {
-        GridBuilder::NotifyCollapseFinished();
+    grid->tilesCollapseX -= 1;
+    if (grid->tilesCollapseX <= 0) {
+        grid->NotifyCollapseFinished();
     }
 }

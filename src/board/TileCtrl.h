@@ -4,7 +4,6 @@
 #include "level/LevelRecord.h"
 #include "platform/Color.h"
 #include "platform/Component.h"
-#include "platform/Event.h"
 #include "platform/Routine.h"
 
 #include <memory>
@@ -32,9 +31,6 @@ public:
     static constexpr const char* kTag = "Tile";
     static constexpr float kFallStartSpeed = 40.0f;
     static constexpr float kSlideSpeed = 15.0f;
-
-    // The board's collapse-finished notification: all tiles have come to rest.
-    static inline Event<> FinishCollapsedEvent;
 
     // A new tile node (under `parent`), hidden, with its parts and animations.
     static TileCtrl* CreateTile(Node* parent, float referenceSize);

@@ -1,6 +1,7 @@
 #include "board/VerseLayoutGroup.h"
 
 #include "board/GridBuilder.h"
+#include "board/LevelSession.h"
 #include "board/SolveWordUI.h"
 #include "board/WordGame.h"
 #include "level/WordText.h"
@@ -51,7 +52,8 @@ int VerseLayoutGroup::FontSizeFor(int tokens) {
 }
 
 void VerseLayoutGroup::InitVerse() {
-    InitVerse(WordGame::SolvedWord, WordGame::RemainedWord);
+    InitVerse(levelSession != nullptr ? levelSession->foundWords : std::vector<std::string>{},
+              levelSession != nullptr ? levelSession->RemainingWords() : std::vector<std::string>{});
 }
 
 void VerseLayoutGroup::ResetVerseWord() {
@@ -190,7 +192,8 @@ void VerseLayoutGroup::SetLayout() {
     // level's verse is laid out first) the area itself tells, so a wide screen does not wrap the verse early.
     RectTransform& rect = GetNode().Rect();
     const Node* area = GetNode().Parent();
-    const float width = area != nullptr && !area->IsSceneRoot() ? RectLayout::Size(*area).x : GridBuilder::ScreenWidth;
+    // Without an area of its own it takes the reference canvas's width.
+    const float width = area != nullptr && !area->IsSceneRoot() ? RectLayout::Size(*area).x : 1080.0f;
     rect.sizeDelta.x = width - 100.0f;
     FlowLayoutGroup::SetLayout();
     rect.sizeDelta.y = PreferredSize().y;

@@ -10,6 +10,7 @@
 
 class Node;
 class Text;
+struct LevelSession;
 struct VerseSetting;
 
 // The Bible edition's verse line above the board: the level's verse as
@@ -37,6 +38,8 @@ public:
     ~VerseLayoutGroup() override;
 
     // Sets the line up for the running level, from the level controller's found and remaining words.
+    // The running level's words (the level controller's), which InitVerse() lays the verse out with.
+    const LevelSession* levelSession = nullptr;
     void InitVerse();
     void InitVerse(const std::vector<std::string>& solvedWords, const std::vector<std::string>& remainedWords);
     // The first token that reads as the word (upper case), or none.

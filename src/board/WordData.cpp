@@ -224,6 +224,10 @@ bool WordData::IsExtraWord(std::string_view word) {
     if (!wordsMap.Contains(word)) {
         return false;
     }
+    return RecordExtraWord(word);
+}
+
+bool WordData::RecordExtraWord(std::string_view word) {
     // A word that could not be recorded (a full disk) is not paid: unrecorded,
     // it would pay again after the next start.
     if (!WriteFile(word)) {

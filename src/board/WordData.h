@@ -57,6 +57,9 @@ public:
     bool IsExtraWordExist(std::string_view word) const; // an earned bonus word (lower case)
     // A new bonus word (lower case): recorded in the file and the list when it is one.
     bool IsExtraWord(std::string_view word);
+    // Records a new bonus word (lower case) in the file and the list; false (logged, not recorded)
+    // when the file cannot be written.
+    bool RecordExtraWord(std::string_view word);
 
     // Appends the word to the earned-words file; false when it could not be written.
     bool WriteFile(std::string_view extraWord);

@@ -35,42 +35,20 @@ void Play(int clip) {
 }
 } // namespace
 
-WordGame::WordGame() {
+WordGame::WordGame() : session(CurrentGameData::themeWordListRemain) {
     DefineOperation("CallAutoBuild", [this] { CallAutoBuild(); });
-    collapseSubscription_ = TileCtrl::FinishCollapsedEvent.Subscribe([this] { FinshCollapsedRoutine(); });
 }
 
 WordGame::~WordGame() = default;
 
 std::string_view WordGame::VerdictName(Verdict verdict) {
-    switch (verdict) {
-    case Verdict::None:
-        return "none";
-    case Verdict::ThemeWord:
-        return "theme word";
-    case Verdict::RepeatedThemeWord:
-        return "theme word found before";
-    case Verdict::BonusWord:
-        return "bonus word";
-    case Verdict::RepeatedBonusWord:
-        return "repeated bonus word";
-    case Verdict::Invalid:
-        return "invalid";
-    case Verdict::TooShort:
-        return "too short";
-    }
-    return "none";
+    return SwipeVerdictName(verdict);
 }
 
-const std::vector<std::u16string>& WordGame::RemainedWordLetters() {
-    static std::vector<std::string> seen;
-    static std::vector<std::u16string> letters;
-    if (seen != RemainedWord) {
-        seen = RemainedWord;
-        letters.clear();
-        for (const std::string& word : RemainedWord) {
-            letters.push_back(WordText::ToUtf16(word));
-        }
+std::vector<std::u16string> WordGame::RemainedWordLetters() const {
+    std::vector<std::u16string> letters;
+    for (const ThemeWordObject& word : session.remainingThemeWords) {
+        letters.push_back(WordText::ToUtf16(word.word));
     }
     return letters;
 }
@@ -114,9 +92,14 @@ void WordGame::Notify(const std::string& key) {
 
 // ---- Touch ----
 
+Vector2 WordGame::BoardArea() const {
+    return grid != nullptr ? Vector2{grid->ScreenWidth, grid->ScreenHeight} : Vector2{1080.0f, 1920.0f};
+}
+
 void WordGame::SetThumbPosition(Vector2 screenPosition) {
     const Vector2 viewport = RectLayout::CanvasToViewport(screenPosition);
-    touch = {(viewport.x - 0.5f) * GridBuilder::ScreenWidth, (viewport.y - 0.5f) * GridBuilder::ScreenHeight};
+    const Vector2 area = BoardArea();
+    touch = {(viewport.x - 0.5f) * area.x, (viewport.y - 0.5f) * area.y};
 }
 
 void WordGame::HandleTouchDown(Vector2 position) {
@@ -170,65 +153,32 @@ void WordGame::HandleClick(TileCtrl* tile) {
     SetBubbleText(tile->letter);
 }
 
-void WordGame::ExtendAlong(TileCtrl* tile, bool vertical) {
-    // The run's line (its column, or its row) and the places along it, from the anchor to the tile.
-    const int line = vertical ? selectedTile->posIndex.x : selectedTile->posIndex.y;
-    const int from = vertical ? selectedTile->posIndex.y : selectedTile->posIndex.x;
-    const int to = vertical ? tile->posIndex.y : tile->posIndex.x;
-    const int step = to >= from ? 1 : -1;
-    const int columns = static_cast<int>(grid->tileList.size());
-    // The tile at a place of the line; none off the board or behind a question mark, where the run stops.
-    const auto at = [&](int place) -> TileCtrl* {
-        const int x = vertical ? line : place;
-        const int y = vertical ? place : line;
-        if (x < 0 || x >= columns || y < 0) {
-            return nullptr;
-        }
-        const auto& stack = grid->tileList[static_cast<std::size_t>(x)];
-        if (y >= static_cast<int>(stack.size()) || stack[static_cast<std::size_t>(y)]->questionMark) {
-            return nullptr;
-        }
-        return stack[static_cast<std::size_t>(y)];
-    };
-    for (int place = from;; place += step) {
-        TileCtrl* walked = at(place);
-        if (walked == nullptr) {
-            break;
-        }
-        if (std::find(selectedTiles.begin(), selectedTiles.end(), walked) == selectedTiles.end()) {
-            selectedTiles.push_back(walked);
-        }
+void WordGame::ExtendAlong(TileCtrl* tile) {
+    // The model's straight run from the anchor to the tile; what it leaves out is no longer selected.
+    std::vector<TileCtrl*> run;
+    for (const Vector2Int cell : grid->model.SelectRun(selectedTile->posIndex, tile->posIndex)) {
+        TileCtrl* walked = grid->TileAt(cell);
         if (!walked->selected) {
             walked->Select(true);
         }
-        if (place == to) {
-            break;
-        }
+        run.push_back(walked);
     }
-    const int lo = std::min(from, to);
-    const int hi = std::max(from, to);
-    std::erase_if(selectedTiles, [&](TileCtrl* kept) {
-        const int keptLine = vertical ? kept->posIndex.x : kept->posIndex.y;
-        const int keptPlace = vertical ? kept->posIndex.y : kept->posIndex.x;
-        const bool keep = keptLine == line && keptPlace >= lo && keptPlace <= hi;
-        if (!keep) {
+    for (TileCtrl* kept : selectedTiles) {
+        if (std::find(run.begin(), run.end(), kept) == run.end()) {
             kept->Select(false);
         }
-        return !keep;
-    });
+    }
+    selectedTiles = std::move(run);
 }
 
 void WordGame::HandleMove(TileCtrl* tile) {
     if (selectedTile == nullptr || tile == selectedTile || !tile->touched || grid == nullptr) {
         return;
     }
-    if (tile->posIndex.x == selectedTile->posIndex.x) {
-        ExtendAlong(tile, true);
-    } else if (tile->posIndex.y == selectedTile->posIndex.y) {
-        ExtendAlong(tile, false);
-    } else {
+    if (tile->posIndex.x != selectedTile->posIndex.x && tile->posIndex.y != selectedTile->posIndex.y) {
         return;
     }
+    ExtendAlong(tile);
     if (selectedTiles.size() > 1) {
         Play(static_cast<int>((selectedTiles.size() - 1) % 11) + 28);
     }
@@ -248,7 +198,8 @@ void WordGame::ClearSelection() {
 
 void WordGame::HandleTouchUp(Vector2 position) {
     (void)position;
-    touch = {-GridBuilder::ScreenWidth, -GridBuilder::ScreenHeight};
+    // Off the board: the thumb meets no tile.
+    touch = {-BoardArea().x, -BoardArea().y};
     if (selectedTile == nullptr) {
         SetBubbleText("");
         ShowBubble(false);
@@ -277,45 +228,56 @@ void WordGame::HandleTouchUp(Vector2 position) {
 }
 
 void WordGame::Judge() {
-    const std::string s = currentWord;
-    const std::string upper = WordText::ToUpper(s);
-    const std::string lower = WordText::ToLower(s);
-    lastJudgedText = upper;
     WordData* words = currentGameDataScr != nullptr ? currentGameDataScr->wordData : nullptr;
     if (words == nullptr) {
         Log::Line(kTypeName, "no word lists; the swipe is not judged");
+        lastJudgedText = WordText::ToUpper(currentWord);
         lastVerdict = Verdict::None;
         return;
     }
-    if (words->IsValidWord(upper)) {
-        auto& remain = CurrentGameData::themeWordListRemain;
-        auto found =
-            std::find_if(remain.begin(), remain.end(), [&](const ThemeWordObject& word) { return word.word == upper; });
-        lastVerdict = Verdict::RepeatedThemeWord;
-        if (found != remain.end()) {
-            lastVerdict = Verdict::ThemeWord;
-            if (auto named = std::find(RemainedWord.begin(), RemainedWord.end(), upper); named != RemainedWord.end()) {
-                RemainedWord.erase(named);
-            }
-            remain.erase(found);
+    std::vector<Vector2Int> run;
+    for (const TileCtrl* tile : selectedTiles) {
+        run.push_back(tile->posIndex);
+    }
+    SwipeWordLists lists;
+    lists.themeWords = &words->themeWords;
+    const std::vector<std::string> remaining = session.RemainingWords();
+    lists.remainingWords = &remaining;
+    lists.earnedBonusWord = [words](std::string_view word) { return words->IsExtraWordExist(word); };
+    lists.dictionary = &words->wordsMap;
+    // The very first level gives no bonus words.
+    lists.bonusWordsAllowed = !(newLevel && GameManager::Instance().UnlockLevel() == 1);
+    SwipeOutcome outcome = JudgeSwipe(grid->model.LettersOf(run), lists);
+    // A word that could not be recorded (a full disk) is not paid: unrecorded, it would pay again
+    // after the next start.
+    if (outcome.verdict == Verdict::BonusWord && !words->RecordExtraWord(outcome.lower)) {
+        outcome.verdict = Verdict::Invalid;
+    }
+    const std::string& s = outcome.spelled;
+    const std::string& upper = outcome.upper;
+    lastJudgedText = upper;
+    lastVerdict = outcome.verdict;
+    if (outcome.verdict == Verdict::ThemeWord || outcome.verdict == Verdict::RepeatedThemeWord) {
+        if (outcome.verdict == Verdict::ThemeWord) {
+            auto& remain = CurrentGameData::themeWordListRemain;
+            remain.erase(std::find_if(remain.begin(), remain.end(),
+                                      [&](const ThemeWordObject& word) { return word.word == upper; }));
             Play(6);
             StartCoroutine(CollapsedRoutine(upper));
         }
         SetBubbleText("");
         ShowBubble(false);
-    } else if (words->IsExtraWordExist(lower)) {
-        lastVerdict = Verdict::RepeatedBonusWord;
+    } else if (outcome.verdict == Verdict::RepeatedBonusWord) {
         Play(4);
         if (shakeCurrentScr != nullptr) {
             shakeCurrentScr->StartShake();
         }
         Notify("game_repeatbonus");
-    } else if (words->IsExtraWord(lower)) {
-        lastVerdict = Verdict::BonusWord;
+    } else if (outcome.verdict == Verdict::BonusWord) {
         FlyWord(ExtraWordsCount_Button);
         Play(5);
         currentGameDataScr->SetBonusCount(currentGameDataScr->BonusCount() + 1);
-        SolvedBonusWord.push_back(s);
+        session.foundBonusWords.push_back(s);
         if (UIPanelCtrlScr != nullptr) {
             UIPanelCtrlScr->UpdateUIAfterSolvedBonusWord(s);
             UIPanelCtrlScr->UpdateBonusWordButton();
@@ -374,7 +336,7 @@ Routine WordGame::CollapsedRoutine(std::string s) {
             FlyVerseWord(UIPanelCtrlScr->UpdateVerse(s));
         }
     }
-    SolvedWord.push_back(s);
+    session.foundWords.push_back(s);
     if (grid != nullptr && grid->OpenQuestionLogic()) {
         currentGameDataScr->SetQuestionMarkStep(currentGameDataScr->QuestionMarkStep() - 1);
     }
@@ -400,10 +362,10 @@ Routine WordGame::CollapsedRoutine(std::string s) {
         co_return;
     }
     // The removed tiles shrink away before anything falls.
-    GridBuilder::FinishVerticleCol = true;
+    grid->FinishVerticleCol = true;
     grid->CollapseGrid();
     co_await WaitSeconds(0.25);
-    GridBuilder::FinishVerticleCol = false;
+    grid->FinishVerticleCol = false;
 }
 
 void WordGame::FinshCollapsedRoutine() {
@@ -519,6 +481,7 @@ WordMapBuilder* WordGame::Builder() {
         return nullptr;
     }
     builder->gridBuilderScr = grid;
+    builder->levelSession = &session;
     return builder;
 }
 
@@ -534,8 +497,11 @@ bool WordGame::LayOutPendingRebuild() {
 
 void WordGame::CallAutoBuild() {
     Play(13);
-    GridBuilder::buildOrShuffle = false;
     if (WordMapBuilder* builder = Builder()) {
+        // The new tiles grow in place.
+        if (GridBuilder* board = builder->Board()) {
+            board->buildOrShuffle = false;
+        }
         if (rebuildLaidOut_) {
             builder->BuildLaidOut();
         } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "board/LevelSession.h"
+#include "boardmodel/SwipeJudge.h"
 #include "level/LevelRecord.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -53,16 +55,16 @@ public:
     ~WordGame() override;
 
     // ---- Level state shared with the rest of the game ----
-    static inline std::vector<std::string> SolvedWord;
-    static inline std::vector<std::string> RemainedWord;
-    static inline std::vector<std::string> SolvedBonusWord;
-    // The running level is the newest unlocked level (fixed at level start).
+    // The running level's words (handed to the save, the verse line and the layout generator).
+    LevelSession session;
+    // The running level is the newest unlocked level (fixed at level start); static: the map, the win
+    // panel and the word lists read it without the level controller at hand.
     static inline bool newLevel = false;
     static inline bool oneTimeOfferShow = false;
     // A text for the player (the interface shell shows it).
     static inline Event<const std::string&> UINotifEvent;
-    // RemainedWord as tile letters, for the board's search.
-    static const std::vector<std::u16string>& RemainedWordLetters();
+    // The remaining words as tile letters, for the board's search (made when asked: no second copy).
+    std::vector<std::u16string> RemainedWordLetters() const;
 
     // ---- Selection ----
     TileCtrl* selectedTile = nullptr;
@@ -119,7 +121,7 @@ public:
     std::vector<Vector2> oriPos;
 
     // What the last touch-up decided, for the driver and tests.
-    enum class Verdict { None, ThemeWord, RepeatedThemeWord, BonusWord, RepeatedBonusWord, Invalid, TooShort };
+    using Verdict = SwipeVerdict;
     Verdict lastVerdict = Verdict::None;
     std::string lastJudgedText;
     static std::string_view VerdictName(Verdict verdict);
@@ -212,12 +214,14 @@ private:
     void RemindBuyCoin();
     void FindSceneParts();
     void SetThumbPosition(Vector2 screenPosition);
+    // The board's area (the reference canvas before a board exists).
+    Vector2 BoardArea() const;
     void ShowBubble(bool shown);
     void SetBubbleText(const std::string& text);
     void RebuildBubbleText();
     void ClearSelection();
-    // Stretches the selection from the anchor to `tile` along its column (vertical) or its row.
-    void ExtendAlong(TileCtrl* tile, bool vertical);
+    // Stretches the selection from the anchor to `tile` along their column or row (the model's run).
+    void ExtendAlong(TileCtrl* tile);
     void Judge();
     void Notify(const std::string& key);
     // Takes the tiles away and has the remaining words laid out anew half a second later (a shuffle,
@@ -233,7 +237,6 @@ private:
     // Clears the board and hides the level screen (leaving a level).
     void CloseLevel();
 
-    Connection collapseSubscription_;
     Connection selectLevelSubscription_;
     // The leave cover runs on the interface shell, which stays on the screen.
     RoutineId exitCoverRoutine_ = 0;

@@ -129,7 +129,7 @@ void WordGame::ShowKeptTips(const std::vector<Vector2Int>& places) {
             tile->HintSelect(true);
             // A letter the player paid to see is not hidden again behind a question mark.
             if (tile->questionMark) {
-                tile->SetUpQuestionMark(false);
+                grid->UncoverTile(tile);
             }
             glowing.push_back(tile);
         }

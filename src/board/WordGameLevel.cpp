@@ -112,6 +112,9 @@ void WordGame::FindSceneParts() {
     if (saveCurrentLevelDataScr != nullptr && saveCurrentLevelDataScr->gridBuilderScr == nullptr) {
         saveCurrentLevelDataScr->gridBuilderScr = grid;
     }
+    if (saveCurrentLevelDataScr != nullptr) {
+        saveCurrentLevelDataScr->levelSession = &session;
+    }
     FindIfUnset(imageChangeScr);
     FindIfUnset(levelButtonCtrlScr);
     FindIfUnset(dailyGiftInitScr);
@@ -186,13 +189,10 @@ void WordGame::InitGame(int level) {
         ThemeWordShow->ClearTheme();
     }
 
-    SolvedWord.clear();
-    RemainedWord.clear();
-    SolvedBonusWord.clear();
+    session.foundWords.clear();
+    session.foundBonusWords.clear();
+    session.layoutOrderReversed = false;
     SetUpGameTryBefore();
-    for (const ThemeWordObject& word : CurrentGameData::themeWordListRemain) {
-        RemainedWord.push_back(word.word);
-    }
     if (UIPanelCtrlScr != nullptr) {
         UIPanelCtrlScr->InitiVerse();
     }
@@ -210,7 +210,9 @@ void WordGame::InitGame(int level) {
         }
         currentGameDataScr->SetQuestionMarkStep(record.initialStep != 0 ? record.initialStep + 1 : 0);
     }
-    GridBuilder::buildOrShuffle = true;
+    if (grid != nullptr) {
+        grid->buildOrShuffle = true;
+    }
     HandleTouchUp({});
     selectedTile = nullptr;
     if (UIPanelCtrlScr != nullptr) {
@@ -249,16 +251,16 @@ void WordGame::SetUpGameTryBefore() {
     saveCurrentLevelDataScr->setSolvedBonusWord();
     restoredTips_ = saveCurrentLevelDataScr->GetHintedTiles();
     if (UIPanelCtrlScr != nullptr) {
-        for (const std::string& word : SolvedWord) {
+        for (const std::string& word : session.foundWords) {
             UIPanelCtrlScr->UpdateUIAfterSolvedWord(word);
         }
-        for (const std::string& word : SolvedBonusWord) {
+        for (const std::string& word : session.foundBonusWords) {
             UIPanelCtrlScr->UpdateUIAfterSolvedBonusWord(word);
         }
     }
     std::vector<ThemeWordObject> remain;
     for (const ThemeWordObject& word : record.themeWordList) {
-        if (std::find(SolvedWord.begin(), SolvedWord.end(), word.word) == SolvedWord.end()) {
+        if (std::find(session.foundWords.begin(), session.foundWords.end(), word.word) == session.foundWords.end()) {
             remain.push_back(word);
         }
     }
@@ -606,7 +608,6 @@ void WordGame::SolveWord() {
         selectedTiles.push_back(tile);
         letters += tile->letter;
     }
-    std::erase(RemainedWord, letters);
     auto& remain = CurrentGameData::themeWordListRemain;
     remain.erase(std::remove_if(remain.begin(), remain.end(),
                                 [&letters](const ThemeWordObject& theme) { return theme.word == letters; }),

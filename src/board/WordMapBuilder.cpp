@@ -1,8 +1,13 @@
 #include "board/WordMapBuilder.h"
 
 #include "board/GridBuilder.h"
+#include "board/LevelSession.h"
 #include "platform/Loop.h"
 #include "progression/CurrentGameData.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 WordMapBuilder::WordMapBuilder() : LayoutGenerator(CurrentGameData::gameData) {
     DefineOperation("AutoBuildForPlayer", [this] { AutoBuildForPlayer(); });
@@ -18,12 +23,52 @@ WordMapBuilder::WordMapBuilder() : LayoutGenerator(CurrentGameData::gameData) {
     DefineOperation("UpdateWordInfoUI", [this] { UpdateWordInfoUI(); });
 }
 
+namespace {
+std::vector<std::string> Words(const std::vector<ThemeWordObject>& list) {
+    std::vector<std::string> words;
+    for (const ThemeWordObject& word : list) {
+        words.push_back(word.word);
+    }
+    return words;
+}
+} // namespace
+
+std::vector<ThemeWordObject>& WordMapBuilder::PlayerOrder() {
+    if (levelSession == nullptr) {
+        return CurrentGameData::themeWordListRemain;
+    }
+    playerOrder_ = levelSession->remainingThemeWords;
+    if (levelSession->layoutOrderReversed) {
+        std::reverse(playerOrder_.begin(), playerOrder_.end());
+    }
+    playerOrderBefore_ = Words(playerOrder_);
+    return playerOrder_;
+}
+
+void WordMapBuilder::KeepPlayerOrder() {
+    if (levelSession == nullptr) {
+        return;
+    }
+    // Each attempt of the generator reverses its list: an odd number of them turned the order.
+    if (Words(playerOrder_) != playerOrderBefore_) {
+        levelSession->layoutOrderReversed = !levelSession->layoutOrderReversed;
+    }
+    // The words as laid out (the generator sets their direction) go back in the level's order.
+    std::vector<ThemeWordObject> laidOut = playerOrder_;
+    if (levelSession->layoutOrderReversed) {
+        std::reverse(laidOut.begin(), laidOut.end());
+    }
+    levelSession->remainingThemeWords = std::move(laidOut);
+}
+
 void WordMapBuilder::AutoBuildForPlayer() {
-    Rebuild(CurrentGameData::themeWordListRemain);
+    Rebuild(PlayerOrder());
+    KeepPlayerOrder();
 }
 
 void WordMapBuilder::LayOutForPlayer() {
-    BuildLayout(CurrentGameData::themeWordListRemain);
+    BuildLayout(PlayerOrder());
+    KeepPlayerOrder();
 }
 
 void WordMapBuilder::BuildLaidOut() {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 class GridBuilder;
+struct LevelSession;
 
 // The layout generator of the level screen (see LayoutGenerator), working on
 // the running level's record (CurrentGameData::gameData) and its board: it
@@ -20,6 +21,9 @@ public:
 
     // The board; found in the scene when not set.
     GridBuilder* gridBuilderScr = nullptr;
+    // The running level's words (the level controller's); without it the player's layouts work on
+    // CurrentGameData::themeWordListRemain itself.
+    LevelSession* levelSession = nullptr;
 
     // Lays the unfound theme words (themeWordListRemain) out anew and has the board rebuilt.
     void AutoBuildForPlayer();
@@ -35,6 +39,15 @@ protected:
     // From the remaining words, as a shuffle does.
     void RestartBuild() override { AutoBuildForPlayer(); }
 
-private:
+public:
+    // The board it builds (gridBuilderScr, else the scene's).
     GridBuilder* Board();
+
+private:
+    // The words for a player's layout in the order the last layout left them (the session's words stay
+    // in the level's order), and the order's turn recorded once it is laid out.
+    std::vector<ThemeWordObject>& PlayerOrder();
+    void KeepPlayerOrder();
+    std::vector<ThemeWordObject> playerOrder_;
+    std::vector<std::string> playerOrderBefore_;
 };

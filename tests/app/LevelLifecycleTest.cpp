@@ -54,7 +54,7 @@ protected:
         }
     }
     void SolveAll() {
-        for (int i = 0; i < 30 && !WordGame::RemainedWord.empty(); ++i) {
+        for (int i = 0; i < 30 && !Game().session.RemainingWords().empty(); ++i) {
             Solve(1);
         }
     }

@@ -67,11 +67,11 @@ protected:
         Send({{"op", "start-level"}, {"level", level}, {"unlock", false}});
         Advance(3);
         ASSERT_EQ(GameManager::Instance().currentLevel, level);
-        for (int i = 0; i < 30 && !WordGame::RemainedWord.empty(); ++i) {
+        for (int i = 0; i < 30 && !Game().session.RemainingWords().empty(); ++i) {
             Game().SolveWord();
-            Advance(WordGame::RemainedWord.empty() ? 0.1 : 2.0);
+            Advance(Game().session.RemainingWords().empty() ? 0.1 : 2.0);
         }
-        ASSERT_TRUE(WordGame::RemainedWord.empty());
+        ASSERT_TRUE(Game().session.RemainingWords().empty());
     }
     // Chapter-reward payments reported since the last snapshot (the stand-in logs them a moment later).
     int CoinGets() {

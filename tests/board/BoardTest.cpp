@@ -17,9 +17,6 @@ void ResetLevelState() {
     CurrentGameData::gameData = LevelRecord{};
     CurrentGameData::themeWordListRemain.clear();
     WordGame::newLevel = false;
-    GridBuilder::buildOrShuffle = true;
-    GridBuilder::row = 0;
-    GridBuilder::column = 0;
     LevelData::Unload();
     ChapterBuilder::Reset();
 }

@@ -1,6 +1,7 @@
 // The progress save: its exact two-line text, reading it back, the two slots,
 // and a damaged file giving a fresh start with one log line.
 #include "board/SaveCurrentLevelData.h"
+#include "board/LevelSession.h"
 #include "board/WordGame.h"
 #include "platform/Files.h"
 #include "platform/Node.h"
@@ -138,8 +139,7 @@ protected:
         store = std::make_unique<SettingsStore>(folder / "settings.db");
         SettingsStore::SetShared(store.get());
         store->SetInt(CurrentGameData::unlockLevel, 12);
-        WordGame::SolvedWord.clear();
-        WordGame::SolvedBonusWord.clear();
+        save.levelSession = &session;
     }
     void TearDown() override { SettingsStore::SetShared(nullptr); }
 
@@ -152,6 +152,7 @@ protected:
     TempFolder folder;
     std::unique_ptr<SettingsStore> store;
     SaveCurrentLevelData& save = *Node::Create("GameData")->AddComponent<SaveCurrentLevelData>();
+    LevelSession session{CurrentGameData::themeWordListRemain};
 };
 
 TEST_F(ProgressSave, RestoresTheSavedLevelFromItsSlot) {
@@ -164,12 +165,12 @@ TEST_F(ProgressSave, RestoresTheSavedLevelFromItsSlot) {
     EXPECT_EQ(tiles[1].letter, u'T');
     EXPECT_EQ(tiles[1].position, (Vector2Int{0, 1}));
     EXPECT_TRUE(tiles[0].firstLetter);
-    WordGame::SolvedWord = {"OLD"};
-    WordGame::SolvedBonusWord = {"old"};
+    session.foundWords = {"OLD"};
+    session.foundBonusWords = {"old"};
     save.setSolvedWord();
     save.setSolvedBonusWord();
-    EXPECT_EQ(WordGame::SolvedWord, std::vector<std::string>{"SUN"});
-    EXPECT_TRUE(WordGame::SolvedBonusWord.empty());
+    EXPECT_EQ(session.foundWords, std::vector<std::string>{"SUN"});
+    EXPECT_TRUE(session.foundBonusWords.empty());
 
     // A replayed level reads the other slot, which is empty.
     EXPECT_EQ(Choose(5), -1);
@@ -220,7 +221,7 @@ TEST_F(ProgressSave, ASaveOfAnotherLevelIsReportedAndKept) {
 TEST_F(ProgressSave, WritesTheChosenSlotOnly) {
     LevelRecord record;
     record.level = 5;
-    WordGame::SolvedWord = {"SUN"};
+    session.foundWords = {"SUN"};
     Write(SaveCurrentLevelData::UnlockSaveFile(), kLevel12Text);
     Choose(5);
     ASSERT_TRUE(save.SaveLevelData(record));

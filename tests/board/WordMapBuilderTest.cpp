@@ -47,9 +47,9 @@ TEST_F(BoardTest, CallAutoBuildRebuildsTheBoardInPlace) {
     EXPECT_TRUE(CurrentGameData::gameData.letterList.empty());
     game.Seconds(0.1);
     EXPECT_EQ(Sound::Instance().playedClips, (std::vector<int>{13}));
-    EXPECT_FALSE(GridBuilder::buildOrShuffle);
+    EXPECT_FALSE(grid->buildOrShuffle);
     EXPECT_EQ(grid->totalLetters, 7);
-    EXPECT_EQ(GridBuilder::column, 6);
+    EXPECT_EQ(grid->column, 6);
     EXPECT_EQ(CurrentGameData::gameData.letterList.size(), 7u);
 }
 

@@ -224,7 +224,6 @@ TEST_F(FoundWordDisplayTest, TheVerseLineShowsItsReference) {
 
 TEST_F(FoundWordDisplayTest, ATokenStartingARowLosesItsLeadingSpace) {
     GameManager::Instance().languageType = 4;
-    GridBuilder::ScreenWidth = 1080.0f;
     VerseLayoutGroup& line = MakeVerseLine();
     LevelRecord& record = CurrentGameData::gameData;
     record.verse = {"In",       " the",   " beginning", " God",  " created", " the",   " heaven",

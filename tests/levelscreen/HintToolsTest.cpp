@@ -121,7 +121,7 @@ TEST_F(HintToolsTest, NoStraightWordMakesTheTipAndThePropHintDoNothing) {
     Start(30);
     State();
     // None of the words still to find lies on the board in a line.
-    WordGame::RemainedWord = {"ZEBRA"};
+    CurrentGameData::themeWordListRemain = {ThemeWordObject{"ZEBRA"}};
     Tap(kTips);
     Tap(kPropHint);
     const json snapshot = State();
@@ -399,10 +399,10 @@ TEST_F(HintToolsTest, TheDailyNoticeShowsOnceTheBoardHasDroppedIn) {
     for (int step = 0; step < 50 && !announced; ++step) {
         Wait(0.1);
         announced = animator->CurrentState() == "DailyShow1";
-        EXPECT_TRUE(announced || !GridBuilder::finishInit) << "the notice comes as the drop ends";
+        EXPECT_TRUE(announced || !Grid().finishInit) << "the notice comes as the drop ends";
     }
     ASSERT_TRUE(announced);
-    EXPECT_TRUE(GridBuilder::finishInit);
+    EXPECT_TRUE(Grid().finishInit);
     // It had to wait for the drop, so it shows the first kind of notice; its end puts the button back at rest.
     Wait(2.0);
     EXPECT_EQ(animator->CurrentState(), "Idle");

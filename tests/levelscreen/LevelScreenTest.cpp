@@ -19,7 +19,7 @@ LevelScreenTest::LevelScreenTest() {
     app = std::make_unique<GameApp>(options);
     driver = std::make_unique<SimDriver>(app->GetLoop(), clock);
     AddGameOps(*driver, *app);
-    subscription_ = TileCtrl::FinishCollapsedEvent.Subscribe([this] {
+    subscription_ = Grid().FinishCollapsedEvent.Subscribe([this] {
         notifications += 1;
         for (const auto& stack : Grid().tileList) {
             for (const TileCtrl* tile : stack) {

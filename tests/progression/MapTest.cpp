@@ -189,7 +189,7 @@ TEST_F(MapFlow, ReachingLevelElevenUnlocksTheSecondChapterThenShowsTheGiftGuide)
     Play();
     Send({{"op", "start-level"}, {"level", 10}});
     Advance(3);
-    for (int i = 0; i < 30 && !WordGame::RemainedWord.empty(); ++i) {
+    for (int i = 0; i < 30 && !session_->app->LevelScreen().session.RemainingWords().empty(); ++i) {
         session_->app->LevelScreen().SolveWord();
         Advance(3);
     }
