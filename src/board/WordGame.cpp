@@ -35,7 +35,10 @@ void Play(int clip) {
 }
 } // namespace
 
-WordGame::WordGame() : session(CurrentGameData::themeWordListRemain) {
+WordGame::WordGame() : session(CurrentGameData::runningLevel) {
+    session.foundWords.clear();
+    session.foundBonusWords.clear();
+    session.layoutOrderReversed = false;
     DefineOperation("CallAutoBuild", [this] { CallAutoBuild(); });
 }
 
