@@ -8,8 +8,8 @@
 // The running level: its record, the words found, the bonus words found, and the theme words still
 // to find (the one list of them, in the level's own order). One per process (CurrentGameData::
 // runningLevel, whose gameData and themeWordListRemain name its record and its list); the level
-// controller (WordGame::session) hands it to the save, the verse line, the layout generator and the
-// driver.
+// screen's assembly hands the level controller's (WordGame::session) to the board, the save and the
+// verse line, the controller to the layout generator.
 struct LevelSession {
     // The level record being played (the loader hands it over; nothing else keeps a copy).
     LevelRecord record;
