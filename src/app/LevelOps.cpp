@@ -210,7 +210,7 @@ void AddLevelOps(SimDriver& driver, GameApp& app) {
         // The map raises the selection; the level screen takes the home screen's place when it starts.
         EnterAsFromMap(app, level);
         json words = json::array();
-        for (const ThemeWordObject& word : CurrentGameData::gameData.themeWordList) {
+        for (const ThemeWordObject& word : game.session.record.themeWordList) {
             words.push_back(word.word);
         }
         return json{{"level", GameManager::Instance().currentLevel}, {"words", std::move(words)}};

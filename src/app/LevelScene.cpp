@@ -113,6 +113,7 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData) {
     }
     game->InGameCanvas = canvasNode;
     grid->wordGameScr = game;
+    grid->levelSession = &game->session;
 
     // Tutorial dimmer and hand live among the tiles, so the word shown can be brought in front of the dimmer.
     Node* guidePanel = UiBuild::CreateFill(letterPanel, "NewGuidPanel");

@@ -24,7 +24,7 @@ bool Shown(const Node* node) {
 
 // The lesson's word as its tiles stand, in the order the hand goes over them.
 std::vector<TileCtrl*> LessonTiles(const GridBuilder& grid) {
-    const int target = static_cast<int>(CurrentGameData::gameData.themeWordList.size()) - grid.swipeGuideIndex;
+    const int target = static_cast<int>(grid.levelSession->record.themeWordList.size()) - grid.swipeGuideIndex;
     std::vector<TileCtrl*> tiles;
     for (const auto& stack : grid.tileList) {
         for (TileCtrl* tile : stack) {

@@ -23,7 +23,7 @@ constexpr std::array<std::string_view, 9> kNotchedModels{"iPhone10,3", "iPhone10
 
 } // namespace
 
-GridBuilder::GridBuilder() {
+GridBuilder::GridBuilder() : levelSession(&CurrentGameData::runningLevel) {
     DefineOperation("BuidlGrid", [this] { BuidlGrid(); });
     DefineOperation("FinishShuffle", [this] { FinishShuffle(); });
     DefineOperation("FinishReviewTile", [this] { FinishReviewTile(); });
@@ -71,8 +71,8 @@ void GridBuilder::GrowPool(int count) {
 void GridBuilder::GridInit() {
     // The screen may have changed shape since the board last read it (a window resized on the map).
     ReadArea();
-    row = CurrentGameData::gameData.mapSize.y;
-    column = CurrentGameData::gameData.mapSize.x;
+    row = levelSession->record.mapSize.y;
+    column = levelSession->record.mapSize.x;
     FinishVerticleCol = false;
     model.StartQuestionMarks();
     finishInit = false;
@@ -141,7 +141,7 @@ void GridBuilder::UncoverTile(TileCtrl* tile) {
 
 void GridBuilder::BuidlGrid() {
     GridInit();
-    const LevelRecord& record = CurrentGameData::gameData;
+    const LevelRecord& record = levelSession->record;
     totalLetters = static_cast<int>(record.letterList.size());
     GrowPool(totalLetters);
     for (std::size_t i = 0; i < record.letterList.size(); ++i) {

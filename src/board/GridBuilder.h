@@ -12,6 +12,7 @@
 #include <vector>
 
 class CurrentGameData;
+struct LevelSession;
 class Node;
 class SolvedWordFlowLayout;
 class TileCtrl;
@@ -89,6 +90,9 @@ public:
     Node* HandPicture = nullptr;
     CurrentGameData* currentGameDataScr = nullptr;
     WordGame* wordGameScr = nullptr;
+    // The running level whose record the board shows (the app hands over the level controller's;
+    // the process's running level until then). Never null.
+    LevelSession* levelSession = nullptr;
     // What stands above the board, whose lowest edge the tiles stay under: the found-word list
     // (with room for every word of the level), the verse line, the prop-hint panel.
     SolvedWordFlowLayout* solvedWordScr = nullptr;

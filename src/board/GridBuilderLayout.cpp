@@ -89,7 +89,7 @@ float GridBuilder::PlaceRoof() {
     if (solvedWordScr != nullptr && solvedWordScr->GetNode().ActiveInHierarchy()) {
         // Room for every word of the level, so the board never meets a row the list grows later.
         std::vector<std::string> words;
-        for (const ThemeWordObject& word : CurrentGameData::gameData.themeWordList) {
+        for (const ThemeWordObject& word : levelSession->record.themeWordList) {
             words.push_back(word.word);
         }
         // The list's own top stays the roof when it shows nothing (the Bible edition's): the caption is above it.
@@ -129,7 +129,7 @@ void GridBuilder::GrowFoundWords(float boardTop) {
         return;
     }
     std::vector<std::string> words;
-    for (const ThemeWordObject& word : CurrentGameData::gameData.themeWordList) {
+    for (const ThemeWordObject& word : levelSession->record.themeWordList) {
         words.push_back(word.word);
     }
     // Under the list come the gap, the prop-hint panel where it is offered, and the gap above the tiles.

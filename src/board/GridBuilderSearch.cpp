@@ -29,7 +29,7 @@ std::vector<TileCtrl*> GridBuilder::FindTipsLetter() {
         words = wordGameScr->RemainedWordLetters();
     } else {
         // A board without a level controller (tests): the record's remaining theme words.
-        for (const ThemeWordObject& word : CurrentGameData::themeWordListRemain) {
+        for (const ThemeWordObject& word : levelSession->remainingThemeWords) {
             words.push_back(WordText::ToUtf16(word.word));
         }
     }
@@ -155,7 +155,7 @@ void GridBuilder::NewGuid_Swipe(int swipeIndex) {
     minL = std::numeric_limits<float>::max();
     maxY = -std::numeric_limits<float>::max();
     minY = std::numeric_limits<float>::max();
-    const int target = static_cast<int>(CurrentGameData::gameData.themeWordList.size()) - swipeIndex;
+    const int target = static_cast<int>(levelSession->record.themeWordList.size()) - swipeIndex;
     Vector2 first{};
     bool hasFirst = false;
     for (auto& stack : tileList) {

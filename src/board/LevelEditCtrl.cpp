@@ -36,5 +36,5 @@ void LevelEditCtrl::ToggleLevelList() {
 void LevelEditCtrl::ReceiveSelectedLevel(int index) {
     ToggleLevelList();
     GameManager::Instance().currentLevel = index;
-    reloadTimer_ = Loop::Current().After(0.0, [] { sceneLoadRequested.Raise(0); });
+    reloadTimer_ = Loop::Current().After(0.0, [this] { sceneLoadRequested.Raise(0); });
 }

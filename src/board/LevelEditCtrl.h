@@ -31,7 +31,7 @@ public:
     bool toggleLevelListDisplay = false;
 
     // Raised on the frame after a level was picked, with the scene to load (0, the game).
-    static inline Event<int> sceneLoadRequested;
+    Event<int> sceneLoadRequested;
 
     void ToggleLevelList();
     void ReceiveSelectedLevel(int index);

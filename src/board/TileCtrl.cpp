@@ -170,7 +170,7 @@ void TileCtrl::InitialTile(int index, int X, int Y, float offsetX, float offsetY
     const std::u16string wide = WordText::ToUtf16(L);
     letterCode = wide.empty() ? u' ' : wide.front();
     LetterText->text = WordText::ShownUpper(L);
-    const auto& letters = CurrentGameData::gameData.letterList;
+    const auto& letters = (grid != nullptr ? grid->levelSession->record : CurrentGameData::gameData).letterList;
     if (index >= 0 && index < static_cast<int>(letters.size())) {
         firstLetter = letters[static_cast<std::size_t>(index)].firstLetter;
         wordIndex = letters[static_cast<std::size_t>(index)].wordIndex;

@@ -83,7 +83,7 @@ void VerseLayoutGroup::InitVerse(const std::vector<std::string>& solvedWords,
     line.SetActive(false);
     line.Rect().anchoredPosition = kParkedPosition;
     ResetVerseWord();
-    const LevelRecord& record = CurrentGameData::gameData;
+    const LevelRecord& record = levelSession != nullptr ? levelSession->record : CurrentGameData::gameData;
     const int count = static_cast<int>(record.verse.size());
     for (int i = 0; i < count; ++i) {
         if (static_cast<std::size_t>(i) >= VerseWordList.size()) {

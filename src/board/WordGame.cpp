@@ -35,7 +35,10 @@ void Play(int clip) {
 }
 } // namespace
 
-WordGame::WordGame() : session(CurrentGameData::themeWordListRemain) {
+WordGame::WordGame() : session(CurrentGameData::runningLevel) {
+    session.foundWords.clear();
+    session.foundBonusWords.clear();
+    session.layoutOrderReversed = false;
     DefineOperation("CallAutoBuild", [this] { CallAutoBuild(); });
 }
 
@@ -259,7 +262,7 @@ void WordGame::Judge() {
     lastVerdict = outcome.verdict;
     if (outcome.verdict == Verdict::ThemeWord || outcome.verdict == Verdict::RepeatedThemeWord) {
         if (outcome.verdict == Verdict::ThemeWord) {
-            auto& remain = CurrentGameData::themeWordListRemain;
+            auto& remain = session.remainingThemeWords;
             remain.erase(std::find_if(remain.begin(), remain.end(),
                                       [&](const ThemeWordObject& word) { return word.word == upper; }));
             Play(6);
@@ -453,7 +456,7 @@ void WordGame::FlyVerseWord(Node* verse) {
 }
 
 bool WordGame::DetectEndGame() const {
-    return CurrentGameData::themeWordListRemain.empty();
+    return session.remainingThemeWords.empty();
 }
 
 void WordGame::StartRebuild() {
@@ -511,7 +514,7 @@ void WordGame::CallAutoBuild() {
     rebuildPending_ = false;
     rebuildLaidOut_ = false;
     if (grid != nullptr) {
-        ShowKeptTips(KeptTipPlaces(CurrentGameData::gameData.letterList));
+        ShowKeptTips(KeptTipPlaces(session.record.letterList));
     }
     keptTipCount_ = 0;
 }

@@ -55,13 +55,16 @@ public:
     ~WordGame() override;
 
     // ---- Level state shared with the rest of the game ----
-    // The running level's words (handed to the save, the verse line and the layout generator).
-    LevelSession session;
+    // The running level (handed to the save, the verse line and the layout generator); a new
+    // controller starts with no words found, as the level's start does.
+    LevelSession& session;
     // The running level is the newest unlocked level (fixed at level start); static: the map, the win
     // panel and the word lists read it without the level controller at hand.
     static inline bool newLevel = false;
-    static inline bool oneTimeOfferShow = false;
-    // A text for the player (the interface shell shows it).
+    // The one-time offer popped up at this level's start.
+    bool oneTimeOfferShow = false;
+    // A text for the player (static: the interface shell subscribes once and outlives every level
+    // screen's controller).
     static inline Event<const std::string&> UINotifEvent;
     // The remaining words as tile letters, for the board's search (made when asked: no second copy).
     std::vector<std::u16string> RemainedWordLetters() const;

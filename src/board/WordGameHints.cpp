@@ -84,7 +84,7 @@ void WordGame::Shuffle() {
         RemindBuyCoin();
         return;
     }
-    if (CurrentGameData::themeWordListRemain.empty()) {
+    if (session.remainingThemeWords.empty()) {
         return;
     }
     AnalyticsSdk::Design("propShuffle");
@@ -107,7 +107,7 @@ void WordGame::Shuffle() {
 
 std::vector<Vector2Int> WordGame::KeptTipPlaces(const std::vector<LetterObject>& letters) const {
     std::vector<Vector2Int> places;
-    const auto& remain = CurrentGameData::themeWordListRemain;
+    const auto& remain = session.remainingThemeWords;
     const auto word = std::find_if(remain.begin(), remain.end(),
                                    [this](const ThemeWordObject& theme) { return theme.word == keptTipWord_; });
     if (keptTipCount_ <= 0 || word == remain.end()) {

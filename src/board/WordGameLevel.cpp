@@ -203,8 +203,8 @@ void WordGame::InitGame(int level) {
     if (strengthControllerScr != nullptr) {
         strengthControllerScr->HideStrengthBar(false);
     }
-    const LevelRecord& record = CurrentGameData::gameData;
-    if (newLevel && CurrentGameData::themeWordListRemain.size() == record.themeWordList.size()) {
+    const LevelRecord& record = session.record;
+    if (newLevel && session.remainingThemeWords.size() == record.themeWordList.size()) {
         if (piggyBankCtrlScr != nullptr) {
             piggyBankCtrlScr->UpdateLetterCoin(static_cast<int>(record.themeWordList.size()));
         }
@@ -242,7 +242,7 @@ void WordGame::SetUpGameTryBefore() {
     if (!matched || !saveCurrentLevelDataScr->HasSavedLetter()) {
         return;
     }
-    LevelRecord& record = CurrentGameData::gameData;
+    LevelRecord& record = session.record;
     std::vector<LetterObject> tiles = saveCurrentLevelDataScr->GetCurrentAsset();
     if (!tiles.empty()) {
         record.letterList = std::move(tiles);
@@ -264,7 +264,7 @@ void WordGame::SetUpGameTryBefore() {
             remain.push_back(word);
         }
     }
-    CurrentGameData::themeWordListRemain = std::move(remain);
+    session.remainingThemeWords = std::move(remain);
 }
 
 Routine WordGame::cloudProcess() {
@@ -351,7 +351,7 @@ void WordGame::SetEndGameData() {
     }
     // A won level must not come back half played: its slot now holds no tiles.
     if (saveCurrentLevelDataScr != nullptr) {
-        saveCurrentLevelDataScr->ClearSlot(CurrentGameData::gameData);
+        saveCurrentLevelDataScr->ClearSlot(session.record);
     }
     Upload103("word_game_time", std::to_string(TimeCtrl::levelTime), "", level);
     Upload103("word_game_win", "", "", level);
@@ -497,10 +497,10 @@ bool WordGame::SaveLevel() {
     }
     // While a rebuild's old tiles go, the board to come is saved in their place.
     if (LayOutPendingRebuild()) {
-        const LevelRecord& record = CurrentGameData::gameData;
+        const LevelRecord& record = session.record;
         return saveCurrentLevelDataScr->SaveLaidOutLevel(record, KeptTipPlaces(record.letterList));
     }
-    return saveCurrentLevelDataScr->SaveLevelData(CurrentGameData::gameData);
+    return saveCurrentLevelDataScr->SaveLevelData(session.record);
 }
 
 void WordGame::OnApplicationPause(bool paused) {
@@ -608,7 +608,7 @@ void WordGame::SolveWord() {
         selectedTiles.push_back(tile);
         letters += tile->letter;
     }
-    auto& remain = CurrentGameData::themeWordListRemain;
+    auto& remain = session.remainingThemeWords;
     remain.erase(std::remove_if(remain.begin(), remain.end(),
                                 [&letters](const ThemeWordObject& theme) { return theme.word == letters; }),
                  remain.end());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/LevelSession.h"
 #include "level/LevelRecord.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -37,10 +38,13 @@ public:
     std::string_view TypeName() const override { return kTypeName; }
 
     // ---- The running level (level loading; CurrentGameDataLevel.cpp) ----
+    // The running level's session (static: the loader, the win panel and the interface shell reach
+    // it without the level controller at hand); the two names below refer to its record and words.
+    static LevelSession runningLevel;
     // The level record being played.
-    static LevelRecord gameData;
+    static inline LevelRecord& gameData = runningLevel.record;
     // Theme words of the running level not found yet.
-    static std::vector<ThemeWordObject> themeWordListRemain;
+    static inline std::vector<ThemeWordObject>& themeWordListRemain = runningLevel.remainingThemeWords;
     // The level asset as loaded, kept until the next load.
     LevelRecord gameDataTem;
     // Loads level `level` (1-based) of the running edition into a new record.

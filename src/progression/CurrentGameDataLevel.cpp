@@ -5,8 +5,7 @@
 #include "progression/CurrentGameData.h"
 #include "progression/GameManager.h"
 
-LevelRecord CurrentGameData::gameData;
-std::vector<ThemeWordObject> CurrentGameData::themeWordListRemain;
+LevelSession CurrentGameData::runningLevel;
 
 void CurrentGameData::ReadEditLevel(int level) {
     const int languageType = GameManager::Instance().languageType;

@@ -130,7 +130,7 @@ TEST_F(LevelLifecycle, TheOneTimeOfferShowsAtMostItsDailyLimit) {
     std::vector<bool> shown;
     for (int start = 0; start < 3; ++start) {
         Start(1);
-        shown.push_back(WordGame::oneTimeOfferShow);
+        shown.push_back(Game().oneTimeOfferShow);
         Game().OneTimeOfferPanelObject->SetActive(false);
     }
     EXPECT_EQ(shown, (std::vector<bool>{true, true, false}));
@@ -141,7 +141,7 @@ TEST_F(LevelLifecycle, TheOneTimeOfferShowsAtMostItsDailyLimit) {
     OneTimeOfferInitialization::product1ContentsList = {offer};
     Data().setOneTimeOffertimes(1, 0);
     Start(1);
-    EXPECT_FALSE(WordGame::oneTimeOfferShow);
+    EXPECT_FALSE(Game().oneTimeOfferShow);
 }
 
 // The app sent to the background with a finger down: the swipe is judged as if

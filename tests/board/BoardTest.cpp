@@ -14,8 +14,7 @@ namespace board_testing {
 
 namespace {
 void ResetLevelState() {
-    CurrentGameData::gameData = LevelRecord{};
-    CurrentGameData::themeWordListRemain.clear();
+    CurrentGameData::runningLevel = LevelSession{};
     WordGame::newLevel = false;
     LevelData::Unload();
     ChapterBuilder::Reset();

@@ -18,7 +18,7 @@ TEST_F(BoardTest, LevelPickerListsEveryLevelAndReloadsTheGameWithThePickedOne) {
     picker->LevelListPanelT = panel;
     picker->LevelListContentT = content;
     int reloaded = -1;
-    const auto subscription = LevelEditCtrl::sceneLoadRequested.Subscribe([&reloaded](int scene) { reloaded = scene; });
+    const auto subscription = picker->sceneLoadRequested.Subscribe([&reloaded](int scene) { reloaded = scene; });
     game.Frames(1);
 
     ASSERT_EQ(picker->LevelSelectionList.size(), 12u);

@@ -152,7 +152,7 @@ protected:
     TempFolder folder;
     std::unique_ptr<SettingsStore> store;
     SaveCurrentLevelData& save = *Node::Create("GameData")->AddComponent<SaveCurrentLevelData>();
-    LevelSession session{CurrentGameData::themeWordListRemain};
+    LevelSession session;
 };
 
 TEST_F(ProgressSave, RestoresTheSavedLevelFromItsSlot) {

@@ -53,6 +53,23 @@ TEST_F(BoardTest, CallAutoBuildRebuildsTheBoardInPlace) {
     EXPECT_EQ(CurrentGameData::gameData.letterList.size(), 7u);
 }
 
+// The running level outlives its level screen: a new level controller takes its record and its
+// remaining words as they are, but none of the last screen's found words or layout order.
+TEST_F(BoardTest, ANewLevelControllerKeepsTheRunningLevelButNoFoundWords) {
+    UseLevel({"SUN", "MOON"}, 6, 6);
+    LevelSession& running = CurrentGameData::runningLevel;
+    running.foundWords = {"SUN"};
+    running.foundBonusWords = {"sum"};
+    running.layoutOrderReversed = true;
+    running.remainingThemeWords.erase(running.remainingThemeWords.begin());
+    auto* wordGame = Node::Create("WordGame")->AddComponent<WordGame>();
+    EXPECT_EQ(&wordGame->session.record, &CurrentGameData::gameData);
+    EXPECT_EQ(wordGame->session.RemainingWords(), std::vector<std::string>{"MOON"});
+    EXPECT_TRUE(wordGame->session.foundWords.empty());
+    EXPECT_TRUE(wordGame->session.foundBonusWords.empty());
+    EXPECT_FALSE(wordGame->session.layoutOrderReversed);
+}
+
 // A tip's letters are carried to a new layout by reading each word from its first letter: in every
 // layout the generator makes, lying or standing, reversed or not, that reading spells the word.
 TEST_F(BoardTest, EveryLayoutReadsEachWordFromItsFirstLetter) {
