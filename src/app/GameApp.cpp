@@ -60,6 +60,11 @@ GameApp::GameApp(const AppOptions& options, StartWork startWork) : options_(opti
     // ---- Player data store: until the level controller runs its start-up ----
     playerData_ = &AssemblePlayerData(options_.languageType);
     // ---- end of the player data store ----
+    // The game's sound player lives with the player data; the demo has its own sounds.
+    if (!options_.demo) {
+        sound_ = playerData_->GetNode().AddComponent<Sound>();
+        sound_->currentGameDataScr = playerData_;
+    }
     levelScreenPlace_ = loop_->Root().ChildCount();
     levelComponentsPlace_ = loop_->ComponentCount();
     // The launch's start-up: the player data, the maker's SDK, the subscriptions.
@@ -97,7 +102,7 @@ void GameApp::BuildLevel(LevelBuild when) {
     const int before = root.ChildCount();
     const std::size_t componentsBefore = loop_->ComponentCount();
     // ---- Level screen ----
-    levelScreen_ = &BuildLevelScreen(*loop_, *playerData_);
+    levelScreen_ = &BuildLevelScreen(*loop_, *playerData_, sound_);
     // ---- end of the level screen ----
     // It stands where it stood when it was built first, before the home screen: canvases of
     // one sort order draw and take taps in scene order, and components hear the loop in the
@@ -140,8 +145,6 @@ void GameApp::BuildScene() {
     if (options_.demo) {
         BuildDemoScene(*loop_);
     } else {
-        // The game's sound player lives with the player data; the demo has its own sounds.
-        playerData_->GetNode().AddComponent<Sound>()->currentGameDataScr = playerData_;
         home_ = &BuildHomeScene(*playerData_, levelScreen_);
         if (levelScreen_ == nullptr && home_->ImageChangeScr != nullptr) {
             levelChoiceWatch_ = home_->ImageChangeScr->SelectLevelEvent.Subscribe([this](int level) {

@@ -9,6 +9,7 @@
 
 class CurrentGameData;
 class Login;
+class Sound;
 class WordGame;
 
 // One running game, whichever front end shows it: the folders, the settings
@@ -57,6 +58,7 @@ private:
     std::unique_ptr<Loop> loop_;
     WordGame* levelScreen_ = nullptr;
     CurrentGameData* playerData_ = nullptr;
+    Sound* sound_ = nullptr;
     Login* home_ = nullptr;
     // Where the level screen's nodes go among the scene's top nodes, and its components in the
     // loop's order: right after the player data's.

@@ -275,6 +275,7 @@ ButtonCtrl* HintButton(Node* bar, const std::string& name, const std::string& sp
     ctrl->currentGameDataScrip = &data;
     ctrl->wordGameScri = &game;
     ctrl->propHintUIScr = game.propHintUIScr;
+    ctrl->sound = game.sound;
     ctrl->Picture = node->GetComponent<Image>();
     // The badges sit on the button's circle (inside its 180 units), not beside it.
     Image* count = Picture(node, "CountImage", "UI/badge_count", {1.0f, 1.0f}, {-42.0f, -42.0f}, {64.0f, 64.0f});

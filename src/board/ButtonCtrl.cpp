@@ -314,7 +314,7 @@ Routine ButtonCtrl::UpdatePropHintDaily() {
     if (waited) {
         type = 1;
     }
-    Sound::Instance().playMusic(42, 1.0f, false);
+    sound->playMusic(42, 1.0f, false);
     if (auto* animator = GetNode().GetComponent<Animator>()) {
         animator->SetInteger("Type", type);
         animator->SetTrigger("DailyShow");

@@ -10,6 +10,7 @@ class CurrentGameData;
 class Image;
 class Node;
 class PropHintUI;
+class Sound;
 class Text;
 class WordGame;
 
@@ -38,6 +39,7 @@ public:
     CurrentGameData* currentGameDataScrip = nullptr;
     WordGame* wordGameScri = nullptr;
     PropHintUI* propHintUIScr = nullptr;
+    Sound* sound = nullptr;
     // The tip button offers a rewarded video instead of coins (static: the tip tool and the driver read it).
     static inline bool canPlayVideo = false;
 

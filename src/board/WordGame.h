@@ -22,6 +22,7 @@ class LevelButtonCtrl;
 class OneTimeOfferPanel;
 class SaveCurrentLevelData;
 class ShopInitialization;
+class Sound;
 class StrengthController;
 class GridBuilder;
 class Image;
@@ -100,6 +101,8 @@ public:
     PiggyBankCtrl* piggyBankCtrlScr = nullptr;
     NewGuideCtrl* newGuideCtrlScr = nullptr;
     PropHintUI* propHintUIScr = nullptr;
+    // The app's sound player (the shell's hint buttons take it from here).
+    Sound* sound = nullptr;
     ThemeWordUI* ThemeWordShow = nullptr;
     // Found in the scene when not set (the map and the features are built after the level screen).
     SaveCurrentLevelData* saveCurrentLevelDataScr = nullptr;

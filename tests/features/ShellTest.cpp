@@ -231,6 +231,7 @@ TEST_F(ShellTest, CombosShowTheirPictureBorderAndClip) {
     Start();
     Node* holder = Node::Create("Combo");
     auto* combo = holder->AddComponent<ComboCtrl>();
+    combo->sound = Node::Create("Sound")->AddComponent<Sound>();
     Node* border = Node::Create("Border");
     auto* glow = border->AddComponent<BoderEffectCtrl>();
     glow->animator = border->AddComponent<Animator>();
@@ -275,6 +276,7 @@ TEST_F(ShellTest, ALongComboRestartsItsPicture) {
     Start();
     Node* holder = Node::Create("Combo");
     auto* combo = holder->AddComponent<ComboCtrl>();
+    combo->sound = Node::Create("Sound")->AddComponent<Sound>();
     for (int i = 0; i < 6; ++i) {
         Node* child = Node::Create("Combo" + std::to_string(i), holder);
         child->AddComponent<ComboWordUI>();
