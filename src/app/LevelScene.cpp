@@ -201,6 +201,7 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData, Sound* sound
     // Later parts of the screen: the interface shell, the tutorial, the piggy bank, the clue display.
     Node* shell = Node::Create("LevelShell", &panels->GetNode());
     game->UIPanelCtrlScr = shell->AddComponent<UIPanelCtrl>();
+    game->UIPanelCtrlScr->sound = sound;
     game->UIPanelCtrlScr->themeText = themeText;
     game->newGuideCtrlScr = shell->AddComponent<NewGuideCtrl>();
     game->newGuideCtrlScr->newGuideUIScr = shell->AddComponent<NewGuideUI>();
@@ -226,10 +227,12 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData, Sound* sound
     game->AdmobInGameSceneScr = store->AddComponent<AdmobInGameScene>();
     game->ShopScr = store->AddComponent<ShopInitialization>();
     game->ShopScr->currentGameDataScr = &playerData;
+    game->ShopScr->sound = sound;
     Node* offer = UiBuild::CreateFill(&panels->GetNode(), "OneTimeOfferPanel");
     offer->AddComponent<Image>()->color = Color(0.0f, 0.0f, 0.0f, 0.5f);
     game->oneTimeOfferPanelScr = offer->AddComponent<OneTimeOfferPanel>();
     game->oneTimeOfferPanelScr->currentGameDataScr = &playerData;
+    game->oneTimeOfferPanelScr->sound = sound;
     offer->SetActive(false);
     game->OneTimeOfferPanelObject = offer;
 

@@ -650,6 +650,7 @@ void BuildRemindBuyCoin(UIPanelCtrl& shell, WordGame& game, Node* panelLayer) {
     auto* panel = remind->AddComponent<RemindBuyCoinPanel>();
     panel->UIPanelCtrlScr = &shell;
     panel->shopInitializationScri = game.ShopScr;
+    panel->sound = game.sound;
     Image* sheet = UiBuild::CreateImage(remind, "Sheet", Color::White(), kMiddle, {}, {800.0f, 600.0f});
     sheet->sprite = "UI/panel_small";
     sheet->GetNode().AddComponent<Animator>()->SetController(AnimatorTemplates::Panel());
@@ -704,6 +705,7 @@ void BuildLevelShell(WordGame& game, CurrentGameData& data, const LevelShellPart
     shell->currentGameDataScrip = &data;
     shell->gameDictionaryManager = parts.shell->AddComponent<GameDictionaryManager>();
     shell->WinPanelCtrlScr = parts.shell->AddComponent<WinPanelCtrl>();
+    shell->WinPanelCtrlScr->sound = game.sound;
     shell->cashInMapViewScr = parts.shell->AddComponent<CashInMapView>();
     shell->newGuideCtrlScr = game.newGuideCtrlScr;
     shell->newGuideUIScr = game.newGuideCtrlScr != nullptr ? game.newGuideCtrlScr->newGuideUIScr : nullptr;
@@ -713,8 +715,9 @@ void BuildLevelShell(WordGame& game, CurrentGameData& data, const LevelShellPart
         shell->themeText->GetNode().SetActive(false);
     }
     SettiingInitialization* settings = BuildSettings(parts.panelLayer, data, parts.inGameCanvas);
+    settings->sound = game.sound;
     settings->wordGameScr = &game;
-    BuildPrivacy(parts.panelLayer);
+    BuildPrivacy(parts.panelLayer)->sound = game.sound;
     BuildBackgrounds(*shell, parts.inGameCanvas);
     BuildBottomBar(*shell, game, data, parts.gamePanel);
     BuildFoundWords(*shell, game, parts.gamePanel);

@@ -12,12 +12,15 @@ class Image;
 class Node;
 class Text;
 
+class Sound;
+
 // The bonus-word panel: the bonus words of this level, the reward meter they
 // fill and, when it is full, the collect button that pays its coins.
 class BonusWordPanel : public Component {
 public:
     static constexpr const char* kTypeName = "BonusWordPanel";
     std::string_view TypeName() const override { return kTypeName; }
+    Sound* sound = nullptr;
 
     Image* BarImage = nullptr;  // meter fill
     Text* CountText = nullptr;  // coins of the next reward

@@ -8,6 +8,8 @@
 class Button;
 class CurrentGameData;
 
+class Sound;
+
 // The three-button question "how did you like this level?" on the win panel
 // of a new level. Each button's animator has the bools "play" and
 // "disappear"; the panel's own animator has "play".
@@ -15,6 +17,7 @@ class EmotionPanelUI : public Component {
 public:
     static constexpr const char* kTypeName = "EmotionPanelUI";
     std::string_view TypeName() const override { return kTypeName; }
+    Sound* sound = nullptr;
 
     std::vector<Button*> EmotionList; // index 0, 1, 2
     // The answer given since the panel was last shown, or -1.

@@ -9,12 +9,15 @@
 class ScrollRect;
 class Text;
 
+class Sound;
+
 // The privacy page: the policy in the interface language (the Bible edition
 // reads the English one) in a scroll area, from the top.
 class PrivacyUI : public Component {
 public:
     static constexpr const char* kTypeName = "PrivacyUI";
     std::string_view TypeName() const override { return kTypeName; }
+    Sound* sound = nullptr;
 
     Text* Title = nullptr;
     // One text per interface language: English, German, French, Spanish.

@@ -7,12 +7,15 @@
 class ShopInitialization;
 class UIPanelCtrl;
 
+class Sound;
+
 // The coin reminder: shown when a hint tool is pressed with no free count and
 // too few coins. "No" closes it; "Yes" closes it and opens the shop at its coins.
 class RemindBuyCoinPanel : public Component {
 public:
     static constexpr const char* kTypeName = "RemindBuyCoinPanel";
     std::string_view TypeName() const override { return kTypeName; }
+    Sound* sound = nullptr;
 
     UIPanelCtrl* UIPanelCtrlScr = nullptr;
     ShopInitialization* shopInitializationScri = nullptr;

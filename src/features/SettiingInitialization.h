@@ -9,6 +9,8 @@ class CurrentGameData;
 class Node;
 class WordGame;
 
+class Sound;
+
 // The settings panel: music, sound and notification toggles with their
 // on/off indicators, the way back to the home screen, and restoring
 // purchases. The component sits on an always-active holder; `panel` is the
@@ -17,6 +19,7 @@ class SettiingInitialization : public Component {
 public:
     static constexpr const char* kTypeName = "SettiingInitialization";
     std::string_view TypeName() const override { return kTypeName; }
+    Sound* sound = nullptr;
 
     CurrentGameData* currentGameDataScr = nullptr;
     Node* panel = nullptr;

@@ -10,6 +10,8 @@ class CurrentGameData;
 class Node;
 class Text;
 
+class Sound;
+
 // The shop. For now it holds its coin counter, which the level screen keeps
 // up to date, and the pending one-time offers; the shop's cards and purchases
 // build on it.
@@ -17,6 +19,7 @@ class ShopInitialization : public Component {
 public:
     static constexpr const char* kTypeName = "ShopInitialization";
     std::string_view TypeName() const override { return kTypeName; }
+    Sound* sound = nullptr;
 
     Text* Money = nullptr;
     // The full-screen page, once the shop's cards are built.

@@ -27,6 +27,8 @@ class ThemeWordUI;
 class VerseLayoutGroup;
 class WinPanelCtrl;
 
+class Sound;
+
 // The level screen's interface shell around the board: the level caption,
 // the coin counter, the hint buttons, the bonus-word button, the found words
 // (the verse line in the Bible edition), the theme caption, the notification
@@ -36,6 +38,7 @@ class UIPanelCtrl : public Component {
 public:
     static constexpr const char* kTypeName = "UIPanelCtrl";
     std::string_view TypeName() const override { return kTypeName; }
+    Sound* sound = nullptr;
     static constexpr double kNoticeSeconds = 1.5;
     static constexpr double kNudgeSeconds = 30.0;
     static constexpr double kNudgeShakeSeconds = 3.0;

@@ -28,6 +28,8 @@ class WinBibleMove;
 class WordGame;
 struct WindfallReward;
 
+class Sound;
+
 // The win panel: after a won level it shows the level's title, theme and
 // words, counts the total score up, moves the ten-step chapter bar, shows the
 // percentile line, pays the chapter reward at a chapter's end (more for a
@@ -36,6 +38,7 @@ class WinPanelCtrl : public Component {
 public:
     static constexpr const char* kTypeName = "WinPanelCtrl";
     std::string_view TypeName() const override { return kTypeName; }
+    Sound* sound = nullptr;
     // The chapter bar's scale while the panel plays, and how it shrinks away.
     static constexpr float kBarScale = 1.343651f;
     static constexpr float kBarShrinkPerFrame = 0.07f;
