@@ -145,7 +145,7 @@ void GameApp::BuildScene() {
     if (options_.demo) {
         BuildDemoScene(*loop_);
     } else {
-        home_ = &BuildHomeScene(*playerData_, levelScreen_);
+        home_ = &BuildHomeScene(*playerData_, levelScreen_, sound_);
         if (levelScreen_ == nullptr && home_->ImageChangeScr != nullptr) {
             levelChoiceWatch_ = home_->ImageChangeScr->SelectLevelEvent.Subscribe([this](int level) {
                 // Raised from a component, maybe during a pass over them: the registry keeps its order.
@@ -154,7 +154,7 @@ void GameApp::BuildScene() {
                 levelScreen_->InitGame(level);
             });
         }
-        BuildVerseBook(*playerData_);
+        BuildVerseBook(*playerData_, sound_);
     }
 }
 

@@ -24,6 +24,8 @@ class ScrollRect;
 class StrengthController;
 class Text;
 
+class Sound;
+
 // The level map: one tall picture that scrolls vertically. Each chapter is a
 // header with its picture followed by line segments of ten level buttons;
 // only the chapters around the visible one are built, the others as the
@@ -33,6 +35,7 @@ class ImageChange : public Component {
 public:
     static constexpr const char* kTypeName = "ImageChange";
     std::string_view TypeName() const override { return kTypeName; }
+    Sound* sound = nullptr;
 
     // Sizes of the pieces, in canvas units: a line segment of ten levels and a chapter header.
     static constexpr float kLineHeight = 1920.0f;

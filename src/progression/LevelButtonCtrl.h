@@ -14,6 +14,8 @@ class MapInit;
 class Node;
 class Text;
 
+class Sound;
+
 // The map's bottom bar: the daily gift (0), the quests (1) and the chapter
 // list (2); one panel is open at a time and its button is marked. In the
 // Bible edition the bar also holds the verse book's button.
@@ -21,6 +23,7 @@ class LevelButtonCtrl : public Component {
 public:
     static constexpr const char* kTypeName = "LevelButtonCtrl";
     std::string_view TypeName() const override { return kTypeName; }
+    Sound* sound = nullptr;
 
     // The three buttons: their first child is the selection mark, `labels` their captions.
     std::array<Node*, 3> buttons{};

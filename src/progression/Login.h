@@ -19,6 +19,8 @@ class SubscribeView;
 class WindfallData;
 class WordData;
 
+class Sound;
+
 // The home screen: the edition's title over the chapter's background, the
 // Play button, and on a first start the loading bar that waits for the
 // remote A/B group. Play opens the map; the map's back button and the
@@ -27,6 +29,7 @@ class Login : public Component {
 public:
     static constexpr const char* kTypeName = "Login";
     std::string_view TypeName() const override { return kTypeName; }
+    Sound* sound = nullptr;
 
     Node* LevelMap = nullptr; // the map screen
     Button* PlayButton = nullptr;
