@@ -14,6 +14,7 @@
 #include "progression/CurrentGameData.h"
 #include "progression/ImageChange.h"
 #include "progression/Login.h"
+#include "services/CompanySDK.h"
 
 #include "platform/BuildInfo.h"
 #include "platform/Files.h"
@@ -68,7 +69,8 @@ GameApp::GameApp(const AppOptions& options, StartWork startWork) : options_(opti
     levelScreenPlace_ = loop_->Root().ChildCount();
     levelComponentsPlace_ = loop_->ComponentCount();
     // The launch's start-up: the player data, the maker's SDK, the subscriptions.
-    WordGame::StartUpLaunch(*playerData_);
+    companySdk_ = Node::Create(CompanySDK::kTypeName)->AddComponent<CompanySDK>();
+    WordGame::StartUpLaunch(*playerData_, *companySdk_, subscriptions_);
     if (startWork == StartWork::Now) {
         BuildLevel(LevelBuild::InConstructor);
         FinishStart();

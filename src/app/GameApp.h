@@ -3,10 +3,12 @@
 #include "app/AppOptions.h"
 #include "platform/Loop.h"
 #include "platform/SettingsStore.h"
+#include "store/SubsManager.h"
 
 #include <memory>
 #include <optional>
 
+class CompanySDK;
 class CurrentGameData;
 class Login;
 class Sound;
@@ -59,6 +61,8 @@ private:
     WordGame* levelScreen_ = nullptr;
     CurrentGameData* playerData_ = nullptr;
     Sound* sound_ = nullptr;
+    CompanySDK* companySdk_ = nullptr;
+    SubsManager subscriptions_;
     Login* home_ = nullptr;
     // Where the level screen's nodes go among the scene's top nodes, and its components in the
     // loop's order: right after the player data's.

@@ -15,6 +15,7 @@
 class AdmobInGameScene;
 class Button;
 class ComboCtrl;
+class CompanySDK;
 class CurrentGameData;
 class DailyGiftInit;
 class ImageChange;
@@ -23,6 +24,7 @@ class OneTimeOfferPanel;
 class SaveCurrentLevelData;
 class ShopInitialization;
 class Sound;
+class SubsManager;
 class StrengthController;
 class GridBuilder;
 class Image;
@@ -147,7 +149,7 @@ public:
     // ---- Life of a level ----
     // The launch's start-up, once, before any screen is built: the player data, the maker's
     // SDK, the subscriptions, the log switch of a non-release build and the start's statistics.
-    static void StartUpLaunch(CurrentGameData& data);
+    static void StartUpLaunch(CurrentGameData& data, CompanySDK& companySdk, SubsManager& subscriptions);
     // The level screen's own start, once it is assembled (after StartUpLaunch): its test
     // switches, the parts found in the scene, the map's level choice, the shop's pending offers.
     void StartUpScreen();

@@ -63,18 +63,18 @@ void Upload103(const std::string& operation, const std::string& object, const st
 
 // ---- Start-up ----
 
-void WordGame::StartUpLaunch(CurrentGameData& data) {
+void WordGame::StartUpLaunch(CurrentGameData& data, CompanySDK& companySdk, SubsManager& subscriptions) {
     GameManager& manager = GameManager::Instance();
     data.PreSetupData();
     Loop::Current().SetTargetFrameRate(60);
     CompanySDKInterfaces::Statistics::Init("");
     CompanySDKInterfaces::Statistics::SetProtocal105IdForiOS(CompanySDKCode::IDForProtocol105());
-    CompanySDK::Instance().Init(false);
+    companySdk.Init(false);
     CompanySDKInterfaces::BuySDK::Init(CompanySDKCode::IDForProtocol45(), std::to_string(CompanySDKCode::Cid()),
                                        CompanySDKCode::ProductKey(), CompanySDKCode::AccessKey(), false);
-    SubsManager::Instance().Init(
+    subscriptions.Init(
         "", {{"price1", GameIAPManager::IAPID::SubsIDMonth()}, {"price2", GameIAPManager::IAPID::SubsIDYear()}});
-    SubsManager::Instance().QueryAllSubsPurchases();
+    subscriptions.QueryAllSubsPurchases();
     // A non-release build logs, and so do the maker's SDKs (the level screen's tools button follows it).
     const bool release = manager.Release;
     Log::SetEnabled(!release);
