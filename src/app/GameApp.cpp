@@ -15,6 +15,7 @@
 #include "progression/ImageChange.h"
 #include "progression/Login.h"
 #include "services/CompanySDK.h"
+#include "store/AdsManager.h"
 
 #include "platform/BuildInfo.h"
 #include "platform/Files.h"
@@ -70,6 +71,7 @@ GameApp::GameApp(const AppOptions& options, StartWork startWork) : options_(opti
     levelComponentsPlace_ = loop_->ComponentCount();
     // The launch's start-up: the player data, the maker's SDK, the subscriptions.
     companySdk_ = Node::Create(CompanySDK::kTypeName)->AddComponent<CompanySDK>();
+    adsManager_ = Node::Create(AdsManager::kTypeName)->AddComponent<AdsManager>();
     WordGame::StartUpLaunch(*playerData_, *companySdk_, subscriptions_);
     if (startWork == StartWork::Now) {
         BuildLevel(LevelBuild::InConstructor);
@@ -104,7 +106,7 @@ void GameApp::BuildLevel(LevelBuild when) {
     const int before = root.ChildCount();
     const std::size_t componentsBefore = loop_->ComponentCount();
     // ---- Level screen ----
-    levelScreen_ = &BuildLevelScreen(*loop_, *playerData_, sound_);
+    levelScreen_ = &BuildLevelScreen(*loop_, *playerData_, sound_, adsManager_);
     // ---- end of the level screen ----
     // It stands where it stood when it was built first, before the home screen: canvases of
     // one sort order draw and take taps in scene order, and components hear the loop in the

@@ -9,6 +9,9 @@
 #include <optional>
 
 class CompanySDK;
+namespace CommonCode {
+class AdsManager;
+}
 class CurrentGameData;
 class Login;
 class Sound;
@@ -62,6 +65,7 @@ private:
     CurrentGameData* playerData_ = nullptr;
     Sound* sound_ = nullptr;
     CompanySDK* companySdk_ = nullptr;
+    CommonCode::AdsManager* adsManager_ = nullptr;
     SubsManager subscriptions_;
     Login* home_ = nullptr;
     // Where the level screen's nodes go among the scene's top nodes, and its components in the

@@ -72,7 +72,7 @@ void BuildSwipeLesson(NewGuideCtrl& tutorial, Node* gamePanel) {
 }
 } // namespace
 
-WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData, Sound* sound) {
+WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData, Sound* sound, CommonCode::AdsManager* adsManager) {
     (void)loop;
     // Layers: the board (its own hit testing) and the panels above it.
     Canvas* inGame = UiBuild::CreateCanvas("InGameCanvas", 0);
@@ -103,6 +103,7 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData, Sound* sound
 
     auto* game = gamePanel->AddComponent<WordGame>();
     game->sound = sound;
+    game->adsManager = adsManager;
     game->grid = grid;
     game->currentGameDataScr = &playerData;
     if (playerData.saveCurrentLevelDataScr != nullptr) {

@@ -276,6 +276,7 @@ ButtonCtrl* HintButton(Node* bar, const std::string& name, const std::string& sp
     ctrl->wordGameScri = &game;
     ctrl->propHintUIScr = game.propHintUIScr;
     ctrl->sound = game.sound;
+    ctrl->adsManager = game.adsManager;
     ctrl->Picture = node->GetComponent<Image>();
     // The badges sit on the button's circle (inside its 180 units), not beside it.
     Image* count = Picture(node, "CountImage", "UI/badge_count", {1.0f, 1.0f}, {-42.0f, -42.0f}, {64.0f, 64.0f});
@@ -706,6 +707,7 @@ void BuildLevelShell(WordGame& game, CurrentGameData& data, const LevelShellPart
     shell->gameDictionaryManager = parts.shell->AddComponent<GameDictionaryManager>();
     shell->WinPanelCtrlScr = parts.shell->AddComponent<WinPanelCtrl>();
     shell->WinPanelCtrlScr->sound = game.sound;
+    shell->WinPanelCtrlScr->adsManager = game.adsManager;
     shell->cashInMapViewScr = parts.shell->AddComponent<CashInMapView>();
     shell->newGuideCtrlScr = game.newGuideCtrlScr;
     shell->newGuideUIScr = game.newGuideCtrlScr != nullptr ? game.newGuideCtrlScr->newGuideUIScr : nullptr;

@@ -256,7 +256,7 @@ void ButtonCtrl::PlayVideo() {
         StopCoroutine(tipsButtonRoutine_);
         tipsButtonRoutine_ = 0;
     }
-    AdsManager::Instance().rewardedVideo(
+    adsManager->rewardedVideo(
         AdsID::AdmobRewardVideoID, [this] { OnVideoFinish(); }, [this] { OnVideoFail(); });
     CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103(), "word_video_start", "", "1", "");
 }

@@ -11,6 +11,9 @@ class Image;
 class Node;
 class PropHintUI;
 class Sound;
+namespace CommonCode {
+class AdsManager;
+}
 class Text;
 class WordGame;
 
@@ -40,6 +43,7 @@ public:
     WordGame* wordGameScri = nullptr;
     PropHintUI* propHintUIScr = nullptr;
     Sound* sound = nullptr;
+    CommonCode::AdsManager* adsManager = nullptr;
     // The tip button offers a rewarded video instead of coins (static: the tip tool and the driver read it).
     static inline bool canPlayVideo = false;
 

@@ -24,6 +24,9 @@ class OneTimeOfferPanel;
 class SaveCurrentLevelData;
 class ShopInitialization;
 class Sound;
+namespace CommonCode {
+class AdsManager;
+}
 class SubsManager;
 class StrengthController;
 class GridBuilder;
@@ -103,8 +106,9 @@ public:
     PiggyBankCtrl* piggyBankCtrlScr = nullptr;
     NewGuideCtrl* newGuideCtrlScr = nullptr;
     PropHintUI* propHintUIScr = nullptr;
-    // The app's sound player (the shell's hint buttons take it from here).
+    // The app's sound player and ad gateway (the shell's hint buttons and win panel take them from here).
     Sound* sound = nullptr;
+    CommonCode::AdsManager* adsManager = nullptr;
     ThemeWordUI* ThemeWordShow = nullptr;
     // Found in the scene when not set (the map and the features are built after the level screen).
     SaveCurrentLevelData* saveCurrentLevelDataScr = nullptr;

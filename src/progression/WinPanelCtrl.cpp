@@ -652,7 +652,7 @@ void WinPanelCtrl::CliamWithAD() {
         return;
     }
     videoPending_ = true;
-    AdsManager::Instance().rewardedVideo(
+    adsManager->rewardedVideo(
         AdsID::AdmobRewardVideoID, [this] { OnVideoFinish(); }, [this] { CliamWithoutAD(); });
 }
 

@@ -29,6 +29,9 @@ class WordGame;
 struct WindfallReward;
 
 class Sound;
+namespace CommonCode {
+class AdsManager;
+}
 
 // The win panel: after a won level it shows the level's title, theme and
 // words, counts the total score up, moves the ten-step chapter bar, shows the
@@ -39,6 +42,7 @@ public:
     static constexpr const char* kTypeName = "WinPanelCtrl";
     std::string_view TypeName() const override { return kTypeName; }
     Sound* sound = nullptr;
+    CommonCode::AdsManager* adsManager = nullptr;
     // The chapter bar's scale while the panel plays, and how it shrinks away.
     static constexpr float kBarScale = 1.343651f;
     static constexpr float kBarShrinkPerFrame = 0.07f;
