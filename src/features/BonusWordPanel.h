@@ -10,9 +10,8 @@
 class CurrentGameData;
 class Image;
 class Node;
-class Text;
-
 class Sound;
+class Text;
 
 // The bonus-word panel: the bonus words of this level, the reward meter they
 // fill and, when it is full, the collect button that pays its coins.

@@ -7,7 +7,6 @@
 
 class Button;
 class CurrentGameData;
-
 class Sound;
 
 // The three-button question "how did you like this level?" on the win panel

@@ -7,7 +7,6 @@
 #include <string_view>
 
 class CurrentGameData;
-
 class Sound;
 
 // The in-level panel that offers one pending one-time offer between levels.

@@ -7,9 +7,8 @@
 #include <vector>
 
 class ScrollRect;
-class Text;
-
 class Sound;
+class Text;
 
 // The privacy page: the policy in the interface language (the Bible edition
 // reads the English one) in a scroll area, from the top.

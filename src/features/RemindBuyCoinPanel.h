@@ -5,9 +5,8 @@
 #include <string_view>
 
 class ShopInitialization;
-class UIPanelCtrl;
-
 class Sound;
+class UIPanelCtrl;
 
 // The coin reminder: shown when a hint tool is pressed with no free count and
 // too few coins. "No" closes it; "Yes" closes it and opens the shop at its coins.

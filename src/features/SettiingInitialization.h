@@ -7,9 +7,8 @@
 class Button;
 class CurrentGameData;
 class Node;
-class WordGame;
-
 class Sound;
+class WordGame;
 
 // The settings panel: music, sound and notification toggles with their
 // on/off indicators, the way back to the home screen, and restoring

@@ -8,9 +8,8 @@
 
 class CurrentGameData;
 class Node;
-class Text;
-
 class Sound;
+class Text;
 
 // The shop. For now it holds its coin counter, which the level screen keeps
 // up to date, and the pending one-time offers; the shop's cards and purchases

@@ -22,12 +22,11 @@ class NewGuideUI;
 class Node;
 class ShopInitialization;
 class SolvedWordFlowLayout;
+class Sound;
 class Text;
 class ThemeWordUI;
 class VerseLayoutGroup;
 class WinPanelCtrl;
-
-class Sound;
 
 // The level screen's interface shell around the board: the level caption,
 // the coin counter, the hint buttons, the bonus-word button, the found words

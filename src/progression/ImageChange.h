@@ -11,20 +11,19 @@
 #include <vector>
 
 class Animator;
-class LevelInit;
 class CashInMapView;
 class CurrentGameData;
 class DailyGiftInit;
 class Image;
 class LevelButtonCtrl;
 class LevelInit;
+class LevelInit;
 class NewGuideCtrl;
 class Node;
 class ScrollRect;
+class Sound;
 class StrengthController;
 class Text;
-
-class Sound;
 
 // The level map: one tall picture that scrolls vertically. Each chapter is a
 // header with its picture followed by line segments of ten level buttons;

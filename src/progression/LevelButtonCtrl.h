@@ -12,9 +12,8 @@ class GiftDetailDisplay;
 class ImageChange;
 class MapInit;
 class Node;
-class Text;
-
 class Sound;
+class Text;
 
 // The map's bottom bar: the daily gift (0), the quests (1) and the chapter
 // list (2); one panel is open at a time and its button is marked. In the

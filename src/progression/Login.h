@@ -14,12 +14,11 @@ class HomePageLoadingUI;
 class Image;
 class ImageChange;
 class LevelButtonCtrl;
+class Sound;
 class StrengthController;
 class SubscribeView;
 class WindfallData;
 class WordData;
-
-class Sound;
 
 // The home screen: the edition's title over the chapter's background, the
 // Play button, and on a first start the loading bar that waits for the
