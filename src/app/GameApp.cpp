@@ -62,10 +62,12 @@ GameApp::GameApp(const AppOptions& options, StartWork startWork) : options_(opti
     // ---- Player data store: until the level controller runs its start-up ----
     playerData_ = &AssemblePlayerData(options_.languageType);
     // ---- end of the player data store ----
-    // The game's sound player lives with the player data; the demo has its own sounds.
-    if (!options_.demo) {
-        sound_ = playerData_->GetNode().AddComponent<Sound>();
-        sound_->currentGameDataScr = playerData_;
+    // The game's sound player lives with the player data. The demo has its own sounds: the
+    // game's plays only what a driven level asks for, without the music.
+    sound_ = playerData_->GetNode().AddComponent<Sound>();
+    sound_->currentGameDataScr = playerData_;
+    if (options_.demo) {
+        sound_->CancelInvoke("playBackgroundMusic");
     }
     levelScreenPlace_ = loop_->Root().ChildCount();
     levelComponentsPlace_ = loop_->ComponentCount();
