@@ -133,7 +133,7 @@ std::array<Node*, 2> PagingButton(Node* parent, const std::string& name, const s
 }
 } // namespace
 
-BibleManager* BuildVerseBook(CurrentGameData& data) {
+BibleManager* BuildVerseBook(CurrentGameData& data, Sound* sound) {
     if (GameManager::Instance().languageType != kBibleEdition) {
         return nullptr;
     }
@@ -145,6 +145,7 @@ BibleManager* BuildVerseBook(CurrentGameData& data) {
     auto* book = root->AddComponent<BibleManager>();
     book->VerseSettingData = &verses->setting;
     book->currentGameDataScr = &data;
+    book->sound = sound;
 
     Node* panel = UiBuild::CreateFill(root, "BibleVersePanel");
     book->bibleVersePanel = panel;

@@ -4,6 +4,7 @@ class BibleManager;
 class CurrentGameData;
 class Button;
 class Node;
+class Sound;
 class WinBibleMove;
 
 // The Bible edition's verse book on a layer of its own above every screen
@@ -12,7 +13,7 @@ class WinBibleMove;
 // starts); the map bar's "VerseBookButton", when the scene has one, opens it
 // and carries the reminder dot. In the other editions nothing is built and
 // nothing is returned.
-BibleManager* BuildVerseBook(CurrentGameData& data);
+BibleManager* BuildVerseBook(CurrentGameData& data, Sound* sound);
 
 // A Bible button: a tap opens the verse book. With `remindDot` (the map bar's
 // button) a reminder dot at the top-right corner of its child "Icon" (or of the

@@ -14,6 +14,8 @@
 #include "progression/CurrentGameData.h"
 #include "progression/ImageChange.h"
 #include "progression/Login.h"
+#include "services/CompanySDK.h"
+#include "store/AdsManager.h"
 
 #include "platform/BuildInfo.h"
 #include "platform/Files.h"
@@ -60,10 +62,19 @@ GameApp::GameApp(const AppOptions& options, StartWork startWork) : options_(opti
     // ---- Player data store: until the level controller runs its start-up ----
     playerData_ = &AssemblePlayerData(options_.languageType);
     // ---- end of the player data store ----
+    // The game's sound player lives with the player data. The demo has its own sounds: the
+    // game's plays only what a driven level asks for, without the music.
+    sound_ = playerData_->GetNode().AddComponent<Sound>();
+    sound_->currentGameDataScr = playerData_;
+    if (options_.demo) {
+        sound_->CancelInvoke("playBackgroundMusic");
+    }
     levelScreenPlace_ = loop_->Root().ChildCount();
     levelComponentsPlace_ = loop_->ComponentCount();
     // The launch's start-up: the player data, the maker's SDK, the subscriptions.
-    WordGame::StartUpLaunch(*playerData_);
+    companySdk_ = Node::Create(CompanySDK::kTypeName)->AddComponent<CompanySDK>();
+    adsManager_ = Node::Create(AdsManager::kTypeName)->AddComponent<AdsManager>();
+    WordGame::StartUpLaunch(*playerData_, *companySdk_, subscriptions_);
     if (startWork == StartWork::Now) {
         BuildLevel(LevelBuild::InConstructor);
         FinishStart();
@@ -97,7 +108,7 @@ void GameApp::BuildLevel(LevelBuild when) {
     const int before = root.ChildCount();
     const std::size_t componentsBefore = loop_->ComponentCount();
     // ---- Level screen ----
-    levelScreen_ = &BuildLevelScreen(*loop_, *playerData_);
+    levelScreen_ = &BuildLevelScreen(*loop_, *playerData_, sound_, adsManager_);
     // ---- end of the level screen ----
     // It stands where it stood when it was built first, before the home screen: canvases of
     // one sort order draw and take taps in scene order, and components hear the loop in the
@@ -140,9 +151,7 @@ void GameApp::BuildScene() {
     if (options_.demo) {
         BuildDemoScene(*loop_);
     } else {
-        // The game's sound player lives with the player data; the demo has its own sounds.
-        playerData_->GetNode().AddComponent<Sound>()->currentGameDataScr = playerData_;
-        home_ = &BuildHomeScene(*playerData_, levelScreen_);
+        home_ = &BuildHomeScene(*playerData_, levelScreen_, sound_);
         if (levelScreen_ == nullptr && home_->ImageChangeScr != nullptr) {
             levelChoiceWatch_ = home_->ImageChangeScr->SelectLevelEvent.Subscribe([this](int level) {
                 // Raised from a component, maybe during a pass over them: the registry keeps its order.
@@ -151,7 +160,7 @@ void GameApp::BuildScene() {
                 levelScreen_->InitGame(level);
             });
         }
-        BuildVerseBook(*playerData_);
+        BuildVerseBook(*playerData_, sound_);
     }
 }
 

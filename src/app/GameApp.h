@@ -3,12 +3,18 @@
 #include "app/AppOptions.h"
 #include "platform/Loop.h"
 #include "platform/SettingsStore.h"
+#include "store/SubsManager.h"
 
 #include <memory>
 #include <optional>
 
+class CompanySDK;
+namespace CommonCode {
+class AdsManager;
+}
 class CurrentGameData;
 class Login;
+class Sound;
 class WordGame;
 
 // One running game, whichever front end shows it: the folders, the settings
@@ -57,6 +63,10 @@ private:
     std::unique_ptr<Loop> loop_;
     WordGame* levelScreen_ = nullptr;
     CurrentGameData* playerData_ = nullptr;
+    Sound* sound_ = nullptr;
+    CompanySDK* companySdk_ = nullptr;
+    CommonCode::AdsManager* adsManager_ = nullptr;
+    SubsManager subscriptions_;
     Login* home_ = nullptr;
     // Where the level screen's nodes go among the scene's top nodes, and its components in the
     // loop's order: right after the player data's.

@@ -189,7 +189,7 @@ std::string EditionTitle(int languageType) {
     return std::string(kGameName) + ": " + kEditions[static_cast<std::size_t>(languageType)].subtitle;
 }
 
-Login& BuildHomeScene(CurrentGameData& data, WordGame* levelScreen) {
+Login& BuildHomeScene(CurrentGameData& data, WordGame* levelScreen, Sound* sound) {
     // Start-up's managers: the new-day timer and the features it and Play call.
     Node* managers = Node::Create("StartUp");
     auto* timeCtrl = managers->AddComponent<TimeCtrl>();
@@ -220,6 +220,7 @@ Login& BuildHomeScene(CurrentGameData& data, WordGame* levelScreen) {
     auto* loading = page->AddComponent<HomePageLoadingUI>();
     auto* login = page->AddComponent<Login>();
     login->currentGameDataScr = &data;
+    login->sound = sound;
     login->BGImage = background;
     login->homePageLoadingUIScr = loading;
     login->dailyGiftInitScr = gift;

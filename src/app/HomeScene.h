@@ -4,6 +4,7 @@
 
 class CurrentGameData;
 class Login;
+class Sound;
 class WordGame;
 
 // The game's own screens as a player meets them at launch: the home screen
@@ -13,7 +14,7 @@ class WordGame;
 // reward). Every front end builds the same scene.
 // The level screen hears the map's level selection. A level screen built before is wired
 // to the home screen here; one built after it is wired with ConnectLevelScreen.
-Login& BuildHomeScene(CurrentGameData& currentGameData, WordGame* levelScreen);
+Login& BuildHomeScene(CurrentGameData& currentGameData, WordGame* levelScreen, Sound* sound);
 // Wires the level screen to the home screen: the new day's free hints reach its prop-hint
 // button, and a level started from the home screen hides the home page.
 void ConnectLevelScreen(Login& home, WordGame& levelScreen);

@@ -62,6 +62,7 @@ void BuildBonusWordPanel(UIPanelCtrl& shell, CurrentGameData& data, Node* panelL
     Node* sheet = Sheet(panelLayer, "BonusWordPanel", "UI/panel", {900.0f, 1100.0f}, page);
     auto* panel = page->AddComponent<BonusWordPanel>();
     panel->currentGameDataScri = &data;
+    panel->sound = shell.sound;
     page->AddComponent<Animator>()->SetController(AnimatorTemplates::Panel());
 
     Picture(sheet, "Ribbon", "UI/ribbon", kTop, {0.0f, -10.0f}, {760.0f, 170.0f});
@@ -70,7 +71,7 @@ void BuildBonusWordPanel(UIPanelCtrl& shell, CurrentGameData& data, Node* panelL
     Button* close =
         SpriteButton(sheet, "CloseButton", "UI/btn_close", {1.0f, 1.0f}, {-60.0f, -60.0f}, {110.0f, 110.0f});
     panel->Own(close->onClick.Subscribe([panel] {
-        Sound::Instance().playMusic(2, 1.0f, false);
+        panel->sound->playMusic(2, 1.0f, false);
         panel->DisplayBonusWordPanel(false);
     }));
 

@@ -72,7 +72,7 @@ void BuildSwipeLesson(NewGuideCtrl& tutorial, Node* gamePanel) {
 }
 } // namespace
 
-WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData) {
+WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData, Sound* sound, CommonCode::AdsManager* adsManager) {
     (void)loop;
     // Layers: the board (its own hit testing) and the panels above it.
     Canvas* inGame = UiBuild::CreateCanvas("InGameCanvas", 0);
@@ -102,6 +102,8 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData) {
     builder->gridBuilderScr = grid;
 
     auto* game = gamePanel->AddComponent<WordGame>();
+    game->sound = sound;
+    game->adsManager = adsManager;
     game->grid = grid;
     game->currentGameDataScr = &playerData;
     if (playerData.saveCurrentLevelDataScr != nullptr) {
@@ -161,6 +163,7 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData) {
     // Combo captions, from two words in a row to seven and more.
     Node* combo = UiBuild::CreateNode(gamePanel, "Combo", {0.5f, 0.5f}, {0, 820}, {900, 140});
     auto* comboCtrl = combo->AddComponent<ComboCtrl>();
+    comboCtrl->sound = sound;
     const Color comboColors[] = {Color::FromBytes(255, 170, 40), Color::FromBytes(255, 140, 30),
                                  Color::FromBytes(250, 110, 40), Color::FromBytes(240, 80, 60),
                                  Color::FromBytes(220, 60, 110), Color::FromBytes(180, 60, 200)};
@@ -200,11 +203,13 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData) {
     // Later parts of the screen: the interface shell, the tutorial, the piggy bank, the clue display.
     Node* shell = Node::Create("LevelShell", &panels->GetNode());
     game->UIPanelCtrlScr = shell->AddComponent<UIPanelCtrl>();
+    game->UIPanelCtrlScr->sound = sound;
     game->UIPanelCtrlScr->themeText = themeText;
     game->newGuideCtrlScr = shell->AddComponent<NewGuideCtrl>();
     game->newGuideCtrlScr->newGuideUIScr = shell->AddComponent<NewGuideUI>();
     game->piggyBankCtrlScr = shell->AddComponent<PiggyBankCtrl>();
     game->propHintUIScr = shell->AddComponent<PropHintUI>();
+    game->propHintUIScr->sound = sound;
     BuildLevelShell(*game, playerData, {canvasNode, gamePanel, &panels->GetNode(), shell});
     BuildLevelTestCanvas(*game, *game->UIPanelCtrlScr, canvasNode);
     BuildSwipeLesson(*game->newGuideCtrlScr, gamePanel);
@@ -224,10 +229,12 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData) {
     game->AdmobInGameSceneScr = store->AddComponent<AdmobInGameScene>();
     game->ShopScr = store->AddComponent<ShopInitialization>();
     game->ShopScr->currentGameDataScr = &playerData;
+    game->ShopScr->sound = sound;
     Node* offer = UiBuild::CreateFill(&panels->GetNode(), "OneTimeOfferPanel");
     offer->AddComponent<Image>()->color = Color(0.0f, 0.0f, 0.0f, 0.5f);
     game->oneTimeOfferPanelScr = offer->AddComponent<OneTimeOfferPanel>();
     game->oneTimeOfferPanelScr->currentGameDataScr = &playerData;
+    game->oneTimeOfferPanelScr->sound = sound;
     offer->SetActive(false);
     game->OneTimeOfferPanelObject = offer;
 

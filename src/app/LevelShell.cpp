@@ -275,6 +275,8 @@ ButtonCtrl* HintButton(Node* bar, const std::string& name, const std::string& sp
     ctrl->currentGameDataScrip = &data;
     ctrl->wordGameScri = &game;
     ctrl->propHintUIScr = game.propHintUIScr;
+    ctrl->sound = game.sound;
+    ctrl->adsManager = game.adsManager;
     ctrl->Picture = node->GetComponent<Image>();
     // The badges sit on the button's circle (inside its 180 units), not beside it.
     Image* count = Picture(node, "CountImage", "UI/badge_count", {1.0f, 1.0f}, {-42.0f, -42.0f}, {64.0f, 64.0f});
@@ -649,6 +651,7 @@ void BuildRemindBuyCoin(UIPanelCtrl& shell, WordGame& game, Node* panelLayer) {
     auto* panel = remind->AddComponent<RemindBuyCoinPanel>();
     panel->UIPanelCtrlScr = &shell;
     panel->shopInitializationScri = game.ShopScr;
+    panel->sound = game.sound;
     Image* sheet = UiBuild::CreateImage(remind, "Sheet", Color::White(), kMiddle, {}, {800.0f, 600.0f});
     sheet->sprite = "UI/panel_small";
     sheet->GetNode().AddComponent<Animator>()->SetController(AnimatorTemplates::Panel());
@@ -703,6 +706,8 @@ void BuildLevelShell(WordGame& game, CurrentGameData& data, const LevelShellPart
     shell->currentGameDataScrip = &data;
     shell->gameDictionaryManager = parts.shell->AddComponent<GameDictionaryManager>();
     shell->WinPanelCtrlScr = parts.shell->AddComponent<WinPanelCtrl>();
+    shell->WinPanelCtrlScr->sound = game.sound;
+    shell->WinPanelCtrlScr->adsManager = game.adsManager;
     shell->cashInMapViewScr = parts.shell->AddComponent<CashInMapView>();
     shell->newGuideCtrlScr = game.newGuideCtrlScr;
     shell->newGuideUIScr = game.newGuideCtrlScr != nullptr ? game.newGuideCtrlScr->newGuideUIScr : nullptr;
@@ -712,8 +717,9 @@ void BuildLevelShell(WordGame& game, CurrentGameData& data, const LevelShellPart
         shell->themeText->GetNode().SetActive(false);
     }
     SettiingInitialization* settings = BuildSettings(parts.panelLayer, data, parts.inGameCanvas);
+    settings->sound = game.sound;
     settings->wordGameScr = &game;
-    BuildPrivacy(parts.panelLayer);
+    BuildPrivacy(parts.panelLayer)->sound = game.sound;
     BuildBackgrounds(*shell, parts.inGameCanvas);
     BuildBottomBar(*shell, game, data, parts.gamePanel);
     BuildFoundWords(*shell, game, parts.gamePanel);

@@ -297,6 +297,7 @@ LevelButtonCtrl* BuildBottomBar(Node* screen, ImageChange& imageChange, CurrentG
     bar->sprite = "UI/bottom_bar";
     RectLayout::StretchAcross(bar->GetNode().Rect()); // edge to edge on any screen; its buttons spread evenly
     auto* ctrl = bar->GetNode().AddComponent<LevelButtonCtrl>();
+    ctrl->sound = imageChange.sound;
     ctrl->imageChangeScr = &imageChange;
     const bool bible = GameManager::Instance().getLanguageType() == 4;
     // Four places in the Bible edition (the verse book last), three elsewhere.
@@ -351,6 +352,7 @@ Node* BuildMapScreen(CurrentGameData& data, Login& login) {
     auto* imageChange = screen->AddComponent<ImageChange>();
     imageChange->ImageChangeParent = screen;
     imageChange->currentGameDataScr = &data;
+    imageChange->sound = login.sound;
     login.ImageChangeScr = imageChange;
 
     // The scrolling map, its two backgrounds (added when the map is built) and their darkening.
@@ -386,6 +388,7 @@ Node* BuildMapScreen(CurrentGameData& data, Login& login) {
     BuildTopBar(screen, *imageChange);
     imageChange->Back =
         &HanderButton(screen, "Back", "UI/btn_back", {0.0f, 1.0f}, {90.0f, -100.0f}, {130.0f, 130.0f})->GetNode();
+    imageChange->Back->GetComponent<ClickHander>()->sound = imageChange->sound;
     Button* settings =
         HanderButton(screen, "Setting", "UI/btn_settings", {1.0f, 1.0f}, {-90.0f, -100.0f}, {130.0f, 130.0f});
     settings->Own(settings->onClick.Subscribe([] {

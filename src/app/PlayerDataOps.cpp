@@ -2,6 +2,7 @@
 #include "app/SimOps.h"
 
 #include "features/BonusWordPanel.h"
+#include "features/Sound.h"
 #include "features/UIPanelCtrl.h"
 #include "platform/Loop.h"
 #include "platform/Node.h"
@@ -87,6 +88,8 @@ void AddPlayerDataOps(SimDriver& driver) {
             if (panel == nullptr) {
                 panel = Node::Create("BonusWordPanel")->AddComponent<BonusWordPanel>();
                 panel->currentGameDataScri = data;
+                // The app's sound player lives with the player data.
+                panel->sound = data->GetNode().GetComponent<Sound>();
             }
             panel->Collect();
         }

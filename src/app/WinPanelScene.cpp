@@ -472,6 +472,7 @@ void BuildWinPanel(WordGame& game, CurrentGameData& data, Node* panelLayer) {
     win.beatenText->GetNode().AddComponent<CanvasGroup>();
     win.beatenText->GetNode().AddComponent<Animator>()->SetController(FadesOnDisappear(0.4f));
     win.emotionPanelUIScr = BuildEmotions(panel);
+    win.emotionPanelUIScr->sound = game.sound;
     BuildNextButton(win, panel);
 
     // The Bible button the verse flies to (it opens the verse book), and the cash boxes of cash players.

@@ -256,7 +256,7 @@ void ButtonCtrl::PlayVideo() {
         StopCoroutine(tipsButtonRoutine_);
         tipsButtonRoutine_ = 0;
     }
-    AdsManager::Instance().rewardedVideo(
+    adsManager->rewardedVideo(
         AdsID::AdmobRewardVideoID, [this] { OnVideoFinish(); }, [this] { OnVideoFail(); });
     CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103(), "word_video_start", "", "1", "");
 }
@@ -314,7 +314,7 @@ Routine ButtonCtrl::UpdatePropHintDaily() {
     if (waited) {
         type = 1;
     }
-    Sound::Instance().playMusic(42, 1.0f, false);
+    sound->playMusic(42, 1.0f, false);
     if (auto* animator = GetNode().GetComponent<Animator>()) {
         animator->SetInteger("Type", type);
         animator->SetTrigger("DailyShow");

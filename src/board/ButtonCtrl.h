@@ -10,6 +10,10 @@ class CurrentGameData;
 class Image;
 class Node;
 class PropHintUI;
+class Sound;
+namespace CommonCode {
+class AdsManager;
+}
 class Text;
 class WordGame;
 
@@ -38,6 +42,8 @@ public:
     CurrentGameData* currentGameDataScrip = nullptr;
     WordGame* wordGameScri = nullptr;
     PropHintUI* propHintUIScr = nullptr;
+    Sound* sound = nullptr;
+    CommonCode::AdsManager* adsManager = nullptr;
     // The tip button offers a rewarded video instead of coins (static: the tip tool and the driver read it).
     static inline bool canPlayVideo = false;
 

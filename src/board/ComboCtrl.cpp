@@ -39,7 +39,7 @@ void ComboCtrl::ShowEffect(int combo, bool endGame) {
         child->SetActive(false);
         child->SetActive(true);
     }
-    Sound::Instance().playMusic2(look.clip, 1.0f, false);
+    sound->playMusic2(look.clip, 1.0f, false);
 }
 
 void ComboCtrl::ResetEffect() {

@@ -9,6 +9,7 @@
 class BoderEffectCtrl;
 class Image;
 class Node;
+class Sound;
 
 // The combo pictures for two, three ... words found in a row, with the
 // screen border's glow and a rising sound.
@@ -18,6 +19,7 @@ public:
     std::string_view TypeName() const override { return kTypeName; }
 
     BoderEffectCtrl* boderEffectCtrlScr = nullptr;
+    Sound* sound = nullptr;
     std::vector<Image*> ComboImage;
     // One picture per combo from 2 on (the last serves 7 and more), each with a ComboWordUI.
     std::vector<Node*> comboChildren;

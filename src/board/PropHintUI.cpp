@@ -12,7 +12,7 @@
 #include <algorithm>
 
 PropHintUI::PropHintUI() {
-    DefineOperation("PlayRevealSound", [] { Sound::Instance().playMusic(42, 1.0f, false); });
+    DefineOperation("PlayRevealSound", [this] { sound->playMusic(42, 1.0f, false); });
 }
 
 std::vector<std::string> PropHintUI::JumbleLetters(const std::vector<std::string>& letters) {

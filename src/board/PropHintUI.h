@@ -9,6 +9,7 @@
 #include <vector>
 
 class Node;
+class Sound;
 class TileCtrl;
 
 // The prop hint's small panel: up to three letters of a findable word, in a
@@ -23,6 +24,7 @@ public:
     static constexpr double kSoundDelaySeconds = 0.1;
     // Where the panel sits in the Bible edition, below the verse line.
     static constexpr Vector2 kBiblePosition{0.0f, -520.0f};
+    Sound* sound = nullptr;
 
     // The letter slots, at least three; each shows its letter in a text below it.
     std::vector<Node*> PropHintLetter;

@@ -30,8 +30,8 @@
 #include <utility>
 
 namespace {
-void Play(int clip) {
-    Sound::Instance().playMusic(clip, 1.0f, false);
+void Play(Sound& sound, int clip) {
+    sound.playMusic(clip, 1.0f, false);
 }
 } // namespace
 
@@ -143,7 +143,7 @@ void WordGame::HandleClick(TileCtrl* tile) {
     }
     selectedTile = tile;
     if (!tile->selected) {
-        Play(28);
+        Play(*sound, 28);
         tile->Select(true);
     }
     if (std::find(selectedTiles.begin(), selectedTiles.end(), tile) == selectedTiles.end()) {
@@ -183,7 +183,7 @@ void WordGame::HandleMove(TileCtrl* tile) {
     }
     ExtendAlong(tile);
     if (selectedTiles.size() > 1) {
-        Play(static_cast<int>((selectedTiles.size() - 1) % 11) + 28);
+        Play(*sound, static_cast<int>((selectedTiles.size() - 1) % 11) + 28);
     }
     RebuildBubbleText();
 }
@@ -265,20 +265,20 @@ void WordGame::Judge() {
             auto& remain = session.remainingThemeWords;
             remain.erase(std::find_if(remain.begin(), remain.end(),
                                       [&](const ThemeWordObject& word) { return word.word == upper; }));
-            Play(6);
+            Play(*sound, 6);
             StartCoroutine(CollapsedRoutine(upper));
         }
         SetBubbleText("");
         ShowBubble(false);
     } else if (outcome.verdict == Verdict::RepeatedBonusWord) {
-        Play(4);
+        Play(*sound, 4);
         if (shakeCurrentScr != nullptr) {
             shakeCurrentScr->StartShake();
         }
         Notify("game_repeatbonus");
     } else if (outcome.verdict == Verdict::BonusWord) {
         FlyWord(ExtraWordsCount_Button);
-        Play(5);
+        Play(*sound, 5);
         currentGameDataScr->SetBonusCount(currentGameDataScr->BonusCount() + 1);
         session.foundBonusWords.push_back(s);
         if (UIPanelCtrlScr != nullptr) {
@@ -300,7 +300,7 @@ void WordGame::Judge() {
         if (comboCtrlScr != nullptr) {
             comboCtrlScr->ShowEffect(0, false);
         }
-        Play(4);
+        Play(*sound, 4);
     }
 }
 
@@ -499,7 +499,7 @@ bool WordGame::LayOutPendingRebuild() {
 }
 
 void WordGame::CallAutoBuild() {
-    Play(13);
+    Play(*sound, 13);
     if (WordMapBuilder* builder = Builder()) {
         // The new tiles grow in place.
         if (GridBuilder* board = builder->Board()) {

@@ -15,6 +15,7 @@
 class AdmobInGameScene;
 class Button;
 class ComboCtrl;
+class CompanySDK;
 class CurrentGameData;
 class DailyGiftInit;
 class ImageChange;
@@ -22,6 +23,11 @@ class LevelButtonCtrl;
 class OneTimeOfferPanel;
 class SaveCurrentLevelData;
 class ShopInitialization;
+class Sound;
+namespace CommonCode {
+class AdsManager;
+}
+class SubsManager;
 class StrengthController;
 class GridBuilder;
 class Image;
@@ -103,6 +109,9 @@ public:
     PiggyBankCtrl* piggyBankCtrlScr = nullptr;
     NewGuideCtrl* newGuideCtrlScr = nullptr;
     PropHintUI* propHintUIScr = nullptr;
+    // The app's sound player and ad gateway (the shell's hint buttons and win panel take them from here).
+    Sound* sound = nullptr;
+    CommonCode::AdsManager* adsManager = nullptr;
     ThemeWordUI* ThemeWordShow = nullptr;
     // Found in the scene when not set (the map and the features are built after the level screen).
     SaveCurrentLevelData* saveCurrentLevelDataScr = nullptr;
@@ -147,7 +156,7 @@ public:
     // ---- Life of a level ----
     // The launch's start-up, once, before any screen is built: the player data, the maker's
     // SDK, the subscriptions, the log switch of a non-release build and the start's statistics.
-    static void StartUpLaunch(CurrentGameData& data);
+    static void StartUpLaunch(CurrentGameData& data, CompanySDK& companySdk, SubsManager& subscriptions);
     // The level screen's own start, once it is assembled (after StartUpLaunch): its test
     // switches, the parts found in the scene, the map's level choice, the shop's pending offers.
     void StartUpScreen();

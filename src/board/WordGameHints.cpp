@@ -15,8 +15,8 @@
 namespace {
 constexpr double kGuideShuffleDelaySeconds = 0.2;
 
-void Play(int clip) {
-    Sound::Instance().playMusic(clip, 1.0f, false);
+void Play(Sound& sound, int clip) {
+    sound.playMusic(clip, 1.0f, false);
 }
 } // namespace
 
@@ -45,7 +45,7 @@ void WordGame::PressTipsTool() {
     if (tipsLetterCount < static_cast<int>(tipsLetters.size())) {
         currentGameDataScr->AchievementEvent("05tips", 0, 0, 0);
         AnalyticsSdk::Design("propTips");
-        Play(2);
+        Play(*sound, 2);
         if (UIPanelCtrlScr != nullptr) {
             UIPanelCtrlScr->DisplayButtonEffect(0);
         }
@@ -53,7 +53,7 @@ void WordGame::PressTipsTool() {
 }
 
 void WordGame::tipsShow() {
-    Play(14);
+    Play(*sound, 14);
     if (grid == nullptr) {
         return;
     }
@@ -92,7 +92,7 @@ void WordGame::Shuffle() {
     if (BlockPanel != nullptr) {
         BlockPanel->SetActive(true);
     }
-    Play(2);
+    Play(*sound, 2);
     if (UIPanelCtrlScr != nullptr) {
         UIPanelCtrlScr->DisplayButtonEffect(1);
     }
@@ -165,7 +165,7 @@ Routine WordGame::NewGuideShuffleIE() {
 }
 
 void WordGame::PressPropHintTool() {
-    Play(2);
+    Play(*sound, 2);
     if (currentGameDataScr == nullptr || grid == nullptr) {
         return;
     }

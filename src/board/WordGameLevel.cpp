@@ -44,8 +44,8 @@
 #include <utility>
 
 namespace {
-void Play(int clip) {
-    Sound::Instance().playMusic(clip, 1.0f, false);
+void Play(Sound& sound, int clip) {
+    sound.playMusic(clip, 1.0f, false);
 }
 
 // A part the scene did not set is looked up once it exists (the map and the features are built later).
@@ -63,18 +63,18 @@ void Upload103(const std::string& operation, const std::string& object, const st
 
 // ---- Start-up ----
 
-void WordGame::StartUpLaunch(CurrentGameData& data) {
+void WordGame::StartUpLaunch(CurrentGameData& data, CompanySDK& companySdk, SubsManager& subscriptions) {
     GameManager& manager = GameManager::Instance();
     data.PreSetupData();
     Loop::Current().SetTargetFrameRate(60);
     CompanySDKInterfaces::Statistics::Init("");
     CompanySDKInterfaces::Statistics::SetProtocal105IdForiOS(CompanySDKCode::IDForProtocol105());
-    CompanySDK::Instance().Init(false);
+    companySdk.Init(false);
     CompanySDKInterfaces::BuySDK::Init(CompanySDKCode::IDForProtocol45(), std::to_string(CompanySDKCode::Cid()),
                                        CompanySDKCode::ProductKey(), CompanySDKCode::AccessKey(), false);
-    SubsManager::Instance().Init(
+    subscriptions.Init(
         "", {{"price1", GameIAPManager::IAPID::SubsIDMonth()}, {"price2", GameIAPManager::IAPID::SubsIDYear()}});
-    SubsManager::Instance().QueryAllSubsPurchases();
+    subscriptions.QueryAllSubsPurchases();
     // A non-release build logs, and so do the maker's SDKs (the level screen's tools button follows it).
     const bool release = manager.Release;
     Log::SetEnabled(!release);
@@ -337,7 +337,7 @@ Routine WordGame::BlcokPanelEndGame(float delatTime) {
 }
 
 void WordGame::SetEndGameData() {
-    Play(23);
+    Play(*sound, 23);
     GameManager& manager = GameManager::Instance();
     const std::string level = std::to_string(manager.currentLevel);
     AnalyticsSdk::Progression(AnalyticsProgressionStatus::Complete, level);
@@ -378,7 +378,7 @@ Routine WordGame::EndGameLogic() {
 // ---- Going on ----
 
 void WordGame::NextGameLogic() {
-    Play(2);
+    Play(*sound, 2);
     CurrentGameData& data = *currentGameDataScr;
     GameManager& manager = GameManager::Instance();
     if (data.AdLevelgapLocal >= 0) {
@@ -427,7 +427,7 @@ void WordGame::NextLevel() {
     const std::string level = std::to_string(manager.currentLevel);
     Upload103("word_game_open", "", "2", level);
     Upload103("word_coin_before", std::to_string(currentGameDataScr->Money()), "", level);
-    Play(18);
+    Play(*sound, 18);
     InitGame(manager.currentLevel);
 }
 
@@ -435,7 +435,7 @@ void WordGame::NextLevel() {
 
 void WordGame::LeaveGame() {
     ++leaveCount;
-    Play(2);
+    Play(*sound, 2);
     SaveLevel();
     StartCoroutine(LeaveGameIE());
 }

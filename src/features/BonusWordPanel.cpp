@@ -80,7 +80,7 @@ void BonusWordPanel::UpdateBonusWordPanel() {
     if (auto* animator = GetNode().GetComponent<Animator>()) {
         animator->SetBool("close", false);
     }
-    Sound::Instance().playMusic(22, 1.0f, false);
+    sound->playMusic(22, 1.0f, false);
     Redraw();
 }
 
@@ -124,7 +124,7 @@ bool BonusWordPanel::Collect() {
     if (data.BonusCount() < needed) {
         return false;
     }
-    Sound::Instance().playMusic(2, 1.0f, false);
+    sound->playMusic(2, 1.0f, false);
     {
         SettingsStore::Batch together(SettingsStore::Shared());
         data.SetBonusCount(data.BonusCount() - needed);

@@ -10,6 +10,7 @@
 class CurrentGameData;
 class Image;
 class Node;
+class Sound;
 class Text;
 
 // The bonus-word panel: the bonus words of this level, the reward meter they
@@ -18,6 +19,7 @@ class BonusWordPanel : public Component {
 public:
     static constexpr const char* kTypeName = "BonusWordPanel";
     std::string_view TypeName() const override { return kTypeName; }
+    Sound* sound = nullptr;
 
     Image* BarImage = nullptr;  // meter fill
     Text* CountText = nullptr;  // coins of the next reward

@@ -47,7 +47,7 @@ void EmotionPanelUI::PlayEmotion(int i) {
             SetBool(button, "disappear", true);
         }
     }
-    Sound::Instance().playMusic(2, 1.0f, false);
+    sound->playMusic(2, 1.0f, false);
     for (Button* button : EmotionList) {
         if (button != nullptr) {
             button->SetInteractable(false);

@@ -7,6 +7,7 @@
 
 class Button;
 class CurrentGameData;
+class Sound;
 
 // The three-button question "how did you like this level?" on the win panel
 // of a new level. Each button's animator has the bools "play" and
@@ -15,6 +16,7 @@ class EmotionPanelUI : public Component {
 public:
     static constexpr const char* kTypeName = "EmotionPanelUI";
     std::string_view TypeName() const override { return kTypeName; }
+    Sound* sound = nullptr;
 
     std::vector<Button*> EmotionList; // index 0, 1, 2
     // The answer given since the panel was last shown, or -1.

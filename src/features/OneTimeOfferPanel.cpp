@@ -4,7 +4,7 @@
 #include "progression/CurrentGameData.h"
 
 void OneTimeOfferPanel::UpdateOneTimeOfferPanel(int index) {
-    Sound::Instance().playMusic(22, 1.0f, false);
+    sound->playMusic(22, 1.0f, false);
     const auto& pending = OneTimeOfferInitialization::product1ContentsList;
     if (index < 0 || static_cast<std::size_t>(index) >= pending.size()) {
         entry.reset();

@@ -7,12 +7,14 @@
 #include <string_view>
 
 class CurrentGameData;
+class Sound;
 
 // The in-level panel that offers one pending one-time offer between levels.
 class OneTimeOfferPanel : public Component {
 public:
     static constexpr const char* kTypeName = "OneTimeOfferPanel";
     std::string_view TypeName() const override { return kTypeName; }
+    Sound* sound = nullptr;
 
     CurrentGameData* currentGameDataScr = nullptr;
     // The offer the panel shows.

@@ -26,7 +26,7 @@ std::string PrivacyUI::PolicyText(int interfaceLanguage) {
 }
 
 void PrivacyUI::SetUpPrivacyUI() {
-    Sound::Instance().playMusic(2, 1.0f, false);
+    sound->playMusic(2, 1.0f, false);
     // The Bible edition is in English.
     const int language = GameManager::Instance().getLanguageTypeNoBible();
     for (std::size_t i = 0; i < Content_List.size(); ++i) {
@@ -53,6 +53,6 @@ void PrivacyUI::SetUpPrivacyUI() {
 }
 
 void PrivacyUI::ExitPrivacyUI() {
-    Sound::Instance().playMusic(2, 1.0f, false);
+    sound->playMusic(2, 1.0f, false);
     GetNode().SetActive(false);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 class ScrollRect;
+class Sound;
 class Text;
 
 // The privacy page: the policy in the interface language (the Bible edition
@@ -15,6 +16,7 @@ class PrivacyUI : public Component {
 public:
     static constexpr const char* kTypeName = "PrivacyUI";
     std::string_view TypeName() const override { return kTypeName; }
+    Sound* sound = nullptr;
 
     Text* Title = nullptr;
     // One text per interface language: English, German, French, Spanish.

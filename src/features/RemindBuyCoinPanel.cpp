@@ -7,11 +7,11 @@
 #include "platform/Node.h"
 
 void RemindBuyCoinPanel::OnEnable() {
-    Sound::Instance().playMusic(22, 1.0f, false);
+    sound->playMusic(22, 1.0f, false);
 }
 
 void RemindBuyCoinPanel::CloseClick() {
-    Sound::Instance().playMusic(2, 1.0f, false);
+    sound->playMusic(2, 1.0f, false);
     if (UIPanelCtrlScr != nullptr) {
         UIPanelCtrlScr->DisplayRemindBuyCoinPanel(false);
     } else {

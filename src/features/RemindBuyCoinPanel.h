@@ -5,6 +5,7 @@
 #include <string_view>
 
 class ShopInitialization;
+class Sound;
 class UIPanelCtrl;
 
 // The coin reminder: shown when a hint tool is pressed with no free count and
@@ -13,6 +14,7 @@ class RemindBuyCoinPanel : public Component {
 public:
     static constexpr const char* kTypeName = "RemindBuyCoinPanel";
     std::string_view TypeName() const override { return kTypeName; }
+    Sound* sound = nullptr;
 
     UIPanelCtrl* UIPanelCtrlScr = nullptr;
     ShopInitialization* shopInitializationScri = nullptr;

@@ -72,47 +72,47 @@ void SettiingInitialization::showSetting(int index) {
                                                           std::to_string(index), "", true);
     Show(panel, true);
     SetClose(panel, false);
-    Sound::Instance().playMusic(22, 1.0f, false);
+    sound->playMusic(22, 1.0f, false);
 }
 
 void SettiingInitialization::exitSetting() {
     SetClose(panel, true);
-    Sound::Instance().playMusic(2, 1.0f, false);
+    sound->playMusic(2, 1.0f, false);
 }
 
 void SettiingInitialization::MusicToggle() {
-    Sound::Instance().playMusic(2, 1.0f, false);
+    sound->playMusic(2, 1.0f, false);
     if (currentGameDataScr == nullptr) {
         return;
     }
     const bool on = currentGameDataScr->Music() == 0;
     currentGameDataScr->SetMusic(on ? 1 : 0);
     if (on) {
-        Sound::Instance().openBackgroundMusic();
+        sound->openBackgroundMusic();
     } else {
-        Sound::Instance().closeBackgroundMusic();
+        sound->closeBackgroundMusic();
     }
     ShowPair(MusciOn, MusciOff, on);
 }
 
 void SettiingInitialization::SoundToggle() {
     // The click sounds before the effects fall silent.
-    Sound::Instance().playMusic(2, 1.0f, false);
+    sound->playMusic(2, 1.0f, false);
     if (currentGameDataScr == nullptr) {
         return;
     }
     const bool on = currentGameDataScr->Sound() == 0;
     currentGameDataScr->SetSound(on ? 1 : 0);
     if (on) {
-        Sound::Instance().openMusic();
+        sound->openMusic();
     } else {
-        Sound::Instance().closeMusic();
+        sound->closeMusic();
     }
     ShowPair(SoundOn, SoundOff, on);
 }
 
 void SettiingInitialization::NotifToggle() {
-    Sound::Instance().playMusic(2, 1.0f, false);
+    sound->playMusic(2, 1.0f, false);
     if (currentGameDataScr == nullptr) {
         return;
     }
@@ -122,7 +122,7 @@ void SettiingInitialization::NotifToggle() {
 }
 
 void SettiingInitialization::BackToHome() {
-    Sound::Instance().playMusic(2, 1.0f, false);
+    sound->playMusic(2, 1.0f, false);
     // From inside a level Home leaves it as the back arrow does: saved, so it resumes where it was.
     if (wordGameScr != nullptr && InGameCanvas != nullptr && InGameCanvas->ActiveSelf()) {
         wordGameScr->LeaveToHome();
@@ -138,7 +138,7 @@ void SettiingInitialization::BackToHome() {
     Show(panel, false);
     Show(ShopPanel, false);
     Show(LevelPage, false);
-    Sound::Instance().playMusic(2, 1.0f, false);
+    sound->playMusic(2, 1.0f, false);
 }
 
 void SettiingInitialization::RestoreInfo() {

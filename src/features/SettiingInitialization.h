@@ -7,6 +7,7 @@
 class Button;
 class CurrentGameData;
 class Node;
+class Sound;
 class WordGame;
 
 // The settings panel: music, sound and notification toggles with their
@@ -17,6 +18,7 @@ class SettiingInitialization : public Component {
 public:
     static constexpr const char* kTypeName = "SettiingInitialization";
     std::string_view TypeName() const override { return kTypeName; }
+    Sound* sound = nullptr;
 
     CurrentGameData* currentGameDataScr = nullptr;
     Node* panel = nullptr;

@@ -29,5 +29,5 @@ void ShopInitialization::DisplayShopPage() {
     } else {
         ShopPage->SetActive(true);
     }
-    Sound::Instance().playMusic(2, 1.0f, false);
+    sound->playMusic(2, 1.0f, false);
 }

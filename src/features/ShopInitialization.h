@@ -8,6 +8,7 @@
 
 class CurrentGameData;
 class Node;
+class Sound;
 class Text;
 
 // The shop. For now it holds its coin counter, which the level screen keeps
@@ -17,6 +18,7 @@ class ShopInitialization : public Component {
 public:
     static constexpr const char* kTypeName = "ShopInitialization";
     std::string_view TypeName() const override { return kTypeName; }
+    Sound* sound = nullptr;
 
     Text* Money = nullptr;
     // The full-screen page, once the shop's cards are built.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/SingletonTemplate.h"
+#include "platform/Component.h"
 
 #include <string_view>
 #include <vector>
@@ -12,8 +12,9 @@ class CurrentGameData;
 // to three effects overlap) and one music channel. The channels are muted by
 // the player's sound and music settings when the player is created and
 // afterwards only by the settings panel's toggles. A timer restarts the music
-// one second after it ends, for the whole run.
-class Sound : public SingletonTemplate<Sound> {
+// one second after it ends, for the whole run. The app makes one, beside the
+// player data, and sets it on the components that play clips (`sound`).
+class Sound : public Component {
 public:
     static constexpr const char* kTypeName = "Sound";
     std::string_view TypeName() const override { return kTypeName; }

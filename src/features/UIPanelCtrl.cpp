@@ -212,7 +212,7 @@ void UIPanelCtrl::UpdateBonusWordButton() {
 }
 
 void UIPanelCtrl::UpdateBonusWordPanel() {
-    Sound::Instance().playMusic(2, 1.0f, false);
+    sound->playMusic(2, 1.0f, false);
     if (BonusWordPanelScr != nullptr) {
         BonusWordPanelScr->UpdateBonusWordPanel();
     }

@@ -22,6 +22,7 @@ class NewGuideUI;
 class Node;
 class ShopInitialization;
 class SolvedWordFlowLayout;
+class Sound;
 class Text;
 class ThemeWordUI;
 class VerseLayoutGroup;
@@ -36,6 +37,7 @@ class UIPanelCtrl : public Component {
 public:
     static constexpr const char* kTypeName = "UIPanelCtrl";
     std::string_view TypeName() const override { return kTypeName; }
+    Sound* sound = nullptr;
     static constexpr double kNoticeSeconds = 1.5;
     static constexpr double kNudgeSeconds = 30.0;
     static constexpr double kNudgeShakeSeconds = 3.0;

@@ -144,7 +144,7 @@ void BibleManager::ShowContent() {
     if (NewestLevel() < 1) {
         return;
     }
-    Sound::Instance().playMusic(kOpenClip, 1.0f, false);
+    sound->playMusic(kOpenClip, 1.0f, false);
     if (currentGameDataScr != nullptr) {
         currentGameDataScr->SetPropPointClicked(true);
     }
@@ -196,7 +196,7 @@ void BibleManager::OnPreButtonClick() {
         back->StartPaperAnimation(kTurnBack);
     }
     UpdateVerseUI();
-    Sound::Instance().playMusic(kPageTurnClip, 1.0f, false);
+    sound->playMusic(kPageTurnClip, 1.0f, false);
 }
 
 void BibleManager::OnNextButtonClick() {
@@ -223,12 +223,12 @@ void BibleManager::TurnTo(int level, int animation, int clip) {
         front->StartPaperAnimation(animation);
     }
     UpdateVerseUI();
-    Sound::Instance().playMusic(clip, 1.0f, false);
+    sound->playMusic(clip, 1.0f, false);
 }
 
 void BibleManager::Close() {
     CancelInvoke("ShowButtons");
     Show(bibleVersePanel, false);
     Show(BlockPanel, false);
-    Sound::Instance().playMusic(kCloseClip, 1.0f, false);
+    sound->playMusic(kCloseClip, 1.0f, false);
 }

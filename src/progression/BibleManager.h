@@ -10,6 +10,7 @@ class Animator;
 class BibleManager;
 class CurrentGameData;
 class Node;
+class Sound;
 class Text;
 struct VerseObject;
 struct VerseSetting;
@@ -61,6 +62,7 @@ class BibleManager : public Component {
 public:
     static constexpr const char* kTypeName = "BibleManager";
     std::string_view TypeName() const override { return kTypeName; }
+    Sound* sound = nullptr;
     static constexpr double kButtonsDelaySeconds = 0.5;
 
     Node* bibleVersePanel = nullptr; // the book

@@ -31,7 +31,7 @@ void ClickHander::Click() {
         if (auto* login = Loop::Current().Root().GetComponentInChildren<Login>(true)) {
             login->ShowHomePage();
         }
-        Sound::Instance().playMusic(2, 1.0f, false);
+        sound->playMusic(2, 1.0f, false);
         return;
     }
     if (name.size() < 6 || name.rfind("Level", 0) != 0 || name.rfind("Level0", 0) == 0) {

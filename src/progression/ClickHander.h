@@ -12,6 +12,8 @@ struct LevelTap {
     Node* button = nullptr;
 };
 
+class Sound;
+
 // Taps on the map's buttons; the button's name says what it is: "BackToNow",
 // "Back", or "Level" followed by a level number (chapter buttons, "Level0..",
 // do nothing).
@@ -19,6 +21,7 @@ class ClickHander : public Component {
 public:
     static constexpr const char* kTypeName = "ClickHander";
     std::string_view TypeName() const override { return kTypeName; }
+    Sound* sound = nullptr;
 
     void Click();
 

@@ -37,9 +37,8 @@ int GameManager::RemoveADStatus() const {
 }
 
 bool GameManager::DidSubsUser() const {
-    const SubsManager& subscriptions = SubsManager::Instance();
-    return subscriptions.DidSubValid(GameIAPManager::IAPID::SubsIDMonth()) ||
-           subscriptions.DidSubValid(GameIAPManager::IAPID::SubsIDYear());
+    return SubsManager::DidSubValid(GameIAPManager::IAPID::SubsIDMonth()) ||
+           SubsManager::DidSubValid(GameIAPManager::IAPID::SubsIDYear());
 }
 
 std::string GameManager::GetABString() const {

@@ -776,7 +776,7 @@ Routine ImageChange::UnlockRoutine(LevelInit* header, LevelInit* newLevel, Node*
         effect = unlockEffectPre1(&header->GetNode());
         effect->Rect().localScale = {1.22f, 1.22f};
     }
-    Sound::Instance().playMusic(27, 1.0f, false);
+    sound->playMusic(27, 1.0f, false);
     auto* veil = header->ImageMask != nullptr ? header->ImageMask->GetComponent<::Image>() : nullptr;
     while (veil != nullptr && Alpha255(veil) > 17.0f) {
         SetAlpha255(veil, Alpha255(veil) - 8.0f);
@@ -807,7 +807,7 @@ Routine ImageChange::UnlockRoutine(LevelInit* header, LevelInit* newLevel, Node*
     co_await WaitSeconds(2.0);
     Show(UnlockAniObject, false);
     Show(lockedImage, false);
-    Sound::Instance().playMusic(26, 1.0f, false);
+    sound->playMusic(26, 1.0f, false);
     for (Animator* animator : {thisController, thisController2}) {
         if (animator != nullptr) {
             animator->Destroy();
@@ -884,7 +884,7 @@ void ImageChange::SelectLevel(int levelNumber) {
 
 void ImageChange::EnterGame(int levelNumber) {
     entering_ = false;
-    Sound::Instance().playMusic(18, 1.0f, false);
+    sound->playMusic(18, 1.0f, false);
     if (ImageChangeParent != nullptr) {
         ImageChangeParent->SetActive(false);
     }

@@ -11,16 +11,17 @@
 #include <vector>
 
 class Animator;
-class LevelInit;
 class CashInMapView;
 class CurrentGameData;
 class DailyGiftInit;
 class Image;
 class LevelButtonCtrl;
 class LevelInit;
+class LevelInit;
 class NewGuideCtrl;
 class Node;
 class ScrollRect;
+class Sound;
 class StrengthController;
 class Text;
 
@@ -33,6 +34,7 @@ class ImageChange : public Component {
 public:
     static constexpr const char* kTypeName = "ImageChange";
     std::string_view TypeName() const override { return kTypeName; }
+    Sound* sound = nullptr;
 
     // Sizes of the pieces, in canvas units: a line segment of ten levels and a chapter header.
     static constexpr float kLineHeight = 1920.0f;

@@ -79,7 +79,7 @@ void LevelButtonCtrl::DisplayMapPanelButton(int panel) {
         CloseMapPanelButton();
         return;
     }
-    Sound::Instance().playMusic(2, 1.0f, false);
+    sound->playMusic(2, 1.0f, false);
     if (index == -1) {
         SetButtonsLowered(true);
         if (imageChangeScr != nullptr) {
@@ -123,7 +123,7 @@ void LevelButtonCtrl::CloseMapPanelButton() {
     SetFont(-1);
     const int open = index;
     index = -1;
-    Sound::Instance().playMusic(2, 1.0f, false);
+    sound->playMusic(2, 1.0f, false);
     if (imageChangeScr != nullptr) {
         imageChangeScr->setBackToNowActive(true);
     }

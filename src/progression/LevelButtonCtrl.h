@@ -12,6 +12,7 @@ class GiftDetailDisplay;
 class ImageChange;
 class MapInit;
 class Node;
+class Sound;
 class Text;
 
 // The map's bottom bar: the daily gift (0), the quests (1) and the chapter
@@ -21,6 +22,7 @@ class LevelButtonCtrl : public Component {
 public:
     static constexpr const char* kTypeName = "LevelButtonCtrl";
     std::string_view TypeName() const override { return kTypeName; }
+    Sound* sound = nullptr;
 
     // The three buttons: their first child is the selection mark, `labels` their captions.
     std::array<Node*, 3> buttons{};

@@ -170,7 +170,7 @@ void Login::ConfigureEnergy() {
 }
 
 void Login::EnterGame() {
-    Sound::Instance().playMusic(2, 1.0f, false);
+    sound->playMusic(2, 1.0f, false);
     GameManager& manager = GameManager::Instance();
     if (firstTime) {
         if (manager.getLanguageType() != 4) {

@@ -14,6 +14,7 @@ class HomePageLoadingUI;
 class Image;
 class ImageChange;
 class LevelButtonCtrl;
+class Sound;
 class StrengthController;
 class SubscribeView;
 class WindfallData;
@@ -27,6 +28,7 @@ class Login : public Component {
 public:
     static constexpr const char* kTypeName = "Login";
     std::string_view TypeName() const override { return kTypeName; }
+    Sound* sound = nullptr;
 
     Node* LevelMap = nullptr; // the map screen
     Button* PlayButton = nullptr;

@@ -52,8 +52,8 @@ void Show(Graphic* graphic, bool shown) {
     }
 }
 
-void Play(int clip) {
-    Sound::Instance().playMusic(clip, 1.0f, false);
+void Play(Sound& sound, int clip) {
+    sound.playMusic(clip, 1.0f, false);
 }
 
 void Upload103(const std::string& operation, const std::string& object, const std::string& entrance,
@@ -297,7 +297,7 @@ void WinPanelCtrl::ShowWinPanel(bool newLevel) {
         PercentageObject->Rect().localScale = {kBarScale, kBarScale};
         PercentageObject->SetActive(true);
     }
-    Play(17);
+    Play(*sound, 17);
     SetCovered(false);
     Show(WinPanel, true);
     LayOut();
@@ -422,7 +422,7 @@ Routine WinPanelCtrl::ProgressAnimation(bool newLevel) {
     }
     co_await WaitSeconds(0.4);
 
-    Play(16);
+    Play(*sound, 16);
     if (PercentageText != nullptr) {
         PercentageText->text = std::to_string(count) + "/10";
     }
@@ -652,7 +652,7 @@ void WinPanelCtrl::CliamWithAD() {
         return;
     }
     videoPending_ = true;
-    AdsManager::Instance().rewardedVideo(
+    adsManager->rewardedVideo(
         AdsID::AdmobRewardVideoID, [this] { OnVideoFinish(); }, [this] { CliamWithoutAD(); });
 }
 
@@ -687,7 +687,7 @@ Routine WinPanelCtrl::FinishClaimIE() {
             MoneyMoveObject[i]->move();
         }
         if (i + 1 == MoneyMoveObject.size()) {
-            Play(11);
+            Play(*sound, 11);
         }
         co_await WaitSeconds(i + 1 < MoneyMoveObject.size() ? 0.2 : 0.5);
     }

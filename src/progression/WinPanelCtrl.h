@@ -28,6 +28,11 @@ class WinBibleMove;
 class WordGame;
 struct WindfallReward;
 
+class Sound;
+namespace CommonCode {
+class AdsManager;
+}
+
 // The win panel: after a won level it shows the level's title, theme and
 // words, counts the total score up, moves the ten-step chapter bar, shows the
 // percentile line, pays the chapter reward at a chapter's end (more for a
@@ -36,6 +41,8 @@ class WinPanelCtrl : public Component {
 public:
     static constexpr const char* kTypeName = "WinPanelCtrl";
     std::string_view TypeName() const override { return kTypeName; }
+    Sound* sound = nullptr;
+    CommonCode::AdsManager* adsManager = nullptr;
     // The chapter bar's scale while the panel plays, and how it shrinks away.
     static constexpr float kBarScale = 1.343651f;
     static constexpr float kBarShrinkPerFrame = 0.07f;

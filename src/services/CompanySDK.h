@@ -1,16 +1,16 @@
 #pragma once
 
+#include "platform/Component.h"
 #include "platform/Routine.h"
-#include "platform/SingletonTemplate.h"
 
 #include <cstdint>
 #include <string_view>
 
 // The maker SDK's start-up: it decides once per install whether the player is
 // new and reports it to the statistics service, at every start and then at
-// most every eight hours while the app runs. One instance, on its own object
-// "CompanySDK", made on first use.
-class CompanySDK : public SingletonTemplate<CompanySDK> {
+// most every eight hours while the app runs. The app makes one, on its own
+// object "CompanySDK", so its report loop is a routine of the loop.
+class CompanySDK : public Component {
 public:
     static constexpr const char* kTypeName = "CompanySDK";
     std::string_view TypeName() const override { return kTypeName; }

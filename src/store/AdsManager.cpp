@@ -127,7 +127,6 @@ void AdsManager::Update() {
 
 void AdsManager::OnDestroy() {
     AdSdk::Shared().rewardedEvents = {};
-    SingletonTemplate<AdsManager>::OnDestroy();
 }
 
 bool AdsManager::Resting() const {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/Component.h"
 #include "platform/Routine.h"
-#include "platform/SingletonTemplate.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,13 +12,13 @@
 namespace CommonCode {
 
 // The one gateway to the ad mediation SDK (its own object "AdsManager",
-// made on first use). Here: the rewarded video. The SDK's events only set
+// made by the app and set on the components that show ads). Here: the rewarded video. The SDK's events only set
 // flags; the callbacks of the ad being shown run from the manager's frame,
 // a quarter of a second after a rewarded video closes: the finish callback
 // when the reward was granted, the fail callback when the video was closed
 // early or failed to show. Each callback runs at most once and is replaced
 // by the next ad's. Failed loads are retried every 6 seconds.
-class AdsManager : public SingletonTemplate<AdsManager> {
+class AdsManager : public Component {
 public:
     static constexpr const char* kTypeName = "AdsManager";
     std::string_view TypeName() const override { return kTypeName; }

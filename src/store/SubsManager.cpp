@@ -4,12 +4,7 @@
 #include "platform/MakerNativeSdk.h"
 #include "services/CompanySDKInterfaces.h"
 
-SubsManager& SubsManager::Instance() {
-    static SubsManager instance;
-    return instance;
-}
-
-bool SubsManager::DidSubValid(const std::string& productId) const {
+bool SubsManager::DidSubValid(const std::string& productId) {
     if (productId.empty()) {
         return false;
     }

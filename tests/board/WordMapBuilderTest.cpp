@@ -39,6 +39,8 @@ TEST_F(BoardTest, AutoBuildForPlayerLaysTheRemainingWordsIntoTheRunningRecord) {
 TEST_F(BoardTest, CallAutoBuildRebuildsTheBoardInPlace) {
     Node* node = Node::Create("WordGame");
     auto* wordGame = node->AddComponent<WordGame>();
+    auto* sound = Node::Create("Sound")->AddComponent<Sound>();
+    wordGame->sound = sound;
     node->AddComponent<WordMapBuilder>();
     auto* grid = Node::Create("Grid")->AddComponent<GridBuilder>();
     UseLevel({"SUN", "MOON"}, 6, 6);
@@ -46,7 +48,7 @@ TEST_F(BoardTest, CallAutoBuildRebuildsTheBoardInPlace) {
     game.Seconds(0.45);
     EXPECT_TRUE(CurrentGameData::gameData.letterList.empty());
     game.Seconds(0.1);
-    EXPECT_EQ(Sound::Instance().playedClips, (std::vector<int>{13}));
+    EXPECT_EQ(sound->playedClips, (std::vector<int>{13}));
     EXPECT_FALSE(grid->buildOrShuffle);
     EXPECT_EQ(grid->totalLetters, 7);
     EXPECT_EQ(grid->column, 6);

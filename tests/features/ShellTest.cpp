@@ -150,12 +150,13 @@ struct SettingsPanel {
     Node* pairs[6] = {};
 };
 
-SettingsPanel MakeSettings(CurrentGameData& data) {
+SettingsPanel MakeSettings(CurrentGameData& data, Sound& sound) {
     Node* holder = Node::Create("Settings");
     holder->SetActive(false);
     SettingsPanel made;
     made.settings = holder->AddComponent<SettiingInitialization>();
     made.settings->currentGameDataScr = &data;
+    made.settings->sound = &sound;
     for (int i = 0; i < 6; ++i) {
         made.pairs[i] = Node::Create("Indicator" + std::to_string(i), holder);
     }
@@ -171,7 +172,8 @@ SettingsPanel MakeSettings(CurrentGameData& data) {
 
 TEST_F(ShellTest, SettingsTogglesMuteAtOnceAndHoldAfterARestart) {
     Start();
-    SettingsPanel panel = MakeSettings(*data);
+    Sound& sound = *Node::Create("Sound")->AddComponent<Sound>();
+    SettingsPanel panel = MakeSettings(*data, sound);
     game.Frames(1);
     // A fresh player: music and sound on, notifications off.
     EXPECT_TRUE(panel.pairs[0]->ActiveSelf());
@@ -180,7 +182,6 @@ TEST_F(ShellTest, SettingsTogglesMuteAtOnceAndHoldAfterARestart) {
     EXPECT_FALSE(panel.pairs[4]->ActiveSelf());
     EXPECT_TRUE(panel.pairs[5]->ActiveSelf());
 
-    Sound& sound = Sound::Instance();
     panel.settings->SoundToggle();
     panel.settings->NotifToggle();
     EXPECT_TRUE(sound.audiosource->Mute() && sound.audiosource1->Mute() && sound.audiosource2->Mute());
@@ -206,10 +207,10 @@ TEST_F(ShellTest, SettingsTogglesMuteAtOnceAndHoldAfterARestart) {
     store = std::make_unique<SettingsStore>(folder / "settings.db");
     SettingsStore::SetShared(store.get());
     Start();
-    Sound& again = Sound::Instance();
+    Sound& again = *Node::Create("Sound")->AddComponent<Sound>();
     EXPECT_TRUE(again.audiosource->Mute() && again.audiosource1->Mute() && again.audiosource2->Mute());
     EXPECT_TRUE(again.backgroundaudiosource->Mute());
-    SettingsPanel reopened = MakeSettings(*data);
+    SettingsPanel reopened = MakeSettings(*data, again);
     game.Frames(1);
     EXPECT_TRUE(reopened.pairs[1]->ActiveSelf());
     EXPECT_TRUE(reopened.pairs[3]->ActiveSelf());
@@ -219,7 +220,7 @@ TEST_F(ShellTest, SettingsTogglesMuteAtOnceAndHoldAfterARestart) {
 
 TEST_F(ShellTest, MusicStartsAfterASecondAndRestartsWhenItEnds) {
     Start();
-    Sound& sound = Sound::Instance();
+    Sound& sound = *Node::Create("Sound")->AddComponent<Sound>();
     game.Frames(1);
     Clips("music");
     game.Frames(59);
@@ -231,6 +232,7 @@ TEST_F(ShellTest, CombosShowTheirPictureBorderAndClip) {
     Start();
     Node* holder = Node::Create("Combo");
     auto* combo = holder->AddComponent<ComboCtrl>();
+    combo->sound = Node::Create("Sound")->AddComponent<Sound>();
     Node* border = Node::Create("Border");
     auto* glow = border->AddComponent<BoderEffectCtrl>();
     glow->animator = border->AddComponent<Animator>();
@@ -275,6 +277,7 @@ TEST_F(ShellTest, ALongComboRestartsItsPicture) {
     Start();
     Node* holder = Node::Create("Combo");
     auto* combo = holder->AddComponent<ComboCtrl>();
+    combo->sound = Node::Create("Sound")->AddComponent<Sound>();
     for (int i = 0; i < 6; ++i) {
         Node* child = Node::Create("Combo" + std::to_string(i), holder);
         child->AddComponent<ComboWordUI>();

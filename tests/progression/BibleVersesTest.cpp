@@ -54,11 +54,6 @@ nlohmann::json VerseTable(int levels) {
     return table;
 }
 
-std::vector<int> TakeClips() {
-    auto clips = Sound::Instance().playedClips;
-    Sound::Instance().playedClips.clear();
-    return clips;
-}
 } // namespace
 
 TEST(VerseCreate, ReadsTheTableAndNamesTheFirstFaultyElement) {
@@ -106,6 +101,7 @@ protected:
         ui = std::make_unique<UiRuntime>(*game.loop);
         GameManager::Instance().languageType = kBible;
         data = Node::Create("GameData")->AddComponent<CurrentGameData>();
+        sound = Node::Create("Sound")->AddComponent<Sound>();
         Write(folder / "content/Bible/Verse.json", VerseTable(10).dump());
         Write(folder / "content/Bible/VerseSetting.json", R"({"VerseList": []})");
     }
@@ -115,10 +111,16 @@ protected:
         PlayerDataTest::TearDown();
     }
 
+    std::vector<int> TakeClips() {
+        auto clips = sound->playedClips;
+        sound->playedClips.clear();
+        return clips;
+    }
+
     // The verse book with level `unlockLevel` unlocked, after its verses were rebuilt.
     BibleManager& Book(int unlockLevel) {
         SettingsStore::Shared().SetInt(CurrentGameData::unlockLevel, unlockLevel);
-        BibleManager* book = BuildVerseBook(*data);
+        BibleManager* book = BuildVerseBook(*data, sound);
         EXPECT_NE(book, nullptr);
         game.Frames(1);
         TakeClips();
@@ -144,6 +146,7 @@ protected:
 
     ContentFolders content{folder / "content"};
     std::unique_ptr<UiRuntime> ui;
+    Sound* sound = nullptr;
 };
 
 TEST_F(BibleVersesTest, VerseCreateRebuildsTheListAndKeepsItWhenTheTableIsFaulty) {
@@ -254,7 +257,7 @@ TEST_F(BibleVersesTest, NoBookOpensBeforeTheFirstWinAndNoneIsBuiltOutsideTheBibl
     EXPECT_FALSE(book.IsOpen());
     EXPECT_TRUE(TakeClips().empty());
     GameManager::Instance().languageType = 0;
-    EXPECT_EQ(BuildVerseBook(*data), nullptr);
+    EXPECT_EQ(BuildVerseBook(*data, sound), nullptr);
 }
 
 TEST_F(BibleVersesTest, ALongVerseShrinksUntilItFitsItsPage) {

@@ -6,6 +6,7 @@
 #include "board/WordData.h"
 #include "features/AchievementCtrl.h"
 #include "features/DailyGiftInit.h"
+#include "features/Sound.h"
 #include "platform/Graphic.h"
 #include "platform/Loop.h"
 #include "platform/Text.h"
@@ -33,10 +34,12 @@ protected:
     }
 
     Connection clockFollows;
+    Sound* sound = nullptr;
 
     Login& Launch(int languageType = 0) {
         Start(languageType);
-        login = &BuildHomeScene(*data, nullptr);
+        sound = Node::Create("Sound")->AddComponent<Sound>();
+        login = &BuildHomeScene(*data, nullptr, sound);
         return *login;
     }
 

@@ -2,6 +2,7 @@
 // SDK's start with the edition's codes.
 #include "services/CompanySDK.h"
 #include "platform/MakerNativeSdk.h"
+#include "platform/Node.h"
 #include "platform/SettingsStore.h"
 #include "services/CompanySDKCode.h"
 #include "services/CompanySDKInterfaces.h"
@@ -52,6 +53,7 @@ protected:
         MakerNativeSdk::SetShared(&sdk);
         store = std::make_unique<SettingsStore>(folder / "settings.db");
         SettingsStore::SetShared(store.get());
+        companySdk = Node::Create(CompanySDK::kTypeName)->AddComponent<CompanySDK>();
     }
     void TearDown() override {
         SettingsStore::SetShared(nullptr);
@@ -72,28 +74,29 @@ protected:
     testing_support::VirtualGame game;
     RecordingSdk sdk;
     std::unique_ptr<SettingsStore> store;
+    CompanySDK* companySdk = nullptr;
 };
 } // namespace
 
 TEST_F(CompanySDKTest, OnlyAnInstallsFirstStartIsNewAndEachStartReportsIt) {
-    CompanySDK::Instance().Init(false);
-    EXPECT_TRUE(CompanySDK::Instance().IsNewUser);
+    companySdk->Init(false);
+    EXPECT_TRUE(companySdk->IsNewUser);
     EXPECT_EQ(store->GetInt(CompanySDK::IsNewUserKey, 1), 0);
     EXPECT_EQ(store->GetInt(CompanySDK::LastUpload19TimeKey), kStartMillis / 1000);
-    CompanySDK::Instance().Init(false);
-    EXPECT_FALSE(CompanySDK::Instance().IsNewUser) << "second start";
+    companySdk->Init(false);
+    EXPECT_FALSE(companySdk->IsNewUser) << "second start";
     EXPECT_EQ(Reports(), (std::vector<bool>{true, false}));
     const auto report = sdk.Named("upload19Statistics").front();
     EXPECT_EQ(std::get<std::string>(report.arguments.at(1).value), "200");
 
     // A player who had the game before the SDK came is never new.
     store->DeleteKey(CompanySDK::IsNewUserKey);
-    CompanySDK::Instance().Init(true);
-    EXPECT_FALSE(CompanySDK::Instance().IsNewUser);
+    companySdk->Init(true);
+    EXPECT_FALSE(companySdk->IsNewUser);
 }
 
 TEST_F(CompanySDKTest, TheReportGoesOutAgainWithinAMinuteOfItsEightHourMark) {
-    CompanySDK::Instance().Init(false);
+    companySdk->Init(false);
     ASSERT_EQ(Reports().size(), 1u);
     // As if the last report had gone out 40 seconds short of eight hours ago.
     const int now = static_cast<int>(GameClock::UtcSeconds());
@@ -106,7 +109,7 @@ TEST_F(CompanySDKTest, TheReportGoesOutAgainWithinAMinuteOfItsEightHourMark) {
     game.Seconds(CompanySDK::kLoopStepSeconds * 10);
     EXPECT_EQ(Reports().size(), 2u) << "then not again for eight hours";
     // Init again (a second level controller, a test) keeps one loop.
-    CompanySDK::Instance().Init(false);
+    companySdk->Init(false);
     game.Seconds(CompanySDK::kLoopStepSeconds * 2);
     EXPECT_EQ(Reports().size(), 3u);
 }

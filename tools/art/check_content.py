@@ -240,7 +240,7 @@ def self_test():
                     'ads.SetSprite(GameManager::Instance().getLanguageTypePath() + "/Common/shop_adsicon");\n'
                     'auto verses = Resources::LoadJson("Bible/Verse");\n'
                     'home.SetSprite("Bible/BG/bg0" + std::to_string(Random::Range(1, 9)));\n'
-                    'Sound::Instance().playMusic(2, 1, false); Sound::Instance().playMusic3(52, 1, false);\n')
+                    'sound->playMusic(2, 1, false); sound->playMusic3(52, 1, false);\n')
         os.makedirs(os.path.join(tmp, "content", "German"))
         with open(os.path.join(tmp, "content", "German", "Chapter.json"), "w") as f:
             json.dump([{"id": 1, "show": "77", "level_number": 10}], f)
