@@ -37,7 +37,7 @@ public:
             }
         }
         Grid().tilesCollapseY = count;
-        Grid().FinishVerticleCol = false;
+        Grid().FinishVerticalCol = false;
         Grid().collapsePending = true;
     }
     bool AnyFalling() {

@@ -12,7 +12,7 @@
 #include "progression/ChapterBuilder.h"
 #include "progression/CurrentGameData.h"
 #include "progression/GameManager.h"
-#include "progression/ImageChange.h"
+#include "progression/LevelMap.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,20 +39,20 @@ public:
     MapGame() {
         app->BuildScene();
         app->GetLoop().AdvanceSeconds(0.5);
-        map = app->GetLoop().Root().GetComponentInChildren<ImageChange>(true);
+        map = app->GetLoop().Root().GetComponentInChildren<LevelMap>(true);
         GameManager::Instance().totalLevel = app->PlayerData().GameSettingData.TotalLevel;
     }
     // The map built and shown, as Play does.
     void Show() {
         map->InitLevelMap();
-        map->ImageChangeParent->SetActive(true);
+        map->LevelMapParent->SetActive(true);
     }
     void Frame(DrawList& list) {
         app->GetLoop().AdvanceFrames(1);
         ui->BuildDrawList(list);
     }
 
-    ImageChange* map = nullptr;
+    LevelMap* map = nullptr;
 };
 
 void BM_MapBuildAtStart(benchmark::State& state) {

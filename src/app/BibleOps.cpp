@@ -42,7 +42,7 @@ void AddBibleOps(SimDriver& driver, Loop& loop) {
             return nullptr;
         }
         json state{{"open", book->IsOpen()},
-                   {"remindDot", book->currentGameDataScr != nullptr && !book->currentGameDataScr->PropPointClicked},
+                   {"remindDot", book->playerData != nullptr && !book->playerData->PropPointClicked},
                    {"opened", book->count}};
         if (!book->IsOpen()) {
             return state;
@@ -51,8 +51,8 @@ void AddBibleOps(SimDriver& driver, Loop& loop) {
         state["newest"] = GameManager::Instance().UnlockLevel() - 1;
         if (const VersePaperView* front = book->PageView(1)) {
             state["level"] = front->shownLevel;
-            state["book"] = TextOf(front->chpaterBookText);
-            state["number"] = TextOf(front->chpaterNumberText);
+            state["book"] = TextOf(front->chapterBookText);
+            state["number"] = TextOf(front->chapterNumberText);
             state["text"] = TextOf(front->verseText);
             state["fontSize"] = front->verseText != nullptr ? front->verseText->fontSize : 0;
         }

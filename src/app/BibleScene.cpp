@@ -7,11 +7,11 @@
 #include "platform/Text.h"
 #include "platform/UiBuild.h"
 #include "platform/Widgets.h"
+#include "progression/BibleBookFlight.h"
 #include "progression/BibleManager.h"
 #include "progression/BibleRemindPoint.h"
 #include "progression/GameManager.h"
 #include "progression/VerseSetting.h"
-#include "progression/WinBibleMove.h"
 
 #include <memory>
 
@@ -86,8 +86,8 @@ std::shared_ptr<const AnimatorController> PageAnimations() {
         made->AddState("Open", open);
         AnimationClip back = PageClip("TurnBack", 0.45f, Ease::easeOutSine, false);
         back.hooks.push_back({0.0f, "PreFlip"});
-        back.hooks.push_back({0.0f, "StartVersFlipAnim"});
-        back.OnEnd("FinishVersFlipAnim");
+        back.hooks.push_back({0.0f, "StartVerseFlipAnim"});
+        back.OnEnd("FinishVerseFlipAnim");
         made->AddState("TurnBack", back);
         const std::pair<int, const char*> starts[] = {{1, "TurnAway"}, {2, "JumpAway"}, {3, "Open"}, {4, "TurnBack"}};
         for (const auto& [type, state] : starts) {
@@ -106,9 +106,9 @@ VersePaperView* BuildPage(Node* content, const std::string& name, BibleManager& 
     paper->GetNode().Rect().pivot = {0.0f, 0.5f};
     Node* page = &paper->GetNode();
     auto* view = page->AddComponent<VersePaperView>();
-    view->bibleManagerScr = &book;
-    view->chpaterBookText = PageLabel(page, "Book", 70, FontStyle::Bold, kInk, {0.0f, -205.0f}, {700.0f, 100.0f});
-    view->chpaterNumberText = PageLabel(page, "Number", 54, FontStyle::Bold, kGilt, {0.0f, -295.0f}, {700.0f, 70.0f});
+    view->bibleManager = &book;
+    view->chapterBookText = PageLabel(page, "Book", 70, FontStyle::Bold, kInk, {0.0f, -205.0f}, {700.0f, 100.0f});
+    view->chapterNumberText = PageLabel(page, "Number", 54, FontStyle::Bold, kGilt, {0.0f, -295.0f}, {700.0f, 70.0f});
     Image* rule = UiBuild::CreateImage(page, "Rule", kGilt, kTop, {0.0f, -355.0f}, {260.0f, 6.0f}, 3.0f);
     rule->raycastTarget = false;
     // The verse fills the rest of the page, above a margin as wide as the sides'.
@@ -144,7 +144,7 @@ BibleManager* BuildVerseBook(CurrentGameData& data, Sound* sound) {
     root->AddComponent<VerseCreate>()->VerseSettingData = &verses->setting;
     auto* book = root->AddComponent<BibleManager>();
     book->VerseSettingData = &verses->setting;
-    book->currentGameDataScr = &data;
+    book->playerData = &data;
     book->sound = sound;
 
     Node* panel = UiBuild::CreateFill(root, "BibleVersePanel");
@@ -213,11 +213,11 @@ void WireBibleButton(Button& button, CurrentGameData& data, bool remindDot) {
     dot->raycastTarget = false;
     dot->GetNode().SetActive(false);
     auto* remind = node.AddComponent<BibleRemindPoint>();
-    remind->currentGameDataScr = &data;
+    remind->playerData = &data;
     remind->dot = &dot->GetNode();
 }
 
-WinBibleMove& BuildWinBibleMove(Node* parent, Node* startPoint, Node* bibleButton) {
+BibleBookFlight& BuildBibleBookFlight(Node* parent, Node* startPoint, Node* bibleButton) {
     // The glow stands behind the button: a sibling just before it, on the same spot.
     Node* host = bibleButton->Parent() != nullptr ? bibleButton->Parent() : bibleButton;
     Image* glow = UiBuild::CreateImage(host, "BibleEffect", Color::White(), kMiddle, {}, {260.0f, 260.0f});
@@ -236,7 +236,7 @@ WinBibleMove& BuildWinBibleMove(Node* parent, Node* startPoint, Node* bibleButto
     Image* flying = UiBuild::CreateImage(parent, "BibleMove", Color::White(), kMiddle, {}, {120.0f, 120.0f});
     flying->sprite = "UI/bible_fly";
     flying->raycastTarget = false;
-    auto* move = flying->GetNode().AddComponent<WinBibleMove>();
+    auto* move = flying->GetNode().AddComponent<BibleBookFlight>();
     move->StartPoint = startPoint;
     move->DesPoint = bibleButton;
     move->Effect = &glow->GetNode();

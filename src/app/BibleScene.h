@@ -5,7 +5,7 @@ class CurrentGameData;
 class Button;
 class Node;
 class Sound;
-class WinBibleMove;
+class BibleBookFlight;
 
 // The Bible edition's verse book on a layer of its own above every screen
 // ("BibleCanvas/BibleVersePanel"), hidden until a Bible button opens it, with
@@ -23,4 +23,4 @@ void WireBibleButton(Button& button, CurrentGameData& data, bool remindDot = tru
 // The win panel's Bible flight: a small book under `parent` that flies from
 // `startPoint` onto `bibleButton`, where a glow shows and the button pulses
 // (give the button an animator with a "Play" trigger for the pulse).
-WinBibleMove& BuildWinBibleMove(Node* parent, Node* startPoint, Node* bibleButton);
+BibleBookFlight& BuildBibleBookFlight(Node* parent, Node* startPoint, Node* bibleButton);

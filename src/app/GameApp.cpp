@@ -12,8 +12,8 @@
 #include "platform/Node.h"
 #include "platform/UiRuntime.h"
 #include "progression/CurrentGameData.h"
-#include "progression/ImageChange.h"
-#include "progression/Login.h"
+#include "progression/HomeScreen.h"
+#include "progression/LevelMap.h"
 #include "services/CompanySDK.h"
 #include "store/AdsManager.h"
 
@@ -65,7 +65,7 @@ GameApp::GameApp(const AppOptions& options, StartWork startWork) : options_(opti
     // The game's sound player lives with the player data. The demo has its own sounds: the
     // game's plays only what a driven level asks for, without the music.
     sound_ = playerData_->GetNode().AddComponent<Sound>();
-    sound_->currentGameDataScr = playerData_;
+    sound_->playerData = playerData_;
     if (options_.demo) {
         sound_->CancelInvoke("playBackgroundMusic");
     }
@@ -152,8 +152,8 @@ void GameApp::BuildScene() {
         BuildDemoScene(*loop_);
     } else {
         home_ = &BuildHomeScene(*playerData_, levelScreen_, sound_);
-        if (levelScreen_ == nullptr && home_->ImageChangeScr != nullptr) {
-            levelChoiceWatch_ = home_->ImageChangeScr->SelectLevelEvent.Subscribe([this](int level) {
+        if (levelScreen_ == nullptr && home_->levelMap != nullptr) {
+            levelChoiceWatch_ = home_->levelMap->SelectLevelEvent.Subscribe([this](int level) {
                 // Raised from a component, maybe during a pass over them: the registry keeps its order.
                 BuildLevel(LevelBuild::DuringPass);
                 // The level screen's own subscription answers the later choices.

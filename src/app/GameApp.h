@@ -13,7 +13,7 @@ namespace CommonCode {
 class AdsManager;
 }
 class CurrentGameData;
-class Login;
+class HomeScreen;
 class Sound;
 class WordGame;
 
@@ -67,7 +67,7 @@ private:
     CompanySDK* companySdk_ = nullptr;
     CommonCode::AdsManager* adsManager_ = nullptr;
     SubsManager subscriptions_;
-    Login* home_ = nullptr;
+    HomeScreen* home_ = nullptr;
     // Where the level screen's nodes go among the scene's top nodes, and its components in the
     // loop's order: right after the player data's.
     int levelScreenPlace_ = 0;

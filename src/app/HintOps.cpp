@@ -19,7 +19,7 @@ namespace {
 // The found words whose chips the open prop-hint panel lies over.
 json CoveredWords(const WordGame& game, const Node* panel, bool shown) {
     json words = json::array();
-    const SolvedWordFlowLayout* list = game.grid->solvedWordScr;
+    const SolvedWordFlowLayout* list = game.grid->solvedWordLayout;
     if (!shown || panel == nullptr || list == nullptr) {
         return words;
     }
@@ -48,7 +48,7 @@ json Hints(WordGame& game) {
     json letters = json::array();
     json covers = json::array();
     bool shown = false;
-    if (const PropHintUI* propHint = game.propHintUIScr) {
+    if (const PropHintUI* propHint = game.propHintUI) {
         shown = propHint->panel != nullptr && propHint->panel->ActiveInHierarchy();
         for (const Node* slot : propHint->PropHintLetter) {
             if (shown && slot != nullptr && slot->ActiveSelf()) {
@@ -63,7 +63,7 @@ json Hints(WordGame& game) {
                 {"propHint",
                  {{"shown", shown},
                   {"letters", std::move(letters)},
-                  {"reviewed", PropHintUI::LetterReviewd},
+                  {"reviewed", PropHintUI::LettersRevealed},
                   {"covers", std::move(covers)}}},
                 {"canPlayVideo", ButtonCtrl::canPlayVideo}};
 }

@@ -8,7 +8,7 @@
 #include "features/AchievementCtrl.h"
 #include "features/DailyGiftInit.h"
 #include "features/PrivacyUI.h"
-#include "features/SettiingInitialization.h"
+#include "features/SettingInitialization.h"
 #include "features/StrengthController.h"
 #include "features/SubscribeView.h"
 #include "features/UIPanelCtrl.h"
@@ -25,10 +25,10 @@
 #include "progression/GameManager.h"
 #include "progression/HomeButtonInit.h"
 #include "progression/HomePageLoadingUI.h"
-#include "progression/ImageChange.h"
+#include "progression/HomeScreen.h"
 #include "progression/LanguageUISetting.h"
 #include "progression/LevelButtonCtrl.h"
-#include "progression/Login.h"
+#include "progression/LevelMap.h"
 #include "progression/TimeCtrl.h"
 #include "services/CompanySDKCode.h"
 #include "services/FirstCashRewardView.h"
@@ -91,7 +91,7 @@ std::shared_ptr<const AnimatorController> FirstEntrance() {
     return controller;
 }
 
-void BuildTitles(Node* page, Login& login) {
+void BuildTitles(Node* page, HomeScreen& homeScreen) {
     Node* titles = UiBuild::CreateNode(page, "Titles", kTop, {0.0f, -470.0f}, {1000.0f, 460.0f});
     for (std::size_t type = 0; type < kEditions.size(); ++type) {
         Node* title = UiBuild::CreateFill(titles, std::string("Title_") + kEditions[type].folder);
@@ -109,7 +109,7 @@ void BuildTitles(Node* page, Login& login) {
         subtitle->raycastTarget = false;
         title->AddComponent<Animator>()->SetController(FirstEntrance());
         title->SetActive(false);
-        login.PlayTitle.push_back(title);
+        homeScreen.PlayTitle.push_back(title);
     }
 }
 
@@ -174,7 +174,7 @@ void BuildBottomButtons(Node* page, Node* popupLayer, CurrentGameData& data) {
     privacy->SetActive(false);
 
     auto* contact = group->AddComponent<ContactLogic>();
-    contact->currentGameDataScr = &data;
+    contact->playerData = &data;
     contact->supportAddress = CompanySDKCode::SupportAddress();
     contact->cashSupportAddress = CompanySDKCode::CashSupportAddress();
     contact->Own(buttons->ContactButton->onClick.Subscribe([contact] { contact->SendEmail(); }));
@@ -189,23 +189,23 @@ std::string EditionTitle(int languageType) {
     return std::string(kGameName) + ": " + kEditions[static_cast<std::size_t>(languageType)].subtitle;
 }
 
-Login& BuildHomeScene(CurrentGameData& data, WordGame* levelScreen, Sound* sound) {
+HomeScreen& BuildHomeScene(CurrentGameData& data, WordGame* levelScreen, Sound* sound) {
     // Start-up's managers: the new-day timer and the features it and Play call.
     Node* managers = Node::Create("StartUp");
     auto* timeCtrl = managers->AddComponent<TimeCtrl>();
     auto* achievements = managers->AddComponent<AchievementCtrl>();
     auto* gift = managers->AddComponent<DailyGiftInit>();
-    gift->currentGameDataScr = &data;
+    gift->playerData = &data;
     auto* subscription = managers->AddComponent<SubscribeView>();
-    subscription->currentGameDataScr = &data;
+    subscription->playerData = &data;
     auto* firstCash = managers->AddComponent<FirstCashRewardView>();
     // The A/B test service's values; on a first start the loading bar waits for its group.
     data.ListenToRemoteConfig(*managers->AddComponent<GameRemoteConfig>());
-    timeCtrl->currentGameDataScr = &data;
+    timeCtrl->playerData = &data;
     if (data.wordData == nullptr) {
         data.wordData = managers->AddComponent<WordData>();
     }
-    timeCtrl->achievementCtrlScr = achievements;
+    timeCtrl->achievementCtrl = achievements;
 
     Canvas* canvas = UiBuild::CreateCanvas("HomeCanvas", 0);
     Node* page = UiBuild::CreateFill(&canvas->GetNode(), "HomePage");
@@ -218,19 +218,19 @@ Login& BuildHomeScene(CurrentGameData& data, WordGame* levelScreen, Sound* sound
     background->raycastTarget = false;
 
     auto* loading = page->AddComponent<HomePageLoadingUI>();
-    auto* login = page->AddComponent<Login>();
-    login->currentGameDataScr = &data;
-    login->sound = sound;
-    login->BGImage = background;
-    login->homePageLoadingUIScr = loading;
-    login->dailyGiftInitScr = gift;
-    login->subscribeViewScr = subscription;
-    login->firstCashRewardViewScr = firstCash;
-    login->windfallDataScr =
+    auto* homeScreen = page->AddComponent<HomeScreen>();
+    homeScreen->playerData = &data;
+    homeScreen->sound = sound;
+    homeScreen->BGImage = background;
+    homeScreen->homePageLoadingUI = loading;
+    homeScreen->dailyGiftInit = gift;
+    homeScreen->subscribeView = subscription;
+    homeScreen->firstCashRewardView = firstCash;
+    homeScreen->windfallData =
         data.windfallData != nullptr ? data.windfallData : data.GetNode().GetComponent<WindfallData>();
-    login->wordDataScr = data.wordData;
+    homeScreen->wordData = data.wordData;
 
-    BuildTitles(page, *login);
+    BuildTitles(page, *homeScreen);
     Button* play =
         UiBuild::CreateButton(page, "PlayButton", "", Color::White(), kMiddle, {0.0f, -330.0f}, {520.0f, 170.0f});
     play->GetNode().GetComponent<Image>()->sprite = "UI/btn_green";
@@ -240,46 +240,45 @@ Login& BuildHomeScene(CurrentGameData& data, WordGame* levelScreen, Sound* sound
     playLabel->fontStyle = FontStyle::Bold;
     playLabel->GetNode().AddComponent<TableText>()->key = LanguageUISetting::title_btn_play;
     play->GetNode().AddComponent<Animator>()->SetController(FirstEntrance());
-    login->PlayButton = play;
+    homeScreen->PlayButton = play;
 
     Button* settings =
         SpriteButton(page, "SettingButton", "UI/btn_settings", {1.0f, 1.0f}, {-100.0f, -100.0f}, {130.0f, 130.0f});
     settings->GetNode().SetActive(false);
     settings->Own(settings->onClick.Subscribe([] {
-        if (auto* panel = Loop::Current().Root().GetComponentInChildren<SettiingInitialization>(true)) {
+        if (auto* panel = Loop::Current().Root().GetComponentInChildren<SettingInitialization>(true)) {
             panel->showSetting(0);
         }
     }));
-    login->SettingButton = &settings->GetNode();
+    homeScreen->SettingButton = &settings->GetNode();
 
     BuildLoadingBar(page, *loading);
     Canvas* popups = UiBuild::CreateCanvas("HomePopupCanvas", 20);
     BuildBottomButtons(page, &popups->GetNode(), data);
-    login->LevelMap = BuildMapScreen(data, *login);
+    homeScreen->mapPage = BuildMapScreen(data, *homeScreen);
     if (levelScreen != nullptr) {
-        ConnectLevelScreen(*login, *levelScreen);
+        ConnectLevelScreen(*homeScreen, *levelScreen);
     }
-    login->Own(play->onClick.Subscribe([login] { login->EnterGame(); }));
+    homeScreen->Own(play->onClick.Subscribe([homeScreen] { homeScreen->EnterGame(); }));
     page->SetActive(true);
-    return *login;
+    return *homeScreen;
 }
 
-void ConnectLevelScreen(Login& home, WordGame& levelScreen) {
+void ConnectLevelScreen(HomeScreen& home, WordGame& levelScreen) {
     // The prop hint's button (the third hint button) shows the new day's free hints.
     auto* timeCtrl = Loop::Current().Root().GetComponentInChildren<TimeCtrl>(true);
-    if (timeCtrl != nullptr && levelScreen.UIPanelCtrlScr != nullptr &&
-        levelScreen.UIPanelCtrlScr->ButtonList.size() > 2) {
-        timeCtrl->propHintbuttonCtrlScr = levelScreen.UIPanelCtrlScr->ButtonList[2];
+    if (timeCtrl != nullptr && levelScreen.uiPanelCtrl != nullptr && levelScreen.uiPanelCtrl->ButtonList.size() > 2) {
+        timeCtrl->propHintButtonCtrl = levelScreen.uiPanelCtrl->ButtonList[2];
     }
     // A level started from the home screen takes the home page's place.
     levelScreen.HomePageCanvas = &home.GetNode();
-    if (levelScreen.imageChangeScr == nullptr) {
-        levelScreen.imageChangeScr = home.ImageChangeScr;
+    if (levelScreen.levelMap == nullptr) {
+        levelScreen.levelMap = home.levelMap;
     }
     levelScreen.ListenToMap();
     // The settings panel's home button, pressed on the map, leaves the map.
-    if (auto* settings = Loop::Current().Root().GetComponentInChildren<SettiingInitialization>(true);
+    if (auto* settings = Loop::Current().Root().GetComponentInChildren<SettingInitialization>(true);
         settings != nullptr && settings->LevelPage == nullptr) {
-        settings->LevelPage = home.LevelMap;
+        settings->LevelPage = home.mapPage;
     }
 }

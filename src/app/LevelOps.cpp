@@ -4,10 +4,10 @@
 
 #include "app/GameApp.h"
 #include "board/GridBuilder.h"
-#include "board/ShakeCurrent.h"
 #include "board/SolvedWordFlowLayout.h"
 #include "board/TileCtrl.h"
 #include "board/VerseLayoutGroup.h"
+#include "board/WordBubbleShake.h"
 #include "board/WordGame.h"
 #include "level/WordText.h"
 #include "platform/Node.h"
@@ -17,9 +17,9 @@
 #include "platform/headless/SimDriver.h"
 #include "progression/CurrentGameData.h"
 #include "progression/GameManager.h"
-#include "progression/ImageChange.h"
+#include "progression/HomeScreen.h"
 #include "progression/LanguageUISetting.h"
-#include "progression/Login.h"
+#include "progression/LevelMap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,13 +81,13 @@ float LowestAbove(const GridBuilder& grid) {
             lowest = std::min(lowest, rect.y);
         }
     };
-    if (grid.solvedWordScr != nullptr) {
-        for (const Node* item : grid.solvedWordScr->SolvedWordList) {
+    if (grid.solvedWordLayout != nullptr) {
+        for (const Node* item : grid.solvedWordLayout->SolvedWordList) {
             take(item);
         }
     }
-    if (grid.verseWordScr != nullptr) {
-        take(&grid.verseWordScr->GetNode());
+    if (grid.verseLayout != nullptr) {
+        take(&grid.verseLayout->GetNode());
     }
     if (grid.PropHintPanel != nullptr) {
         take(grid.PropHintPanel);
@@ -164,7 +164,7 @@ void SetUpTexts(GameApp& app) {
 // energy flight, so the level has started when this returns.
 void EnterAsFromMap(GameApp& app, int level) {
     SetUpTexts(app);
-    if (auto* map = app.GetLoop().Root().GetComponentInChildren<ImageChange>(true)) {
+    if (auto* map = app.GetLoop().Root().GetComponentInChildren<LevelMap>(true)) {
         map->SelectLevel(level);
     } else {
         GameManager::Instance().currentLevel = level;
@@ -175,7 +175,7 @@ void EnterAsFromMap(GameApp& app, int level) {
 
 void OpenLevel(GameApp& app, int level) {
     WordGame& game = app.LevelScreen();
-    CurrentGameData& data = *game.currentGameDataScr;
+    CurrentGameData& data = *game.playerData;
     if (level > data.UnlockLevel()) {
         data.SetUnlockLevel(level);
     }
@@ -193,7 +193,7 @@ void AddLevelOps(SimDriver& driver, GameApp& app) {
     auto notices = std::make_shared<std::vector<std::string>>();
     auto achievements = std::make_shared<std::vector<std::string>>();
     game.Own(WordGame::UINotifEvent.Subscribe([notices](const std::string& text) { notices->push_back(text); }));
-    game.Own(game.currentGameDataScr->AchievementReported.Subscribe(
+    game.Own(game.playerData->AchievementReported.Subscribe(
         [achievements](const std::string& id) { achievements->push_back(id); }));
 
     // {"op":"start-level","level":N}: enters level N as a tap on the map does (it becomes "NowLevel"), through
@@ -203,7 +203,7 @@ void AddLevelOps(SimDriver& driver, GameApp& app) {
     // tells when they rest.
     driver.AddOp("start-level", [&game, &app](const json& request) {
         const int level = WholeNumber(request, "level", 1, 100000);
-        CurrentGameData& data = *game.currentGameDataScr;
+        CurrentGameData& data = *game.playerData;
         if (request.value("unlock", true) && level > data.UnlockLevel()) {
             data.SetUnlockLevel(level);
         }
@@ -293,7 +293,7 @@ void AddLevelOps(SimDriver& driver, GameApp& app) {
         const bool shown = Shown(game.currentWordObject);
         return json{{"text", shown && game.currentWordText != nullptr ? game.currentWordText->text : std::string()},
                     {"shown", shown},
-                    {"shaking", game.shakeCurrentScr != nullptr && game.shakeCurrentScr->starShake}};
+                    {"shaking", game.wordBubbleShake != nullptr && game.wordBubbleShake->starShake}};
     });
     driver.AddStateKey("combo", [&game] { return game.comboCount; });
     driver.AddStateKey("remainingWords", [&game] { return Upper(game.session.RemainingWords()); });

@@ -51,7 +51,7 @@ Node* BonusWordItem(Node* parent, UIPanelCtrl* shell) {
     word->GetNode().AddComponent<ContentSizeFitter>()->fitHeight = false;
     word->GetNode().GetComponent<ContentSizeFitter>()->fitWidth = true;
     auto* ui = word->GetNode().AddComponent<SolveBonusWordUI>();
-    ui->uiPanelCtrlScr = shell;
+    ui->uiPanelCtrl = shell;
     ui->Own(chip->GetNode().AddComponent<Button>()->onClick.Subscribe([ui] { ui->SendWord(); }));
     return &chip->GetNode();
 }
@@ -61,7 +61,7 @@ void BuildBonusWordPanel(UIPanelCtrl& shell, CurrentGameData& data, Node* panelL
     Node* page = nullptr;
     Node* sheet = Sheet(panelLayer, "BonusWordPanel", "UI/panel", {900.0f, 1100.0f}, page);
     auto* panel = page->AddComponent<BonusWordPanel>();
-    panel->currentGameDataScri = &data;
+    panel->playerData = &data;
     panel->sound = shell.sound;
     page->AddComponent<Animator>()->SetController(AnimatorTemplates::Panel());
 
@@ -84,7 +84,7 @@ void BuildBonusWordPanel(UIPanelCtrl& shell, CurrentGameData& data, Node* panelL
     flow->childAlignment = TextAnchor::UpperCenter;
     panel->FlowObject = words;
     UIPanelCtrl* shellPtr = &shell;
-    panel->BounsWordPref = [shellPtr](Node* parent) { return BonusWordItem(parent, shellPtr); };
+    panel->BonusWordPref = [shellPtr](Node* parent) { return BonusWordItem(parent, shellPtr); };
 
     // The meter and the reward it pays.
     Image* track = Picture(sheet, "BarTrack", "UI/bar_track", kBottom, {-90.0f, 330.0f}, {560.0f, 50.0f});
@@ -109,7 +109,7 @@ void BuildBonusWordPanel(UIPanelCtrl& shell, CurrentGameData& data, Node* panelL
     panel->CollectButton = &collect->GetNode();
 
     page->SetActive(false);
-    shell.BonusWordPanelScr = panel;
+    shell.bonusWordPanel = panel;
 
     // The bonus icon the bonus words fly to opens the panel too, full meter or not.
     if (bonusIcon != nullptr) {

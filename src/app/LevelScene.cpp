@@ -9,11 +9,11 @@
 #include "board/InputController.h"
 #include "board/PropHintUI.h"
 #include "board/SaveCurrentLevelData.h"
-#include "board/ShakeCurrent.h"
 #include "board/Thumb.h"
+#include "board/WordBubbleShake.h"
 #include "board/WordGame.h"
 #include "board/WordMapBuilder.h"
-#include "features/MoneyMove.h"
+#include "features/HomingFlight.h"
 #include "features/NewGuideCtrl.h"
 #include "features/OneTimeOfferPanel.h"
 #include "features/PiggyBankCtrl.h"
@@ -97,24 +97,24 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData, Sound* sound
     auto* grid = gamePanel->AddComponent<GridBuilder>();
     grid->LetterPanel = letterPanel;
     grid->ScoreUI = scoreUI;
-    grid->currentGameDataScr = &playerData;
+    grid->playerData = &playerData;
     auto* builder = gamePanel->AddComponent<WordMapBuilder>();
-    builder->gridBuilderScr = grid;
+    builder->gridBuilder = grid;
 
     auto* game = gamePanel->AddComponent<WordGame>();
     game->sound = sound;
     game->adsManager = adsManager;
     game->grid = grid;
-    game->currentGameDataScr = &playerData;
-    if (playerData.saveCurrentLevelDataScr != nullptr) {
-        playerData.saveCurrentLevelDataScr->gridBuilderScr = grid;
+    game->playerData = &playerData;
+    if (playerData.saveCurrentLevelData != nullptr) {
+        playerData.saveCurrentLevelData->gridBuilder = grid;
     }
-    game->saveCurrentLevelDataScr = playerData.saveCurrentLevelDataScr;
-    if (playerData.saveCurrentLevelDataScr != nullptr) {
-        playerData.saveCurrentLevelDataScr->levelSession = &game->session;
+    game->saveCurrentLevelData = playerData.saveCurrentLevelData;
+    if (playerData.saveCurrentLevelData != nullptr) {
+        playerData.saveCurrentLevelData->levelSession = &game->session;
     }
     game->InGameCanvas = canvasNode;
-    grid->wordGameScr = game;
+    grid->wordGame = game;
     grid->levelSession = &game->session;
 
     // Tutorial dimmer and hand live among the tiles, so the word shown can be brought in front of the dimmer.
@@ -135,7 +135,7 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData, Sound* sound
     grid->HandPicture = &hand->GetNode();
 
     Node* flights = UiBuild::CreateFill(letterPanel, "MovingObject");
-    flights->AddComponent<MoneyMove>();
+    flights->AddComponent<HomingFlight>();
     game->MovingObject = flights;
     game->thumb = Thumb::Create(letterPanel, game);
 
@@ -151,14 +151,14 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData, Sound* sound
     bubbleText->wrap = false;
     auto* bubbleAnimator = bubble->GetNode().AddComponent<Animator>();
     bubbleAnimator->SetController(AnimatorTemplates::ShakeWhile("Type"));
-    auto* shaker = bubble->GetNode().AddComponent<ShakeCurrent>();
+    auto* shaker = bubble->GetNode().AddComponent<WordBubbleShake>();
     shaker->bubble = &bubble->GetNode();
     shaker->bubbleImage = bubble;
     shaker->animator = bubbleAnimator;
     bubble->GetNode().SetActive(false);
     game->currentWordObject = &bubble->GetNode();
     game->currentWordText = bubbleText;
-    game->shakeCurrentScr = shaker;
+    game->wordBubbleShake = shaker;
 
     // Combo captions, from two words in a row to seven and more.
     Node* combo = UiBuild::CreateNode(gamePanel, "Combo", {0.5f, 0.5f}, {0, 820}, {900, 140});
@@ -171,7 +171,7 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData, Sound* sound
     for (int i = 0; i < 6; ++i) {
         comboCtrl->comboChildren.push_back(ComboCaption(combo, comboTexts[i], comboColors[i]));
     }
-    game->comboCtrlScr = comboCtrl;
+    game->comboCtrl = comboCtrl;
 
     // The bonus-word button (letters of a bonus word fly to it) and the golden letters' coin.
     Image* bonusButton = UiBuild::CreateImage(gamePanel, "ExtraWordsCount_Button", Color::FromBytes(120, 180, 90),
@@ -182,10 +182,10 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData, Sound* sound
     bonusLabel->fontStyle = FontStyle::Bold;
     bonusLabel->wrap = false;
     game->ExtraWordsCount_Button = &bonusButton->GetNode();
-    Image* coin = Picture(letterPanel, "MovingMoeny", "Board/gold_coin", {0.5f, 0.5f}, {0, 0}, {64, 64});
-    coin->GetNode().AddComponent<MoveMoney>()->des = &bonusButton->GetNode();
+    Image* coin = Picture(letterPanel, "MovingMoney", "Board/gold_coin", {0.5f, 0.5f}, {0, 0}, {64, 64});
+    coin->GetNode().AddComponent<PiggyCoinFlight>()->des = &bonusButton->GetNode();
     coin->GetNode().SetActive(false);
-    game->MovingMoeny = &coin->GetNode();
+    game->MovingMoney = &coin->GetNode();
 
     // Blockers and covers.
     Node* block = Blocker(canvasNode, "BlockPanel");
@@ -202,17 +202,17 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData, Sound* sound
 
     // Later parts of the screen: the interface shell, the tutorial, the piggy bank, the clue display.
     Node* shell = Node::Create("LevelShell", &panels->GetNode());
-    game->UIPanelCtrlScr = shell->AddComponent<UIPanelCtrl>();
-    game->UIPanelCtrlScr->sound = sound;
-    game->UIPanelCtrlScr->themeText = themeText;
-    game->newGuideCtrlScr = shell->AddComponent<NewGuideCtrl>();
-    game->newGuideCtrlScr->newGuideUIScr = shell->AddComponent<NewGuideUI>();
-    game->piggyBankCtrlScr = shell->AddComponent<PiggyBankCtrl>();
-    game->propHintUIScr = shell->AddComponent<PropHintUI>();
-    game->propHintUIScr->sound = sound;
+    game->uiPanelCtrl = shell->AddComponent<UIPanelCtrl>();
+    game->uiPanelCtrl->sound = sound;
+    game->uiPanelCtrl->themeText = themeText;
+    game->newGuideCtrl = shell->AddComponent<NewGuideCtrl>();
+    game->newGuideCtrl->newGuideUI = shell->AddComponent<NewGuideUI>();
+    game->piggyBankCtrl = shell->AddComponent<PiggyBankCtrl>();
+    game->propHintUI = shell->AddComponent<PropHintUI>();
+    game->propHintUI->sound = sound;
     BuildLevelShell(*game, playerData, {canvasNode, gamePanel, &panels->GetNode(), shell});
-    BuildLevelTestCanvas(*game, *game->UIPanelCtrlScr, canvasNode);
-    BuildSwipeLesson(*game->newGuideCtrlScr, gamePanel);
+    BuildLevelTestCanvas(*game, *game->uiPanelCtrl, canvasNode);
+    BuildSwipeLesson(*game->newGuideCtrl, gamePanel);
 
     // The way back to the map, on the top bar between the settings button and the level caption.
     Node* topBar = canvasNode->Find("UpPanel");
@@ -226,15 +226,15 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData, Sound* sound
 
     // The level's ads, the shop's pending offers and the in-level offer panel.
     Node* store = Node::Create("LevelStore", &panels->GetNode());
-    game->AdmobInGameSceneScr = store->AddComponent<AdmobInGameScene>();
-    game->ShopScr = store->AddComponent<ShopInitialization>();
-    game->ShopScr->currentGameDataScr = &playerData;
-    game->ShopScr->sound = sound;
+    game->admobInGameScene = store->AddComponent<AdmobInGameScene>();
+    game->shopInitialization = store->AddComponent<ShopInitialization>();
+    game->shopInitialization->playerData = &playerData;
+    game->shopInitialization->sound = sound;
     Node* offer = UiBuild::CreateFill(&panels->GetNode(), "OneTimeOfferPanel");
     offer->AddComponent<Image>()->color = Color(0.0f, 0.0f, 0.0f, 0.5f);
-    game->oneTimeOfferPanelScr = offer->AddComponent<OneTimeOfferPanel>();
-    game->oneTimeOfferPanelScr->currentGameDataScr = &playerData;
-    game->oneTimeOfferPanelScr->sound = sound;
+    game->oneTimeOfferPanel = offer->AddComponent<OneTimeOfferPanel>();
+    game->oneTimeOfferPanel->playerData = &playerData;
+    game->oneTimeOfferPanel->sound = sound;
     offer->SetActive(false);
     game->OneTimeOfferPanelObject = offer;
 

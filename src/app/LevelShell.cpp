@@ -3,7 +3,7 @@
 #include "app/LevelPanels.h"
 #include "app/ShellWidgets.h"
 
-#include "board/BoderEffectCtrl.h"
+#include "board/BorderEffectCtrl.h"
 #include "board/ButtonCtrl.h"
 #include "board/ComboCtrl.h"
 #include "board/ComboWordUI.h"
@@ -19,7 +19,7 @@
 #include "features/NewGuideCtrl.h"
 #include "features/PrivacyUI.h"
 #include "features/RemindBuyCoinPanel.h"
-#include "features/SettiingInitialization.h"
+#include "features/SettingInitialization.h"
 #include "features/Sound.h"
 #include "features/UICustomFit.h"
 #include "features/UIPanelCtrl.h"
@@ -135,7 +135,7 @@ std::shared_ptr<const AnimatorController> BorderGlow() {
 class BorderGlowFade : public Component {
 public:
     std::string_view TypeName() const override { return "BorderGlowFade"; }
-    BoderEffectCtrl* border = nullptr;
+    BorderEffectCtrl* border = nullptr;
     ComboCtrl* combo = nullptr;
 
     // Nothing to do once the glow has reached what the combo asks for (most often: none).
@@ -200,7 +200,7 @@ std::shared_ptr<const AnimatorController> ComboPop() {
                 group->alpha = t < 0.75f ? 1.0f : std::max(0.0f, 1.0f - (t - 0.75f) / 0.25f);
             }
         };
-        clip.OnEnd("ComboWordAnimaEnd");
+        clip.OnEnd("ComboWordAnimationEnd");
         made->AddState("Pop", clip);
         return made;
     }();
@@ -226,7 +226,7 @@ Node* FoundWordItem(Node* parent, UIPanelCtrl* shell) {
     wordFitter->fitHeight = false;
     auto* ui = chip->GetNode().AddComponent<SolveWordUI>();
     ui->Word = word;
-    ui->uiPanelCtrlScr = shell;
+    ui->uiPanelCtrl = shell;
     auto* button = chip->GetNode().AddComponent<Button>();
     ui->Own(button->onClick.Subscribe([ui] { ui->SendWord(); }));
     return &chip->GetNode();
@@ -272,16 +272,16 @@ ButtonCtrl* HintButton(Node* bar, const std::string& name, const std::string& sp
     Node* node = &button->GetNode();
     node->AddComponent<Animator>()->SetController(std::move(looks));
     auto* ctrl = node->AddComponent<ButtonCtrl>();
-    ctrl->currentGameDataScrip = &data;
-    ctrl->wordGameScri = &game;
-    ctrl->propHintUIScr = game.propHintUIScr;
+    ctrl->playerData = &data;
+    ctrl->wordGame = &game;
+    ctrl->propHintUI = game.propHintUI;
     ctrl->sound = game.sound;
     ctrl->adsManager = game.adsManager;
     ctrl->Picture = node->GetComponent<Image>();
     // The badges sit on the button's circle (inside its 180 units), not beside it.
     Image* count = Picture(node, "CountImage", "UI/badge_count", {1.0f, 1.0f}, {-42.0f, -42.0f}, {64.0f, 64.0f});
-    ctrl->Countext = Label(&count->GetNode(), "Count", "0", 36, Color::White(), kMiddle, {0.0f, 2.0f}, {60.0f, 50.0f});
-    ctrl->Countext->font = "Lato";
+    ctrl->CountText = Label(&count->GetNode(), "Count", "0", 36, Color::White(), kMiddle, {0.0f, 2.0f}, {60.0f, 50.0f});
+    ctrl->CountText->font = "Lato";
     ctrl->CountImage = &count->GetNode();
     Image* price = Picture(node, "FixPriceImage", "UI/badge_price", kBottom, {0.0f, 30.0f}, {130.0f, 56.0f});
     ctrl->PriceText =
@@ -318,11 +318,11 @@ void SettingRow(Node* sheet, const std::string& name, const std::string& icon, c
     off = &offButton->GetNode();
 }
 
-SettiingInitialization* BuildSettings(Node* panelLayer, CurrentGameData& data, Node* inGameCanvas) {
+SettingInitialization* BuildSettings(Node* panelLayer, CurrentGameData& data, Node* inGameCanvas) {
     Node* holder = UiBuild::CreateFill(panelLayer, "SettingPanelCtrl");
     holder->SetActive(false);
-    auto* settings = holder->AddComponent<SettiingInitialization>();
-    settings->currentGameDataScr = &data;
+    auto* settings = holder->AddComponent<SettingInitialization>();
+    settings->playerData = &data;
     settings->InGameCanvas = inGameCanvas;
 
     Node* panel = UiBuild::CreateFill(holder, "SettingPanel");
@@ -340,8 +340,8 @@ SettiingInitialization* BuildSettings(Node* panelLayer, CurrentGameData& data, N
     Button* close =
         SpriteButton(sheetNode, "CloseButton", "UI/btn_close", {1.0f, 1.0f}, {-40.0f, -40.0f}, {110.0f, 110.0f});
     settings->Own(close->onClick.Subscribe([settings] { settings->exitSetting(); }));
-    SettingRow(sheetNode, "Music", "UI/icon_music", LanguageUISetting::setup_music, -250.0f, settings->MusciOn,
-               settings->MusciOff, [settings] { settings->MusicToggle(); });
+    SettingRow(sheetNode, "Music", "UI/icon_music", LanguageUISetting::setup_music, -250.0f, settings->MusicOn,
+               settings->MusicOff, [settings] { settings->MusicToggle(); });
     SettingRow(sheetNode, "Sound", "UI/icon_sound", LanguageUISetting::setup_sound, -380.0f, settings->SoundOn,
                settings->SoundOff, [settings] { settings->SoundToggle(); });
     SettingRow(sheetNode, "Notif", "UI/icon_notif", LanguageUISetting::setup_notify, -510.0f, settings->NotifOn,
@@ -364,7 +364,7 @@ SettiingInitialization* BuildSettings(Node* panelLayer, CurrentGameData& data, N
 } // namespace
 
 namespace {
-void BuildTopBar(UIPanelCtrl& shell, Node* canvas, SettiingInitialization& settings) {
+void BuildTopBar(UIPanelCtrl& shell, Node* canvas, SettingInitialization& settings) {
     Image* barImage = Picture(canvas, "UpPanel", "UI/top_bar", kTop, {0.0f, -100.0f}, {1080.0f, 200.0f});
     Node* bar = &barImage->GetNode();
     RectLayout::StretchAcross(bar->Rect()); // edge to edge on any screen; its buttons keep to its ends
@@ -465,7 +465,7 @@ void BuildFoundWords(UIPanelCtrl& shell, WordGame& game, Node* gamePanel) {
     UIPanelCtrl* shellPtr = &shell;
     flow->SolvedWordPre = [shellPtr](Node* parent) { return FoundWordItem(parent, shellPtr); };
     shell.SolvedWord = flow;
-    game.grid->solvedWordScr = flow;
+    game.grid->solvedWordLayout = flow;
 
     Image* verseImage = UiBuild::CreateImage(gamePanel, "VersedWord", Color::FromBytes(38, 52, 94, 200), kTop,
                                              VerseLayoutGroup::kParkedPosition, {980.0f, 100.0f}, 26.0f);
@@ -489,7 +489,7 @@ void BuildFoundWords(UIPanelCtrl& shell, WordGame& game, Node* gamePanel) {
     verse->AddComponent<Animator>()->SetController(AnimatorTemplates::PulseOnTrigger());
     verse->SetActive(false);
     shell.VersedWord = line;
-    game.grid->verseWordScr = line;
+    game.grid->verseLayout = line;
     line->levelSession = &game.session;
 
     // The copy of a found verse word that flies to its token.
@@ -527,10 +527,10 @@ void BuildBannersAndNotice(UIPanelCtrl& shell, WordGame& game, CurrentGameData& 
     themeUI->ThemeText = theme;
     themeUI->ThemWordText = theme;
     themeUI->WordCountText = count;
-    themeUI->currentGameDataScr = &data;
+    themeUI->playerData = &data;
     captionNode->AddComponent<Animator>()->SetController(AnimatorTemplates::PulseOnTrigger());
     captionNode->SetActive(false);
-    shell.themeWordUIScr = themeUI;
+    shell.themeWordUI = themeUI;
     game.ThemeWordShow = themeUI;
 
     // Where the word bubble shows (the word has just left it), clear of the board.
@@ -544,7 +544,7 @@ void BuildBannersAndNotice(UIPanelCtrl& shell, WordGame& game, CurrentGameData& 
 }
 
 void BuildComboAndBorder(UIPanelCtrl& shell, WordGame& game, Node* gamePanel) {
-    Node* border = UiBuild::CreateFill(gamePanel, "BoderEffect");
+    Node* border = UiBuild::CreateFill(gamePanel, "BorderEffect");
     border->AddComponent<CanvasGroup>()->alpha = 0.0f;
     // Soft bands along the four edges (pictures that fade from the edge inwards), as long as the screen
     // is wide or tall.
@@ -566,16 +566,16 @@ void BuildComboAndBorder(UIPanelCtrl& shell, WordGame& game, Node* gamePanel) {
         rect.pivot = strip.pivot;
         image->raycastTarget = false;
     }
-    auto* glowCtrl = border->AddComponent<BoderEffectCtrl>();
+    auto* glowCtrl = border->AddComponent<BorderEffectCtrl>();
     glowCtrl->animator = border->AddComponent<Animator>();
     glowCtrl->animator->SetController(BorderGlow());
-    shell.boderEffectCtrlScr = glowCtrl;
+    shell.borderEffectCtrl = glowCtrl;
     auto* fade = border->AddComponent<BorderGlowFade>();
     fade->border = glowCtrl;
-    fade->combo = game.comboCtrlScr;
+    fade->combo = game.comboCtrl;
 
-    if (ComboCtrl* combo = game.comboCtrlScr) {
-        combo->boderEffectCtrlScr = glowCtrl;
+    if (ComboCtrl* combo = game.comboCtrl) {
+        combo->borderEffectCtrl = glowCtrl;
         // Where the word was, over the found words: a combo's praise covers no tile.
         combo->GetNode().Rect().anchoredPosition = {0.0f, kBubbleY};
         for (Node* child : combo->comboChildren) {
@@ -649,8 +649,8 @@ void BuildRemindBuyCoin(UIPanelCtrl& shell, WordGame& game, Node* panelLayer) {
     remind->SetActive(false);
     remind->AddComponent<Image>()->color = kShade;
     auto* panel = remind->AddComponent<RemindBuyCoinPanel>();
-    panel->UIPanelCtrlScr = &shell;
-    panel->shopInitializationScri = game.ShopScr;
+    panel->uiPanelCtrl = &shell;
+    panel->shopInitialization = game.shopInitialization;
     panel->sound = game.sound;
     Image* sheet = UiBuild::CreateImage(remind, "Sheet", Color::White(), kMiddle, {}, {800.0f, 600.0f});
     sheet->sprite = "UI/panel_small";
@@ -671,7 +671,7 @@ void BuildRemindBuyCoin(UIPanelCtrl& shell, WordGame& game, Node* panelLayer) {
 // each filled by its letter's tile as the prop hint reveals it. It leaves the
 // word bubble in front.
 void BuildPropHintPanel(WordGame& game, Node* gamePanel) {
-    PropHintUI* propHint = game.propHintUIScr;
+    PropHintUI* propHint = game.propHintUI;
     if (propHint == nullptr) {
         return;
     }
@@ -703,22 +703,22 @@ void BuildPropHintPanel(WordGame& game, Node* gamePanel) {
 
 void BuildLevelShell(WordGame& game, CurrentGameData& data, const LevelShellParts& parts) {
     auto* shell = parts.shell->GetComponent<UIPanelCtrl>();
-    shell->currentGameDataScrip = &data;
+    shell->playerData = &data;
     shell->gameDictionaryManager = parts.shell->AddComponent<GameDictionaryManager>();
-    shell->WinPanelCtrlScr = parts.shell->AddComponent<WinPanelCtrl>();
-    shell->WinPanelCtrlScr->sound = game.sound;
-    shell->WinPanelCtrlScr->adsManager = game.adsManager;
-    shell->cashInMapViewScr = parts.shell->AddComponent<CashInMapView>();
-    shell->newGuideCtrlScr = game.newGuideCtrlScr;
-    shell->newGuideUIScr = game.newGuideCtrlScr != nullptr ? game.newGuideCtrlScr->newGuideUIScr : nullptr;
+    shell->winPanelCtrl = parts.shell->AddComponent<WinPanelCtrl>();
+    shell->winPanelCtrl->sound = game.sound;
+    shell->winPanelCtrl->adsManager = game.adsManager;
+    shell->cashInMapView = parts.shell->AddComponent<CashInMapView>();
+    shell->newGuideCtrl = game.newGuideCtrl;
+    shell->newGuideUI = game.newGuideCtrl != nullptr ? game.newGuideCtrl->newGuideUI : nullptr;
 
     // The theme shows in the banner and the caption; the board's plain label would sit under the top bar.
     if (shell->themeText != nullptr) {
         shell->themeText->GetNode().SetActive(false);
     }
-    SettiingInitialization* settings = BuildSettings(parts.panelLayer, data, parts.inGameCanvas);
+    SettingInitialization* settings = BuildSettings(parts.panelLayer, data, parts.inGameCanvas);
     settings->sound = game.sound;
-    settings->wordGameScr = &game;
+    settings->wordGame = &game;
     BuildPrivacy(parts.panelLayer)->sound = game.sound;
     BuildBackgrounds(*shell, parts.inGameCanvas);
     BuildBottomBar(*shell, game, data, parts.gamePanel);

@@ -60,7 +60,7 @@ void BuildLevelTestCanvas(WordGame& game, UIPanelCtrl& shell, Node* levelCanvas)
     field->placeholder = &placeholder->GetNode();
     auto* unlock = fieldBox->GetNode().AddComponent<InputEventCtrl>();
     unlock->field = field;
-    unlock->UIPanelCtrlScr = &shell;
+    unlock->uiPanelCtrl = &shell;
     card->SetActive(false);
 
     game.testCanvas = card;

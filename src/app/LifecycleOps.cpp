@@ -15,7 +15,7 @@
 #include "platform/headless/SimDriver.h"
 #include "progression/CurrentGameData.h"
 #include "progression/GameManager.h"
-#include "progression/ImageChange.h"
+#include "progression/LevelMap.h"
 
 using nlohmann::json;
 
@@ -26,10 +26,10 @@ bool Shown(const Node* node) {
 
 std::string Screen(Loop& loop, const WordGame& game) {
     if (Shown(game.InGameCanvas)) {
-        return game.UIPanelCtrlScr != nullptr && game.UIPanelCtrlScr->WinPanelShown() ? "win" : "level";
+        return game.uiPanelCtrl != nullptr && game.uiPanelCtrl->WinPanelShown() ? "win" : "level";
     }
-    const ImageChange* map = loop.Root().GetComponentInChildren<ImageChange>(true);
-    if (map != nullptr && Shown(map->ImageChangeParent)) {
+    const LevelMap* map = loop.Root().GetComponentInChildren<LevelMap>(true);
+    if (map != nullptr && Shown(map->LevelMapParent)) {
         return "map";
     }
     return "home";
@@ -66,9 +66,9 @@ void AddLifecycleOps(SimDriver& driver, GameApp& app) {
 
     driver.AddStateKey("screen", [&loop, &game] { return Screen(loop, game); });
     driver.AddStateKey("level", [] { return GameManager::Instance().currentLevel; });
-    driver.AddStateKey("unlockLevel", [&game] { return game.currentGameDataScr->UnlockLevel(); });
+    driver.AddStateKey("unlockLevel", [&game] { return game.playerData->UnlockLevel(); });
     driver.AddStateKey("newLevel", [] { return WordGame::newLevel; });
-    driver.AddStateKey("money", [&game] { return game.currentGameDataScr->Money(); });
+    driver.AddStateKey("money", [&game] { return game.playerData->Money(); });
     driver.AddStateKey("saves", [] {
         return json{{SaveCurrentLevelData::UnlockSaveName, SaveText(SaveCurrentLevelData::UnlockSaveFile())},
                     {SaveCurrentLevelData::PreSaveName, SaveText(SaveCurrentLevelData::PreGameSaveFile())}};

@@ -11,13 +11,13 @@
 #include "platform/Text.h"
 #include "platform/UiRuntime.h"
 #include "platform/headless/SimDriver.h"
-#include "progression/BeeLineInit.h"
+#include "progression/ChapterHeader.h"
 #include "progression/GameManager.h"
-#include "progression/ImageChange.h"
 #include "progression/LevelButtonCtrl.h"
 #include "progression/LevelInit.h"
+#include "progression/LevelMap.h"
 #include "progression/LineInit.h"
-#include "progression/MapBunttonInit.h"
+#include "progression/MapButtonInit.h"
 #include "progression/MapInit.h"
 
 #include <algorithm>
@@ -30,10 +30,10 @@ namespace {
 constexpr float kStepPerFrame = 60.0f;
 constexpr float kStrokeLength = 1100.0f;
 
-ImageChange* ShownMap(Loop& loop) {
-    auto* map = loop.Root().GetComponentInChildren<ImageChange>(true);
-    if (map == nullptr || !map->initiSuccess || map->ImageChangeParent == nullptr ||
-        !map->ImageChangeParent->ActiveInHierarchy()) {
+LevelMap* ShownMap(Loop& loop) {
+    auto* map = loop.Root().GetComponentInChildren<LevelMap>(true);
+    if (map == nullptr || !map->initSuccess || map->LevelMapParent == nullptr ||
+        !map->LevelMapParent->ActiveInHierarchy()) {
         return nullptr;
     }
     return map;
@@ -68,7 +68,7 @@ void Stroke(Loop& loop, UiRuntime& runtime, float distance, bool fling) {
     runtime.QueuePointer(UiRuntime::PointerPhase::Up, 0, point);
     loop.AdvanceFrames(1);
     if (!fling) {
-        if (auto* map = loop.Root().GetComponentInChildren<ImageChange>(true); map != nullptr && map->scrollRect) {
+        if (auto* map = loop.Root().GetComponentInChildren<LevelMap>(true); map != nullptr && map->scrollRect) {
             // What is left of the drag's speed after the hold is below a unit a second.
             if (std::abs(map->scrollRect->velocity.y) < 1.0f) {
                 map->scrollRect->StopMovement();
@@ -78,7 +78,7 @@ void Stroke(Loop& loop, UiRuntime& runtime, float distance, bool fling) {
 }
 
 // Scrolls the map by `distance` in strokes; answers how far it moved.
-float Scroll(Loop& loop, UiRuntime& runtime, ImageChange& map, float distance, bool fling) {
+float Scroll(Loop& loop, UiRuntime& runtime, LevelMap& map, float distance, bool fling) {
     const float before = map.ViewBottom();
     float left = distance;
     for (int strokes = 0; std::abs(left) > 1.0f && strokes < 2000; ++strokes) {
@@ -102,12 +102,12 @@ bool InView(const Node& node) {
 }
 
 json MapState(Loop& loop) {
-    auto* map = loop.Root().GetComponentInChildren<ImageChange>(true);
-    if (map == nullptr || !map->initiSuccess) {
+    auto* map = loop.Root().GetComponentInChildren<LevelMap>(true);
+    if (map == nullptr || !map->initSuccess) {
         return nullptr;
     }
     json state;
-    state["shown"] = map->ImageChangeParent != nullptr && map->ImageChangeParent->ActiveInHierarchy();
+    state["shown"] = map->LevelMapParent != nullptr && map->LevelMapParent->ActiveInHierarchy();
     state["chapter"] = map->nowNumber;
     state["title"] = map->ChapterNumber != nullptr ? map->ChapterNumber->text : "";
     state["position"] = std::lround(map->ViewBottom());
@@ -156,7 +156,7 @@ json MapState(Loop& loop) {
                            {"nextAlpha", alpha(map->nextBackground)},
                            {"mask", alpha(map->BackgroundMask)}};
     state["unlocking"] = map->unlocking;
-    LevelButtonCtrl* bar = map->LevelButtonCtrlScr;
+    LevelButtonCtrl* bar = map->levelButtonCtrl;
     state["bar"] = bar != nullptr && bar->GetNode().ActiveInHierarchy();
     state["panel"] = bar != nullptr && bar->index != -1 ? json(std::string(bar->OpenPanel())) : json();
     json barButtons = json::array();
@@ -171,10 +171,10 @@ json MapState(Loop& loop) {
         }
     }
     state["barButtons"] = std::move(barButtons);
-    if (bar != nullptr && bar->mapInitScr != nullptr && bar->mapInitScr->Shown()) {
+    if (bar != nullptr && bar->mapInit != nullptr && bar->mapInit->Shown()) {
         json cards = json::array();
-        for (Node* card : bar->mapInitScr->cards) {
-            const auto* init = card->GetComponent<MapBunttonInit>();
+        for (Node* card : bar->mapInit->cards) {
+            const auto* init = card->GetComponent<MapButtonInit>();
             json entry{{"chapter", init->chapterNumber}, {"look", init->Look()}};
             if (init->percentage != nullptr && init->percentage->GetNode().ActiveSelf()) {
                 entry["percent"] = init->percentage->text;
@@ -187,8 +187,8 @@ json MapState(Loop& loop) {
         }
         state["chapterList"] = std::move(cards);
     }
-    if (map->strengthControllerScr != nullptr) {
-        state["energySpent"] = map->strengthControllerScr->strengthSpent;
+    if (map->strengthController != nullptr) {
+        state["energySpent"] = map->strengthController->strengthSpent;
     }
     return state;
 }
@@ -203,7 +203,7 @@ void AddMapOps(SimDriver& driver, GameApp& app) {
     // the map's "position" (how far its view has scrolled up).
     driver.AddOp("scroll", [&loop](const json& request) {
         UiRuntime* runtime = UiRuntime::Current();
-        ImageChange* map = ShownMap(loop);
+        LevelMap* map = ShownMap(loop);
         if (runtime == nullptr || map == nullptr) {
             throw DriverError("the map is not shown");
         }
@@ -220,7 +220,7 @@ void AddMapOps(SimDriver& driver, GameApp& app) {
     // then taps it. Answers "hit" (what the finger touched) and "look" (done, current, locked).
     driver.AddOp("tap-level", [&loop](const json& request) {
         UiRuntime* runtime = UiRuntime::Current();
-        ImageChange* map = ShownMap(loop);
+        LevelMap* map = ShownMap(loop);
         if (runtime == nullptr || map == nullptr) {
             throw DriverError("the map is not shown");
         }

@@ -4,7 +4,7 @@
 
 #include "features/AchievementCtrl.h"
 #include "features/DailyGiftInit.h"
-#include "features/SettiingInitialization.h"
+#include "features/SettingInitialization.h"
 #include "features/StrengthController.h"
 #include "platform/Animator.h"
 #include "platform/Graphic.h"
@@ -16,17 +16,17 @@
 #include "platform/Text.h"
 #include "platform/UiBuild.h"
 #include "platform/Widgets.h"
-#include "progression/BeeLineInit.h"
-#include "progression/ClickHander.h"
+#include "progression/ChapterHeader.h"
+#include "progression/ClickHandler.h"
 #include "progression/CurrentGameData.h"
 #include "progression/GameManager.h"
-#include "progression/ImageChange.h"
+#include "progression/HomeScreen.h"
 #include "progression/LanguageUISetting.h"
 #include "progression/LevelButtonCtrl.h"
 #include "progression/LevelInit.h"
+#include "progression/LevelMap.h"
 #include "progression/LineInit.h"
-#include "progression/Login.h"
-#include "progression/MapBunttonInit.h"
+#include "progression/MapButtonInit.h"
 #include "progression/MapInit.h"
 #include "services/CashInMapView.h"
 
@@ -67,23 +67,23 @@ const Vector2 kBottom{0.5f, 0.0f};
     return label;
 }
 
-// A pressable picture that tells ClickHander its name when tapped.
-Button* HanderButton(Node* parent, const std::string& name, const std::string& sprite, Vector2 anchor, Vector2 position,
-                     Vector2 size) {
+// A pressable picture that tells ClickHandler its name when tapped.
+Button* HandlerButton(Node* parent, const std::string& name, const std::string& sprite, Vector2 anchor,
+                      Vector2 position, Vector2 size) {
     ::Image* image = UiBuild::CreateImage(parent, name, Color::White(), anchor, position, size);
     image->sprite = sprite;
     image->preserveAspect = true;
     auto* button = image->GetNode().AddComponent<Button>();
-    auto* hander = image->GetNode().AddComponent<ClickHander>();
-    hander->Own(button->onClick.Subscribe([hander] { hander->Click(); }));
+    auto* handler = image->GetNode().AddComponent<ClickHandler>();
+    handler->Own(button->onClick.Subscribe([handler] { handler->Click(); }));
     return button;
 }
 
 // ---- Templates of the map's pieces ----
 
 Node* LevelTemplate(Node* parent) {
-    Node* node = UiBuild::CreateNode(parent, "Level", kMiddle, {},
-                                     {ImageChange::kLevelButtonSize, ImageChange::kLevelButtonSize});
+    Node* node =
+        UiBuild::CreateNode(parent, "Level", kMiddle, {}, {LevelMap::kLevelButtonSize, LevelMap::kLevelButtonSize});
     // A clear hit area: the pictures inside change with the level's state.
     auto* hit = node->AddComponent<::Image>();
     hit->color = Color(1.0f, 1.0f, 1.0f, 0.0f);
@@ -91,7 +91,7 @@ Node* LevelTemplate(Node* parent) {
     button->targetGraphic = nullptr;
     auto* init = node->AddComponent<LevelInit>();
     init->button = button;
-    const Vector2 size{ImageChange::kLevelButtonSize, ImageChange::kLevelButtonSize};
+    const Vector2 size{LevelMap::kLevelButtonSize, LevelMap::kLevelButtonSize};
     init->ImageLocked = &Picture(node, "ImageLocked", "Map/line_cp_02", kMiddle, {}, size)->GetNode();
     init->ImageNow = Picture(node, "ImageNow", "Map/line_cp_03", kMiddle, {}, size);
     init->ImageNow->GetNode().SetActive(false);
@@ -106,15 +106,15 @@ Node* LevelTemplate(Node* parent) {
     init->Text = Label(node, "Text", "", 63, Color::White(), kMiddle, {0.0f, 4.0f}, {150.0f, 90.0f});
     init->Text->font = "Lato";
     init->Text->GetNode().SetActive(false);
-    auto* hander = node->AddComponent<ClickHander>();
-    hander->Own(button->onClick.Subscribe([hander] { hander->Click(); }));
+    auto* handler = node->AddComponent<ClickHandler>();
+    handler->Own(button->onClick.Subscribe([handler] { handler->Click(); }));
     button->SetInteractable(false);
     return node;
 }
 
 Node* LineTemplate(Node* parent) {
     ::Image* picture =
-        Picture(parent, "Line", "Map/line_01", kBottom, {}, {RectLayout::kReferenceWidth, ImageChange::kLineHeight});
+        Picture(parent, "Line", "Map/line_01", kBottom, {}, {RectLayout::kReferenceWidth, LevelMap::kLineHeight});
     picture->GetNode().AddComponent<LineInit>();
     return &picture->GetNode();
 }
@@ -122,9 +122,9 @@ Node* LineTemplate(Node* parent) {
 // A chapter's header: the path runs on behind a framed picture card with the chapter's title.
 Node* ChapterTemplate(Node* parent) {
     Node* header =
-        UiBuild::CreateNode(parent, "Chapter", kBottom, {}, {RectLayout::kReferenceWidth, ImageChange::kHeaderHeight});
-    auto* bee = header->AddComponent<BeeLineInit>();
-    const float height = ImageChange::kHeaderHeight + 4.0f;
+        UiBuild::CreateNode(parent, "Chapter", kBottom, {}, {RectLayout::kReferenceWidth, LevelMap::kHeaderHeight});
+    auto* bee = header->AddComponent<ChapterHeader>();
+    const float height = LevelMap::kHeaderHeight + 4.0f;
     UiBuild::CreateImage(header, "RoadEdge", kRoadEdge, kMiddle, {}, {70.0f, height})->raycastTarget = false;
     UiBuild::CreateImage(header, "Road", kRoad, kMiddle, {}, {54.0f, height})->raycastTarget = false;
     ::Image* frame = UiBuild::CreateImage(header, "Level0", Color::White(), {0.0f, 0.5f}, {}, {640.0f, 360.0f});
@@ -152,7 +152,7 @@ Node* ChapterTemplate(Node* parent) {
         ->raycastTarget = false;
     bee->title = Label(init->Image, "Title", "", 40, kInk, kTop, {0.0f, -38.0f}, {480.0f, 60.0f});
     bee->chapterButton = init;
-    card->AddComponent<ClickHander>();
+    card->AddComponent<ClickHandler>();
     return header;
 }
 
@@ -218,7 +218,7 @@ Node* CardTemplate(Node* parent) {
     Node* card = &frame->GetNode();
     card->Rect().pivot = {0.5f, 1.0f};
     card->AddComponent<RectMask2D>();
-    auto* init = card->AddComponent<MapBunttonInit>();
+    auto* init = card->AddComponent<MapButtonInit>();
     init->picture = Picture(card, "Picture", "", kMiddle, {}, {1000.0f, 1778.0f});
     // A chapter ahead lies under a veil with its lock; the one being played stays bright.
     Node* veil = UiBuild::CreateFill(card, "Veil");
@@ -256,7 +256,7 @@ Node* CardTemplate(Node* parent) {
     return card;
 }
 
-MapInit* BuildChapterList(Node* screen, ImageChange& imageChange, LevelButtonCtrl& bar, CurrentGameData& data) {
+MapInit* BuildChapterList(Node* screen, LevelMap& levelMap, LevelButtonCtrl& bar, CurrentGameData& data) {
     // Between the top bar and the bottom bar, over the map.
     Node* panel = UiBuild::CreateFill(screen, "ChapterList");
     RectLayout::SetOffsetMin(panel->Rect(), {0.0f, 250.0f});
@@ -264,9 +264,9 @@ MapInit* BuildChapterList(Node* screen, ImageChange& imageChange, LevelButtonCtr
     auto* sheet = panel->AddComponent<::Image>();
     sheet->color = Color::FromBytes(30, 38, 70, 235);
     auto* list = panel->AddComponent<MapInit>();
-    list->imageChangeScr = &imageChange;
-    list->levelButtonCtrlScr = &bar;
-    list->currentGameDataScr = &data;
+    list->levelMap = &levelMap;
+    list->levelButtonCtrl = &bar;
+    list->playerData = &data;
     list->mapPre = CardTemplate;
     Node* view = UiBuild::CreateFill(panel, "Viewport", 0.0f);
     RectLayout::SetOffsetMin(view->Rect(), {0.0f, 10.0f});
@@ -291,14 +291,14 @@ MapInit* BuildChapterList(Node* screen, ImageChange& imageChange, LevelButtonCtr
     return list;
 }
 
-LevelButtonCtrl* BuildBottomBar(Node* screen, ImageChange& imageChange, CurrentGameData& data) {
+LevelButtonCtrl* BuildBottomBar(Node* screen, LevelMap& levelMap, CurrentGameData& data) {
     ::Image* bar =
         UiBuild::CreateImage(screen, "LevelButtons", Color::White(), kBottom, {0.0f, 130.0f}, {1080.0f, 260.0f});
     bar->sprite = "UI/bottom_bar";
     RectLayout::StretchAcross(bar->GetNode().Rect()); // edge to edge on any screen; its buttons spread evenly
     auto* ctrl = bar->GetNode().AddComponent<LevelButtonCtrl>();
-    ctrl->sound = imageChange.sound;
-    ctrl->imageChangeScr = &imageChange;
+    ctrl->sound = levelMap.sound;
+    ctrl->levelMap = &levelMap;
     const bool bible = GameManager::Instance().getLanguageType() == 4;
     // Four places in the Bible edition (the verse book last), three elsewhere.
     const std::array<float, 4> places =
@@ -320,40 +320,40 @@ LevelButtonCtrl* BuildBottomBar(Node* screen, ImageChange& imageChange, CurrentG
         ctrl->BibleButton = book;
         book->SetActive(false);
     }
-    imageChange.DailyGiftButton = ctrl->buttons[0];
-    imageChange.QuestButton = ctrl->buttons[1];
-    imageChange.MapButton = ctrl->buttons[2];
-    imageChange.LevelButtonCtrlScr = ctrl;
+    levelMap.DailyGiftButton = ctrl->buttons[0];
+    levelMap.QuestButton = ctrl->buttons[1];
+    levelMap.MapButton = ctrl->buttons[2];
+    levelMap.levelButtonCtrl = ctrl;
     (void)data;
     return ctrl;
 }
 
-void BuildTopBar(Node* screen, ImageChange& imageChange) {
+void BuildTopBar(Node* screen, LevelMap& levelMap) {
     ::Image* top = UiBuild::CreateImage(screen, "TopBar", Color::White(), kTop, {0.0f, -100.0f}, {1080.0f, 200.0f});
     top->sprite = "UI/top_bar";
     top->raycastTarget = true;
     RectLayout::StretchAcross(top->GetNode().Rect()); // edge to edge on any screen; coins keep to the right end
     // Back | chapter title | coins | settings.
-    imageChange.ChapterNumber =
+    levelMap.ChapterNumber =
         Label(&top->GetNode(), "ChapterNumber", "", 50, Color::White(), kMiddle, {-135.0f, 0.0f}, {460.0f, 110.0f});
     ::Image* coins =
         UiBuild::CreateImage(&top->GetNode(), "Coins", Color::White(), {1.0f, 0.5f}, {-300.0f, 0.0f}, {230.0f, 80.0f});
     coins->sprite = "UI/coin_counter";
     coins->raycastTarget = false;
-    imageChange.moneyText =
+    levelMap.moneyText =
         Label(&coins->GetNode(), "MoneyText", "0", 42, Color::White(), kMiddle, {22.0f, 0.0f}, {160.0f, 70.0f});
 }
 } // namespace
 
-Node* BuildMapScreen(CurrentGameData& data, Login& login) {
+Node* BuildMapScreen(CurrentGameData& data, HomeScreen& homeScreen) {
     Canvas* canvas = UiBuild::CreateCanvas("MapCanvas", 5);
     Node* screen = UiBuild::CreateFill(&canvas->GetNode(), "LevelMap");
     screen->AddComponent<::Image>()->color = kSky;
-    auto* imageChange = screen->AddComponent<ImageChange>();
-    imageChange->ImageChangeParent = screen;
-    imageChange->currentGameDataScr = &data;
-    imageChange->sound = login.sound;
-    login.ImageChangeScr = imageChange;
+    auto* levelMap = screen->AddComponent<LevelMap>();
+    levelMap->LevelMapParent = screen;
+    levelMap->playerData = &data;
+    levelMap->sound = homeScreen.sound;
+    homeScreen.levelMap = levelMap;
 
     // The scrolling map, its two backgrounds (added when the map is built) and their darkening.
     Node* view = UiBuild::CreateFill(screen, "MapView");
@@ -362,48 +362,49 @@ Node* BuildMapScreen(CurrentGameData& data, Login& login) {
         UiBuild::CreateImage(view, "BackgroundMask", Color(0.0f, 0.0f, 0.0f, 0.0f), kMiddle, {}, {10.0f, 10.0f});
     RectLayout::Stretch(darkening->GetNode().Rect());
     darkening->raycastTarget = false;
-    imageChange->BackgroundMask = darkening;
-    Node* map = UiBuild::CreateNode(view, "Map", kBottom, {}, {RectLayout::kReferenceWidth, ImageChange::kLineHeight});
-    imageChange->map = map;
+    levelMap->BackgroundMask = darkening;
+    Node* map = UiBuild::CreateNode(view, "Map", kBottom, {}, {RectLayout::kReferenceWidth, LevelMap::kLineHeight});
+    levelMap->map = map;
     auto* scroll = view->AddComponent<ScrollRect>();
     scroll->content = map;
     scroll->horizontal = false;
     scroll->decelerationRate = 0.135f;
-    imageChange->scrollRect = scroll;
+    levelMap->scrollRect = scroll;
     // The chapters still to come, above the last one.
-    imageChange->LastImage = Picture(map, "LastImage", "Map/chapter_01", kBottom, {}, {640.0f, 360.0f});
-    Picture(&imageChange->LastImage->GetNode(), "Lock", "UI/lock", kMiddle, {0.0f, 40.0f}, {110.0f, 110.0f});
+    levelMap->LastImage = Picture(map, "LastImage", "Map/chapter_01", kBottom, {}, {640.0f, 360.0f});
+    Picture(&levelMap->LastImage->GetNode(), "Lock", "UI/lock", kMiddle, {0.0f, 40.0f}, {110.0f, 110.0f});
 
-    imageChange->backgroundPre = [](Node* parent) { return Node::Create("Background", parent); };
-    imageChange->linePre = LineTemplate;
-    imageChange->chapterPre = ChapterTemplate;
-    imageChange->levelPre = LevelTemplate;
-    imageChange->BtnAroundPre = [](Node* parent) { return RingTemplate(parent, "Map/ring_current", {200.0f, 200.0f}); };
-    imageChange->chapterAroundPre = [](Node* parent) {
-        return RingTemplate(parent, "Map/ring_chapter", {680.0f, ImageChange::kChapterRingHeight});
+    levelMap->backgroundPre = [](Node* parent) { return Node::Create("Background", parent); };
+    levelMap->linePre = LineTemplate;
+    levelMap->chapterPre = ChapterTemplate;
+    levelMap->levelPre = LevelTemplate;
+    levelMap->BtnAroundPre = [](Node* parent) { return RingTemplate(parent, "Map/ring_current", {200.0f, 200.0f}); };
+    levelMap->chapterAroundPre = [](Node* parent) {
+        return RingTemplate(parent, "Map/ring_chapter", {680.0f, LevelMap::kChapterRingHeight});
     };
-    imageChange->unlockEffectPre1 = [](Node* parent) { return RingTemplate(parent, "Piggy/shine", {700.0f, 700.0f}); };
-    imageChange->unlockEffectPre2 = [](Node* parent) { return RingTemplate(parent, "Board/glow", {240.0f, 240.0f}); };
+    levelMap->unlockEffectPre1 = [](Node* parent) { return RingTemplate(parent, "Piggy/shine", {700.0f, 700.0f}); };
+    levelMap->unlockEffectPre2 = [](Node* parent) { return RingTemplate(parent, "Board/glow", {240.0f, 240.0f}); };
 
-    BuildTopBar(screen, *imageChange);
-    imageChange->Back =
-        &HanderButton(screen, "Back", "UI/btn_back", {0.0f, 1.0f}, {90.0f, -100.0f}, {130.0f, 130.0f})->GetNode();
-    imageChange->Back->GetComponent<ClickHander>()->sound = imageChange->sound;
+    BuildTopBar(screen, *levelMap);
+    levelMap->Back =
+        &HandlerButton(screen, "Back", "UI/btn_back", {0.0f, 1.0f}, {90.0f, -100.0f}, {130.0f, 130.0f})->GetNode();
+    levelMap->Back->GetComponent<ClickHandler>()->sound = levelMap->sound;
     Button* settings =
-        HanderButton(screen, "Setting", "UI/btn_settings", {1.0f, 1.0f}, {-90.0f, -100.0f}, {130.0f, 130.0f});
+        HandlerButton(screen, "Setting", "UI/btn_settings", {1.0f, 1.0f}, {-90.0f, -100.0f}, {130.0f, 130.0f});
     settings->Own(settings->onClick.Subscribe([] {
-        if (auto* panel = Loop::Current().Root().GetComponentInChildren<SettiingInitialization>(true)) {
+        if (auto* panel = Loop::Current().Root().GetComponentInChildren<SettingInitialization>(true)) {
             panel->showSetting(0);
         }
     }));
-    imageChange->Setting = &settings->GetNode();
-    imageChange->BackToNow =
-        &HanderButton(screen, "BackToNow", "Map/btn_now", {1.0f, 0.0f}, {-100.0f, 360.0f}, {150.0f, 150.0f})->GetNode();
-    imageChange->BackToNow->SetActive(false);
+    levelMap->Setting = &settings->GetNode();
+    levelMap->BackToNow =
+        &HandlerButton(screen, "BackToNow", "Map/btn_now", {1.0f, 0.0f}, {-100.0f, 360.0f}, {150.0f, 150.0f})
+             ->GetNode();
+    levelMap->BackToNow->SetActive(false);
 
-    LevelButtonCtrl* bar = BuildBottomBar(screen, *imageChange, data);
-    login.LevelButtonCtrlScr = bar;
-    bar->mapInitScr = BuildChapterList(screen, *imageChange, *bar, data);
+    LevelButtonCtrl* bar = BuildBottomBar(screen, *levelMap, data);
+    homeScreen.levelButtonCtrl = bar;
+    bar->mapInit = BuildChapterList(screen, *levelMap, *bar, data);
     bar->GetNode().SetActive(false);
 
     // The first chapter unlock: its banner, and a blocker over the whole screen.
@@ -412,22 +413,22 @@ Node* BuildMapScreen(CurrentGameData& data, Login& login) {
         ->raycastTarget = false;
     TableLabel(unlock, "Text", LanguageUISetting::map_newchapter, 54, Color::White(), kMiddle, {}, {860.0f, 120.0f});
     unlock->SetActive(false);
-    imageChange->UnlockAniObject = unlock;
+    levelMap->UnlockAniObject = unlock;
     Node* blocker = UiBuild::CreateFill(screen, "Mask");
     blocker->AddComponent<::Image>()->color = Color(0.0f, 0.0f, 0.0f, 0.0f);
     blocker->SetActive(false);
-    imageChange->mask = blocker;
+    levelMap->mask = blocker;
 
     auto* energy = screen->AddComponent<StrengthController>();
-    login.strengthControllerScr = energy;
-    data.strengthControllerScr = energy;
-    imageChange->strengthControllerScr = energy;
-    imageChange->cashInMapViewScr = screen->AddComponent<CashInMapView>();
+    homeScreen.strengthController = energy;
+    data.strengthController = energy;
+    levelMap->strengthController = energy;
+    levelMap->cashInMapView = screen->AddComponent<CashInMapView>();
     if (auto* gift = Loop::Current().Root().GetComponentInChildren<DailyGiftInit>(true)) {
-        imageChange->dailyGiftInitScr = gift;
-        bar->dailyGiftInitScr = gift;
+        levelMap->dailyGiftInit = gift;
+        bar->dailyGiftInit = gift;
     }
-    bar->achievementCtrlScr = Loop::Current().Root().GetComponentInChildren<AchievementCtrl>(true);
+    bar->achievementCtrl = Loop::Current().Root().GetComponentInChildren<AchievementCtrl>(true);
     screen->SetActive(false);
     return screen;
 }

@@ -81,13 +81,13 @@ void AddPlayerDataOps(SimDriver& driver) {
         const int collected = data->BonusWordUnlockCount();
         // Through the level screen's shell when there is one, as its collect button does.
         auto* shell = Loop::Current().FindObjectOfType<UIPanelCtrl>();
-        if (shell != nullptr && shell->BonusWordPanelScr != nullptr) {
+        if (shell != nullptr && shell->bonusWordPanel != nullptr) {
             shell->CollectBonusWord();
         } else {
             auto* panel = Loop::Current().FindObjectOfType<BonusWordPanel>();
             if (panel == nullptr) {
                 panel = Node::Create("BonusWordPanel")->AddComponent<BonusWordPanel>();
-                panel->currentGameDataScri = data;
+                panel->playerData = data;
                 // The app's sound player lives with the player data.
                 panel->sound = data->GetNode().GetComponent<Sound>();
             }

@@ -34,9 +34,9 @@ CurrentGameData& AssemblePlayerData(int languageType) {
     node->AddComponent<WordData>();
     auto* store = node->AddComponent<CurrentGameData>();
     node->AddComponent<LanguageUISetting>();
-    manager.CurrentGameDataScr = store;
+    manager.playerData = store;
 
-    store->saveCurrentLevelDataScr = node->GetComponent<SaveCurrentLevelData>();
+    store->saveCurrentLevelData = node->GetComponent<SaveCurrentLevelData>();
     // PreSetupData and InitialGameData run in the level controller's start-up (WordGame::StartUp);
     // the word lists load in GameApp::FinishStart.
     return *store;

@@ -2,7 +2,7 @@
 // around the board.
 #include "app/GameApp.h"
 #include "app/SimOps.h"
-#include "board/BoderEffectCtrl.h"
+#include "board/BorderEffectCtrl.h"
 #include "board/ButtonCtrl.h"
 #include "board/ComboCtrl.h"
 #include "board/SolveWordUI.h"
@@ -11,7 +11,7 @@
 #include "board/VerseLayoutGroup.h"
 #include "board/WordGame.h"
 #include "features/BonusWordPanel.h"
-#include "features/SettiingInitialization.h"
+#include "features/SettingInitialization.h"
 #include "features/UIPanelCtrl.h"
 #include "platform/Graphic.h"
 #include "platform/Node.h"
@@ -41,7 +41,7 @@ json HintButton(const ButtonCtrl* button) {
     }
     json badge = nullptr;
     if (Shown(button->CountImage)) {
-        badge = json{{"count", button->Countext != nullptr ? button->Countext->text : ""}};
+        badge = json{{"count", button->CountText != nullptr ? button->CountText->text : ""}};
     } else if (Shown(button->FixPriceImage)) {
         badge = json{{"price", button->PriceText != nullptr ? button->PriceText->text : ""}};
     } else if (Shown(button->FreeImage)) {
@@ -84,13 +84,13 @@ json Verse(const VerseLayoutGroup* line) {
 }
 
 // How strongly the border glows now, 0 to 1 in hundredths.
-double BorderGlow(const BoderEffectCtrl* border) {
+double BorderGlow(const BorderEffectCtrl* border) {
     const auto* group = border != nullptr ? border->GetNode().GetComponent<CanvasGroup>() : nullptr;
     return group != nullptr ? std::round(group->alpha * 100.0f) / 100.0 : 0.0;
 }
 
 json Shell(WordGame& game) {
-    UIPanelCtrl* shell = game.UIPanelCtrlScr;
+    UIPanelCtrl* shell = game.uiPanelCtrl;
     if (shell == nullptr || game.InGameCanvas == nullptr || !game.InGameCanvas->ActiveInHierarchy()) {
         return nullptr;
     }
@@ -108,8 +108,8 @@ json Shell(WordGame& game) {
         }
     }
     json combo = nullptr;
-    if (game.comboCtrlScr != nullptr) {
-        const auto& children = game.comboCtrlScr->comboChildren;
+    if (game.comboCtrl != nullptr) {
+        const auto& children = game.comboCtrl->comboChildren;
         for (std::size_t i = 0; i < children.size(); ++i) {
             if (Shown(children[i])) {
                 combo = static_cast<int>(i) + 2;
@@ -117,9 +117,9 @@ json Shell(WordGame& game) {
         }
     }
     json panels = json::array();
-    auto* settings = game.GetNode().GetComponentInParent<SettiingInitialization>();
+    auto* settings = game.GetNode().GetComponentInParent<SettingInitialization>();
     if (settings == nullptr) {
-        settings = Loop::Current().Root().GetComponentInChildren<SettiingInitialization>(true);
+        settings = Loop::Current().Root().GetComponentInChildren<SettingInitialization>(true);
     }
     if (settings != nullptr && Shown(settings->panel)) {
         panels.push_back("settings");
@@ -128,7 +128,7 @@ json Shell(WordGame& game) {
         panels.push_back("remindBuyCoin");
     }
     json bonusPanel = nullptr;
-    if (const BonusWordPanel* bonus = shell->BonusWordPanelScr; bonus != nullptr && Shown(&bonus->GetNode())) {
+    if (const BonusWordPanel* bonus = shell->bonusWordPanel; bonus != nullptr && Shown(&bonus->GetNode())) {
         panels.push_back("bonusWord");
         bonusPanel = {{"words", bonus->BonusWordList},
                       {"meter", bonus->BarImage != nullptr ? bonus->BarImage->fillAmount : 0.0f},
@@ -140,7 +140,7 @@ json Shell(WordGame& game) {
         const auto* image = shell->background->GetComponentInChildren<Image>(true);
         background = image != nullptr ? image->sprite : "";
     }
-    const auto* theme = shell->themeWordUIScr;
+    const auto* theme = shell->themeWordUI;
     return json{
         {"caption", TextOrNull(shell->LevelText)},
         {"coins", TextOrNull(shell->MoneyText)},
@@ -157,8 +157,8 @@ json Shell(WordGame& game) {
         {"themeCaption", theme != nullptr && Shown(&theme->GetNode()) ? TextOrNull(theme->ThemeText) : json(nullptr)},
         {"wordCount", theme != nullptr ? TextOrNull(theme->WordCountText) : json(nullptr)},
         {"combo", combo},
-        {"border", shell->boderEffectCtrlScr != nullptr ? shell->boderEffectCtrlScr->Screen() : 0},
-        {"borderGlow", BorderGlow(shell->boderEffectCtrlScr)},
+        {"border", shell->borderEffectCtrl != nullptr ? shell->borderEffectCtrl->Screen() : 0},
+        {"borderGlow", BorderGlow(shell->borderEffectCtrl)},
         {"background", background},
         {"panels", std::move(panels)}};
 }

@@ -9,7 +9,7 @@
 #include "platform/Widgets.h"
 #include "platform/headless/SimDriver.h"
 #include "progression/HomePageLoadingUI.h"
-#include "progression/Login.h"
+#include "progression/HomeScreen.h"
 #include "progression/TimeCtrl.h"
 
 using nlohmann::json;
@@ -18,18 +18,19 @@ void AddStartUpOps(SimDriver& driver, Loop& loop) {
     // "startUp": {"home", "loadingBar" (its text, or null when hidden), "playReady", "newDays", "day"};
     // absent while the game's screens are not built (the demo).
     driver.AddStateKey("startUp", [&loop]() -> json {
-        Login* login = loop.Root().GetComponentInChildren<Login>(true);
-        if (login == nullptr) {
+        HomeScreen* homeScreen = loop.Root().GetComponentInChildren<HomeScreen>(true);
+        if (homeScreen == nullptr) {
             return nullptr;
         }
         json state;
-        state["home"] = login->GetNode().ActiveInHierarchy();
-        const HomePageLoadingUI* loading = login->homePageLoadingUIScr;
+        state["home"] = homeScreen->GetNode().ActiveInHierarchy();
+        const HomePageLoadingUI* loading = homeScreen->homePageLoadingUI;
         const bool barShown = loading != nullptr && loading->Bar != nullptr && loading->Bar->ActiveInHierarchy();
         state["loadingBar"] =
             barShown && loading->PercentageText != nullptr ? json(loading->PercentageText->text) : json();
-        state["playReady"] = login->PlayButton != nullptr && login->PlayButton->GetNode().ActiveInHierarchy() &&
-                             login->PlayButton->IsInteractable();
+        state["playReady"] = homeScreen->PlayButton != nullptr &&
+                             homeScreen->PlayButton->GetNode().ActiveInHierarchy() &&
+                             homeScreen->PlayButton->IsInteractable();
         const auto* quests = loop.Root().GetComponentInChildren<AchievementCtrl>(true);
         state["newDays"] = quests != nullptr ? quests->newDays : 0;
         const auto* timer = loop.Root().GetComponentInChildren<TimeCtrl>(true);

@@ -80,12 +80,12 @@ void AddTutorialOps(SimDriver& driver, GameApp& app) {
     WordGame& game = app.LevelScreen();
     driver.AddStateKey("tutorial", [&game] {
         const GridBuilder& grid = *game.grid;
-        const NewGuideCtrl* lesson = game.newGuideCtrlScr;
+        const NewGuideCtrl* lesson = game.newGuideCtrl;
         json text = nullptr;
         if (lesson != nullptr && Shown(lesson->RemindPanelSwipe) && lesson->RemindPanelSwipeText != nullptr) {
             text = lesson->RemindPanelSwipeText->text;
         }
-        return json{{"step", game.currentGameDataScr->NewGuidStep()},
+        return json{{"step", game.playerData->NewGuidStep()},
                     {"swipe", grid.swipeGuideIndex == -1 ? json(nullptr) : json(grid.swipeGuideIndex)},
                     {"text", std::move(text)},
                     {"hand", Hand(grid)}};

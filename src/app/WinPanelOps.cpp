@@ -69,14 +69,14 @@ void Press(Loop& loop, Node& node) {
 }
 
 WinPanelCtrl& Panel(WordGame& game) {
-    if (game.UIPanelCtrlScr == nullptr || game.UIPanelCtrlScr->WinPanelCtrlScr == nullptr) {
+    if (game.uiPanelCtrl == nullptr || game.uiPanelCtrl->winPanelCtrl == nullptr) {
         throw DriverError("no win panel");
     }
-    return *game.UIPanelCtrlScr->WinPanelCtrlScr;
+    return *game.uiPanelCtrl->winPanelCtrl;
 }
 
 VideoPanelUI* RewardPanel(WinPanelCtrl& win) {
-    VideoPanelUI* video = win.VideoPanelUIScr;
+    VideoPanelUI* video = win.videoPanelUI;
     return video != nullptr && Shown(&video->GetNode()) ? video : nullptr;
 }
 
@@ -98,10 +98,10 @@ std::string TextOf(const Text* text) {
 json Buttons(WinPanelCtrl& win) {
     json offered = json::array();
     if (VideoPanelUI* video = RewardPanel(win)) {
-        if (Offered(video->VideoAvaiClaim)) {
+        if (Offered(video->VideoAvailableClaim)) {
             offered.push_back("claimWithVideo");
         }
-        if (Offered(video->VideoAvaiDecline)) {
+        if (Offered(video->VideoAvailableDecline)) {
             offered.push_back("noThanks");
         }
         if (Offered(video->VideoUnAvailableUI)) {
@@ -112,8 +112,8 @@ json Buttons(WinPanelCtrl& win) {
     if (Offered(win.NextLevel)) {
         offered.push_back("next");
     }
-    if (win.emotionPanelUIScr != nullptr && Shown(&win.emotionPanelUIScr->GetNode())) {
-        for (Button* face : win.emotionPanelUIScr->EmotionList) {
+    if (win.emotionPanelUI != nullptr && Shown(&win.emotionPanelUI->GetNode())) {
+        for (Button* face : win.emotionPanelUI->EmotionList) {
             if (face != nullptr && face->IsInteractable()) {
                 offered.push_back("emotion");
                 break;
@@ -172,7 +172,7 @@ void AddWinPanelOps(SimDriver& driver, GameApp& app) {
                 return win.NextLevel;
             }
             if (VideoPanelUI* video = RewardPanel(win); video != nullptr && Settled(video->GetNode())) {
-                for (Node* claim : {video->VideoUnAvailableUI, video->VideoAvaiDecline}) {
+                for (Node* claim : {video->VideoUnAvailableUI, video->VideoAvailableDecline}) {
                     if (Offered(claim)) {
                         return claim;
                     }
@@ -215,9 +215,9 @@ void AddWinPanelOps(SimDriver& driver, GameApp& app) {
             throw DriverError("the chapter-reward panel is not shown");
         }
         const bool withVideo = request.value("video", false);
-        Node* button = withVideo
-                           ? video->VideoAvaiClaim
-                           : (Offered(video->VideoUnAvailableUI) ? video->VideoUnAvailableUI : video->VideoAvaiDecline);
+        Node* button =
+            withVideo ? video->VideoAvailableClaim
+                      : (Offered(video->VideoUnAvailableUI) ? video->VideoUnAvailableUI : video->VideoAvailableDecline);
         if (!Offered(button)) {
             throw DriverError(withVideo ? "no video is offered" : "no plain claim is offered yet");
         }

@@ -3,10 +3,10 @@
 #include "app/BibleScene.h"
 
 #include "board/WordGame.h"
-#include "features/CoinMove.h"
 #include "features/DownPanelCtrl.h"
 #include "features/EmotionPanelUI.h"
 #include "features/RatingPanelController.h"
+#include "features/RewardCoinFlight.h"
 #include "features/StrengthController.h"
 #include "features/UIPanelCtrl.h"
 #include "features/UpPanelCtrl.h"
@@ -20,9 +20,9 @@
 #include "platform/Text.h"
 #include "platform/UiBuild.h"
 #include "platform/Widgets.h"
+#include "progression/BibleBookFlight.h"
 #include "progression/CurrentGameData.h"
 #include "progression/LanguageUISetting.h"
-#include "progression/WinBibleMove.h"
 #include "progression/WinPanelCtrl.h"
 #include "services/CashRewardView.h"
 
@@ -282,8 +282,8 @@ void BuildChapterBar(WinPanelCtrl& win, Node* panel) {
     count->font = "Lato";
     count->GetNode().AddComponent<Animator>()->SetController(OnBool("Play", Clips::Pulse(0.3f, 0.5f)));
     win.PercentageText = count;
-    Image* glow = Picture(bar, "BarCelebra", "UI/rays", {250.0f, 6.0f}, {230.0f, 230.0f});
-    win.BarCelebra = &glow->GetNode();
+    Image* glow = Picture(bar, "BarCelebration", "UI/rays", {250.0f, 6.0f}, {230.0f, 230.0f});
+    win.BarCelebration = &glow->GetNode();
     const Vector2 chestSize{130.0f, 118.0f};
     Node* chest = UiBuild::CreateNode(bar, "BoxObject", kMiddle, {250.0f, 6.0f}, chestSize);
     for (const auto& [name, sprite] : {std::pair{"LidOpen", "UI/chest_lid_open"}, std::pair{"Body", "UI/chest_body"},
@@ -337,7 +337,7 @@ VideoPanelUI* BuildChapterReward(WinPanelCtrl& win, CurrentGameData& data, Node*
     auto* shade = holder->AddComponent<Image>();
     shade->color = Color(0.05f, 0.07f, 0.16f, 0.8f);
     auto* video = holder->AddComponent<VideoPanelUI>();
-    video->currentGameDataScr = &data;
+    video->playerData = &data;
     Node* sheet = &Picture(holder, "Sheet", "UI/panel", {0.0f, kTopBar / 2 - 40.0f}, {860.0f, 980.0f})->GetNode();
     sheet->GetComponent<Image>()->preserveAspect = false;
     sheet->AddComponent<Animator>()->SetController(AnimatorTemplates::Panel());
@@ -354,43 +354,43 @@ VideoPanelUI* BuildChapterReward(WinPanelCtrl& win, CurrentGameData& data, Node*
     video->NoRewardMoney = amount;
 
     // With a video: the larger reward; "no thanks" comes a second later.
-    Button* watch = PictureButton(sheet, "VideoAvaiClaim", "UI/btn_orange", {0.0f, -265.0f}, {520.0f, 160.0f});
+    Button* watch = PictureButton(sheet, "VideoAvailableClaim", "UI/btn_orange", {0.0f, -265.0f}, {520.0f, 160.0f});
     Picture(&watch->GetNode(), "Video", "UI/video", {-150.0f, 8.0f}, {90.0f, 90.0f});
     Picture(&watch->GetNode(), "Coin", "GoldIcon/001", {-40.0f, 8.0f}, {76.0f, 76.0f});
     Text* more = Label(&watch->GetNode(), "RewardMoney", 60, Color::White(), {100.0f, 8.0f}, {220.0f, 100.0f});
     more->font = "Lato";
     video->RewardMoney = more;
-    video->VideoAvaiClaim = &watch->GetNode();
-    Button* decline =
-        UiBuild::CreateButton(sheet, "VideoAvaiDecline", "", Color::Clear(), kMiddle, {0.0f, -385.0f}, {420.0f, 80.0f});
+    video->VideoAvailableClaim = &watch->GetNode();
+    Button* decline = UiBuild::CreateButton(sheet, "VideoAvailableDecline", "", Color::Clear(), kMiddle,
+                                            {0.0f, -385.0f}, {420.0f, 80.0f});
     if (Node* text = decline->GetNode().FindChild("Text")) {
         text->SetActive(false);
     }
     Text* noThanks = Label(&decline->GetNode(), "Label", 40, Color::FromBytes(120, 120, 140), {0.0f, 0.0f},
                            {400.0f, 70.0f}, LanguageUISetting::quest_btn_claim);
     noThanks->wrap = false;
-    video->VideoAvaiDecline = &decline->GetNode();
+    video->VideoAvailableDecline = &decline->GetNode();
     // Without a video: the plain reward.
     Button* claim = PictureButton(sheet, "VideoUnAvailableUI", "UI/btn_green", {0.0f, -265.0f}, {460.0f, 160.0f});
     Label(&claim->GetNode(), "Text", 60, Color::White(), {0.0f, 8.0f}, {380.0f, 110.0f},
           LanguageUISetting::quest_btn_claim);
     video->VideoUnAvailableUI = &claim->GetNode();
-    for (Node* node : {video->VideoAvaiClaim, video->VideoAvaiDecline, video->VideoUnAvailableUI}) {
+    for (Node* node : {video->VideoAvailableClaim, video->VideoAvailableDecline, video->VideoUnAvailableUI}) {
         node->SetActive(false);
     }
     WinPanelCtrl* ctrl = &win;
-    ctrl->Own(watch->onClick.Subscribe([ctrl] { ctrl->CliamWithAD(); }));
-    ctrl->Own(decline->onClick.Subscribe([ctrl] { ctrl->CliamWithoutAD(); }));
-    ctrl->Own(claim->onClick.Subscribe([ctrl] { ctrl->CliamWithoutAD(); }));
+    ctrl->Own(watch->onClick.Subscribe([ctrl] { ctrl->ClaimWithAD(); }));
+    ctrl->Own(decline->onClick.Subscribe([ctrl] { ctrl->ClaimWithoutAD(); }));
+    ctrl->Own(claim->onClick.Subscribe([ctrl] { ctrl->ClaimWithoutAD(); }));
 
     // Four coins fly from the chest to the coin counter.
     for (int i = 0; i < 4; ++i) {
         Image* coin =
-            Picture(holder, "MoneyMove" + std::to_string(i), "GoldIcon/001",
+            Picture(holder, "HomingFlight" + std::to_string(i), "GoldIcon/001",
                     {static_cast<float>(i % 2) * 60.0f - 30.0f, kTopBar / 2 + 100.0f + (i / 2) * 40.0f}, {96, 96});
-        auto* mover = coin->GetNode().AddComponent<CoinMove>();
+        auto* mover = coin->GetNode().AddComponent<RewardCoinFlight>();
         coin->GetNode().SetActive(false);
-        win.MoneyMoveObject.push_back(mover);
+        win.HomingFlightObject.push_back(mover);
     }
     holder->SetActive(false);
     return video;
@@ -405,10 +405,10 @@ CashRewardView* BuildCashView(Node* panelLayer) {
     Node* loading = &Label(view, "LoadingPanel", 48, kInk, {0.0f, 0.0f}, {600.0f, 80.0f})->GetNode();
     loading->GetComponent<Text>()->text = "...";
     cash->LoadingPanel = loading;
-    Node* success = UiBuild::CreateNode(view, "SuccssPanle", kMiddle, {}, {700.0f, 200.0f});
+    Node* success = UiBuild::CreateNode(view, "SuccessPanel", kMiddle, {}, {700.0f, 200.0f});
     Picture(success, "Cash", "UI/windfall", {-200.0f, -20.0f}, {120.0f, 120.0f});
     cash->gainMoneyText = Label(success, "Gain", 72, Color::FromBytes(40, 150, 70), {60.0f, -20.0f}, {380.0f, 100.0f});
-    cash->SuccssPanle = success;
+    cash->SuccessPanel = success;
     Node* fail = &Picture(view, "FailPanel", "UI/windfall", {0.0f, -20.0f}, {120.0f, 120.0f})->GetNode();
     fail->GetComponent<Image>()->color = Color::FromBytes(160, 160, 170);
     cash->FailPanel = fail;
@@ -420,25 +420,25 @@ CashRewardView* BuildCashView(Node* panelLayer) {
 } // namespace
 
 void BuildWinPanel(WordGame& game, CurrentGameData& data, Node* panelLayer) {
-    UIPanelCtrl* shell = game.UIPanelCtrlScr;
-    WinPanelCtrl& win = *shell->WinPanelCtrlScr;
-    win.currentGameDataScr = &data;
-    win.UIPanelCtrlScr = shell;
-    win.wordGameScr = &game;
-    win.flowLayoutGroupScr = shell->SolvedWord;
+    UIPanelCtrl* shell = game.uiPanelCtrl;
+    WinPanelCtrl& win = *shell->winPanelCtrl;
+    win.playerData = &data;
+    win.uiPanelCtrl = shell;
+    win.wordGame = &game;
+    win.solvedWordLayout = shell->SolvedWord;
     win.scoreSettingData = ScoreSetting::Load();
-    win.strengthControllerScr = data.strengthControllerScr;
+    win.strengthController = data.strengthController;
     if (game.InGameCanvas != nullptr) {
-        win.upPanelCtrlScr = game.InGameCanvas->GetComponentInChildren<UpPanelCtrl>(true);
-        win.downPanelCtrlScr = game.InGameCanvas->GetComponentInChildren<DownPanelCtrl>(true);
+        win.upPanelCtrl = game.InGameCanvas->GetComponentInChildren<UpPanelCtrl>(true);
+        win.downPanelCtrl = game.InGameCanvas->GetComponentInChildren<DownPanelCtrl>(true);
         WinModeTopBar(game.InGameCanvas);
     }
     if (game.InGameCanvas != nullptr) {
         WinPanelCtrl* ctrl = &win;
         game.InGameCanvas->AddComponent<OnHidden>()->hidden = [ctrl] { ctrl->HideWinPanel(); };
     }
-    win.ratingPanelControllerScr = shell->GetNode().AddComponent<RatingPanelController>();
-    win.ratingPanelControllerScr->CurrentGameDataRef = &data;
+    win.ratingPanelController = shell->GetNode().AddComponent<RatingPanelController>();
+    win.ratingPanelController->playerData = &data;
 
     // Under the end-of-level blocker and the covers, which come later in the layer.
     const Node* blocker = game.EndGameBlockPanel;
@@ -471,8 +471,8 @@ void BuildWinPanel(WordGame& game, CurrentGameData& data, Node* panelLayer) {
     win.beatenText = Label(panel, "beatenText", 44, Color::FromBytes(255, 236, 170), {0.0f, -150.0f}, {900.0f, 70.0f});
     win.beatenText->GetNode().AddComponent<CanvasGroup>();
     win.beatenText->GetNode().AddComponent<Animator>()->SetController(FadesOnDisappear(0.4f));
-    win.emotionPanelUIScr = BuildEmotions(panel);
-    win.emotionPanelUIScr->sound = game.sound;
+    win.emotionPanelUI = BuildEmotions(panel);
+    win.emotionPanelUI->sound = game.sound;
     BuildNextButton(win, panel);
 
     // The Bible button the verse flies to (it opens the verse book), and the cash boxes of cash players.
@@ -480,7 +480,7 @@ void BuildWinPanel(WordGame& game, CurrentGameData& data, Node* panelLayer) {
     bible->GetNode().AddComponent<Animator>()->SetController(AnimatorTemplates::PulseOnTrigger());
     WireBibleButton(*bible, data, false);
     win.BibleButton = &bible->GetNode();
-    win.winBibleMoveScr = &BuildWinBibleMove(panel, score, win.BibleButton);
+    win.bibleBookFlight = &BuildBibleBookFlight(panel, score, win.BibleButton);
     bible->GetNode().SetActive(false);
     for (int i = 0; i < 2; ++i) {
         // Left of the score and under the bar's start, where neither the chest nor the words card stands.
@@ -496,17 +496,17 @@ void BuildWinPanel(WordGame& game, CurrentGameData& data, Node* panelLayer) {
     }
     panel->SetActive(false);
 
-    win.VideoPanelUIScr = BuildChapterReward(win, data, panelLayer);
-    win.cashRewardViewScr = BuildCashView(panelLayer);
+    win.videoPanelUI = BuildChapterReward(win, data, panelLayer);
+    win.cashRewardView = BuildCashView(panelLayer);
     // The coins land on the coin counter of the top bar.
     if (shell->MoneyObject != nullptr) {
-        for (CoinMove* coin : win.MoneyMoveObject) {
+        for (RewardCoinFlight* coin : win.HomingFlightObject) {
             coin->desNode = shell->MoneyObject;
         }
     }
     if (below >= 0) {
         int index = below;
-        for (Node* node : {block, panel, &win.VideoPanelUIScr->GetNode(), &win.cashRewardViewScr->GetNode()}) {
+        for (Node* node : {block, panel, &win.videoPanelUI->GetNode(), &win.cashRewardView->GetNode()}) {
             node->SetSiblingIndex(index++);
         }
     }

@@ -66,21 +66,21 @@ void ButtonCtrl::SetPicture(const std::string& sprite) {
 }
 
 void ButtonCtrl::RefreshShell() {
-    if (wordGameScri != nullptr && wordGameScri->UIPanelCtrlScr != nullptr) {
-        wordGameScri->UIPanelCtrlScr->UpdateUI();
+    if (wordGame != nullptr && wordGame->uiPanelCtrl != nullptr) {
+        wordGame->uiPanelCtrl->UpdateUI();
     }
 }
 
 // ---- Looks ----
 
 void ButtonCtrl::UpdateTipsToolButton() {
-    if (currentGameDataScrip == nullptr) {
+    if (playerData == nullptr) {
         return;
     }
-    CurrentGameData& data = *currentGameDataScrip;
+    CurrentGameData& data = *playerData;
     const GameDataSetting& tuning = data.GameSettingData;
     const int count = data.TipsToolCount();
-    SetText(Countext, std::to_string(count));
+    SetText(CountText, std::to_string(count));
     SetText(PriceText, std::to_string(tuning.TipsPrice));
     if (count > 0) {
         ShowBadges(true, false, false);
@@ -101,17 +101,17 @@ void ButtonCtrl::UpdateTipsToolButton() {
 }
 
 void ButtonCtrl::UpdateResetToolButton() {
-    if (currentGameDataScrip == nullptr) {
+    if (playerData == nullptr) {
         return;
     }
-    const int count = currentGameDataScrip->ResetToolCount();
-    SetText(Countext, std::to_string(count));
-    SetText(PriceText, std::to_string(currentGameDataScrip->GameSettingData.ResetPrice));
+    const int count = playerData->ResetToolCount();
+    SetText(CountText, std::to_string(count));
+    SetText(PriceText, std::to_string(playerData->GameSettingData.ResetPrice));
     ShowBadges(count > 0, count <= 0, false);
 }
 
 void ButtonCtrl::UpdatePropHintButton() {
-    if (currentGameDataScrip == nullptr) {
+    if (playerData == nullptr) {
         return;
     }
     // The tool is offered once its tutorial has run (the tutorial shows the button).
@@ -120,11 +120,11 @@ void ButtonCtrl::UpdatePropHintButton() {
         return;
     }
     GetNode().SetActive(true);
-    CurrentGameData& data = *currentGameDataScrip;
+    CurrentGameData& data = *playerData;
     if (data.PropHintDailyShow() != 0 && GetNode().ActiveInHierarchy()) {
         StartCoroutine(UpdatePropHintDaily());
     }
-    const bool used = propHintUIScr != nullptr && propHintUIScr->LetterReviewd > 2;
+    const bool used = propHintUI != nullptr && propHintUI->LettersRevealed > 2;
     if (auto* button = GetNode().GetComponent<Button>()) {
         button->SetInteractable(!used);
     }
@@ -133,12 +133,12 @@ void ButtonCtrl::UpdatePropHintButton() {
     if (daily > 0) {
         SetPicture(used ? "ExtraUI/icon_cp12_1" : "ExtraUI/icon_cp12");
         SetText(FreeText, std::to_string(daily) + "/" + std::to_string(kPropHintDaily));
-        SetText(Countext, std::to_string(daily));
+        SetText(CountText, std::to_string(daily));
         ShowBadges(false, false, true);
         return;
     }
     const int lasting = data.PropHintToolCountL();
-    SetText(Countext, std::to_string(lasting));
+    SetText(CountText, std::to_string(lasting));
     SetPicture(used ? "ExtraUI/icon_cp13_1" : "ExtraUI/icon_cp13");
     ShowBadges(lasting > 0, lasting <= 0, false);
 }
@@ -183,14 +183,14 @@ Routine ButtonCtrl::HideEffect() {
 
 void ButtonCtrl::PayCoins(int price, const std::string& entrance) {
     BICount("2", entrance);
-    currentGameDataScrip->SetMoney(currentGameDataScrip->Money() - price);
+    playerData->SetMoney(playerData->Money() - price);
     CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103(), "word_coin_expend",
                                                           std::to_string(price), entrance, RunningLevel());
 }
 
 void ButtonCtrl::PressTipsToolButton() {
     ShowEffect();
-    if (currentGameDataScrip == nullptr) {
+    if (playerData == nullptr) {
         return;
     }
     if (canPlayVideo) {
@@ -199,36 +199,36 @@ void ButtonCtrl::PressTipsToolButton() {
         PlayVideo();
         return;
     }
-    if (currentGameDataScrip->TipsToolCount() <= 0) {
-        PayCoins(currentGameDataScrip->GameSettingData.TipsPrice, "1");
+    if (playerData->TipsToolCount() <= 0) {
+        PayCoins(playerData->GameSettingData.TipsPrice, "1");
     } else {
         BICount("1", "1");
-        currentGameDataScrip->SetTipsToolCount(currentGameDataScrip->TipsToolCount() - 1);
+        playerData->SetTipsToolCount(playerData->TipsToolCount() - 1);
     }
-    if (wordGameScri != nullptr) {
-        wordGameScri->tipsShow();
+    if (wordGame != nullptr) {
+        wordGame->tipsShow();
     }
 }
 
 void ButtonCtrl::PressResetToolButton() {
     ShowEffect();
-    if (currentGameDataScrip == nullptr) {
+    if (playerData == nullptr) {
         return;
     }
-    if (currentGameDataScrip->ResetToolCount() > 0) {
-        currentGameDataScrip->SetResetToolCount(currentGameDataScrip->ResetToolCount() - 1);
+    if (playerData->ResetToolCount() > 0) {
+        playerData->SetResetToolCount(playerData->ResetToolCount() - 1);
         BICount("1", "2");
     } else {
-        PayCoins(currentGameDataScrip->GameSettingData.ResetPrice, "2");
+        PayCoins(playerData->GameSettingData.ResetPrice, "2");
     }
 }
 
 void ButtonCtrl::PressPropHintButton() {
     ShowEffect();
-    if (currentGameDataScrip == nullptr) {
+    if (playerData == nullptr) {
         return;
     }
-    CurrentGameData& data = *currentGameDataScrip;
+    CurrentGameData& data = *playerData;
     if (data.PropHintToolCountD() > 0) {
         data.SetPropHintToolCountD(data.PropHintToolCountD() - 1);
         AnalyticsSdk::Design("propHintFree");
@@ -262,12 +262,12 @@ void ButtonCtrl::PlayVideo() {
 }
 
 void ButtonCtrl::OnVideoFinish() {
-    if (currentGameDataScrip != nullptr) {
-        currentGameDataScrip->SetVideoWatchDaily(currentGameDataScrip->VideoWatchDaily() - 1);
+    if (playerData != nullptr) {
+        playerData->SetVideoWatchDaily(playerData->VideoWatchDaily() - 1);
     }
     AnalyticsSdk::Design("videoTips");
-    if (wordGameScri != nullptr) {
-        wordGameScri->tipsShow();
+    if (wordGame != nullptr) {
+        wordGame->tipsShow();
     }
     StartCoolDown();
 }
@@ -304,10 +304,10 @@ Routine ButtonCtrl::UpdateTipsButtonIE() {
 // ---- The prop hint's daily notice ----
 
 Routine ButtonCtrl::UpdatePropHintDaily() {
-    int type = currentGameDataScrip->PropHintDailyShow();
-    currentGameDataScrip->SetPropHintDailyShow(0);
+    int type = playerData->PropHintDailyShow();
+    playerData->SetPropHintDailyShow(0);
     bool waited = false;
-    while (wordGameScri != nullptr && wordGameScri->grid != nullptr && !wordGameScri->grid->finishInit) {
+    while (wordGame != nullptr && wordGame->grid != nullptr && !wordGame->grid->finishInit) {
         co_await NextFrame();
         waited = true;
     }

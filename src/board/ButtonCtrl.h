@@ -31,7 +31,7 @@ public:
     static constexpr double kVideoCoolDownSeconds = 10.0;
     static constexpr int kPropHintDaily = 5;
 
-    Text* Countext = nullptr;
+    Text* CountText = nullptr;
     Node* CountImage = nullptr;
     Node* FixPriceImage = nullptr;
     Node* FreeImage = nullptr;
@@ -39,9 +39,9 @@ public:
     Text* PriceText = nullptr;
     Text* FreeText = nullptr;
     Image* Picture = nullptr;
-    CurrentGameData* currentGameDataScrip = nullptr;
-    WordGame* wordGameScri = nullptr;
-    PropHintUI* propHintUIScr = nullptr;
+    CurrentGameData* playerData = nullptr;
+    WordGame* wordGame = nullptr;
+    PropHintUI* propHintUI = nullptr;
     Sound* sound = nullptr;
     CommonCode::AdsManager* adsManager = nullptr;
     // The tip button offers a rewarded video instead of coins (static: the tip tool and the driver read it).

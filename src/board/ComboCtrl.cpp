@@ -1,6 +1,6 @@
 #include "board/ComboCtrl.h"
 
-#include "board/BoderEffectCtrl.h"
+#include "board/BorderEffectCtrl.h"
 #include "features/Sound.h"
 #include "platform/Graphic.h"
 #include "platform/Node.h"
@@ -27,8 +27,8 @@ void ComboCtrl::ShowEffect(int combo, bool endGame) {
     (void)endGame;
     const Look look = LookFor(combo);
     shownCombo = look.child < 0 ? 0 : combo;
-    if (boderEffectCtrlScr != nullptr) {
-        boderEffectCtrlScr->CallComboBorderEffect(look.screen);
+    if (borderEffectCtrl != nullptr) {
+        borderEffectCtrl->CallComboBorderEffect(look.screen);
     }
     if (look.child < 0) {
         return;
@@ -44,8 +44,8 @@ void ComboCtrl::ShowEffect(int combo, bool endGame) {
 
 void ComboCtrl::ResetEffect() {
     shownCombo = 0;
-    if (boderEffectCtrlScr != nullptr) {
-        boderEffectCtrlScr->CancealBorderEffect();
+    if (borderEffectCtrl != nullptr) {
+        borderEffectCtrl->CancelBorderEffect();
     }
     for (Node* child : comboChildren) {
         child->SetActive(false);

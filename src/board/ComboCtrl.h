@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-class BoderEffectCtrl;
+class BorderEffectCtrl;
 class Image;
 class Node;
 class Sound;
@@ -18,7 +18,7 @@ public:
     static constexpr const char* kTypeName = "ComboCtrl";
     std::string_view TypeName() const override { return kTypeName; }
 
-    BoderEffectCtrl* boderEffectCtrlScr = nullptr;
+    BorderEffectCtrl* borderEffectCtrl = nullptr;
     Sound* sound = nullptr;
     std::vector<Image*> ComboImage;
     // One picture per combo from 2 on (the last serves 7 and more), each with a ComboWordUI.

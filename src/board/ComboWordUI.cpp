@@ -3,9 +3,9 @@
 #include "platform/Node.h"
 
 ComboWordUI::ComboWordUI() {
-    DefineOperation("ComboWordAnimaEnd", [this] { ComboWordAnimaEnd(); });
+    DefineOperation("ComboWordAnimationEnd", [this] { ComboWordAnimationEnd(); });
 }
 
-void ComboWordUI::ComboWordAnimaEnd() {
+void ComboWordUI::ComboWordAnimationEnd() {
     GetNode().SetActive(false);
 }

@@ -11,5 +11,5 @@ public:
     std::string_view TypeName() const override { return kTypeName; }
 
     ComboWordUI();
-    void ComboWordAnimaEnd();
+    void ComboWordAnimationEnd();
 };

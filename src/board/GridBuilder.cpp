@@ -24,7 +24,7 @@ constexpr std::array<std::string_view, 9> kNotchedModels{"iPhone10,3", "iPhone10
 } // namespace
 
 GridBuilder::GridBuilder() : levelSession(&CurrentGameData::runningLevel) {
-    DefineOperation("BuidlGrid", [this] { BuidlGrid(); });
+    DefineOperation("BuildGrid", [this] { BuildGrid(); });
     DefineOperation("FinishShuffle", [this] { FinishShuffle(); });
     DefineOperation("FinishReviewTile", [this] { FinishReviewTile(); });
 }
@@ -35,8 +35,8 @@ void GridBuilder::NotifyCollapseFinished() {
         return;
     }
     collapsePending = false;
-    if (wordGameScr != nullptr) {
-        wordGameScr->FinshCollapsedRoutine();
+    if (wordGame != nullptr) {
+        wordGame->FinishCollapsedRoutine();
     }
     FinishCollapsedEvent.Raise();
 }
@@ -73,7 +73,7 @@ void GridBuilder::GridInit() {
     ReadArea();
     row = levelSession->record.mapSize.y;
     column = levelSession->record.mapSize.x;
-    FinishVerticleCol = false;
+    FinishVerticalCol = false;
     model.StartQuestionMarks();
     finishInit = false;
     // Whatever level comes, a lesson of the last one must not stay over its board.
@@ -93,10 +93,10 @@ void GridBuilder::ClearPreBuild() {
     collapsePending = false;
     tilesCollapseY = 0;
     tilesCollapseX = 0;
-    FinishVerticleCol = false;
+    FinishVerticalCol = false;
     shuffleTileNum = 0;
     reviewTileNum = 0;
-    temkk.clear();
+    hintTiles.clear();
 }
 
 int GridBuilder::TilesOnBoard() const {
@@ -115,8 +115,8 @@ int GridBuilder::ColumnHeight(int c) const {
 }
 
 int GridBuilder::GoldenLetterBudget() const {
-    const int pigLetters = currentGameDataScr != nullptr ? currentGameDataScr->PiggyLetterCount() : 0;
-    const int unlocked = currentGameDataScr != nullptr ? currentGameDataScr->UnlockLevel() : 0;
+    const int pigLetters = playerData != nullptr ? playerData->PiggyLetterCount() : 0;
+    const int unlocked = playerData != nullptr ? playerData->UnlockLevel() : 0;
     return GameManager::Instance().currentLevel == unlocked && pigLetters > 0 ? pigLetters : 0;
 }
 
@@ -139,7 +139,7 @@ void GridBuilder::UncoverTile(TileCtrl* tile) {
     tile->SetUpQuestionMark(false);
 }
 
-void GridBuilder::BuidlGrid() {
+void GridBuilder::BuildGrid() {
     GridInit();
     const LevelRecord& record = levelSession->record;
     totalLetters = static_cast<int>(record.letterList.size());
@@ -232,7 +232,7 @@ void GridBuilder::CollapseGrid() {
     }
 }
 
-void GridBuilder::ShuffleDisapperaTile() {
+void GridBuilder::ShuffleDisappearTile() {
     shuffleTileNum = 0;
     reviewTileNum = 0;
     model.MarkAllLeaving();
@@ -245,7 +245,7 @@ void GridBuilder::ShuffleDisapperaTile() {
     }
 }
 
-void GridBuilder::RemovTipShow() {
+void GridBuilder::RemoveTipShow() {
     for (TileCtrl* tile : tileCtrlPool) {
         if (tile->GetNode().ActiveSelf() && tile->HintSelected) {
             tile->HintSelect(false);
@@ -263,10 +263,9 @@ void GridBuilder::FinishReviewTile() {
 }
 
 bool GridBuilder::OpenQuestionLogic() const {
-    if (currentGameDataScr == nullptr) {
+    if (playerData == nullptr) {
         return false;
     }
-    const int unlocked = currentGameDataScr->UnlockLevel();
-    return currentGameDataScr->QuestionMarkStep() > 0 && unlocked > 30 &&
-           GameManager::Instance().currentLevel == unlocked;
+    const int unlocked = playerData->UnlockLevel();
+    return playerData->QuestionMarkStep() > 0 && unlocked > 30 && GameManager::Instance().currentLevel == unlocked;
 }

@@ -51,7 +51,7 @@ public:
     bool finishInit = false;
     int tilesCollapseY = 0;
     int tilesCollapseX = 0;
-    bool FinishVerticleCol = false;
+    bool FinishVerticalCol = false;
     int shuffleTileNum = 0;
     int reviewTileNum = 0;
 
@@ -68,7 +68,7 @@ public:
     // the board laid out now: over the same cell, the same share of a tile away from its centre.
     Vector2 FollowLayout(const Layout& before, Vector2 point) const;
 
-    // Tells the level controller (wordGameScr), then FinishCollapsedEvent, once after every collapse
+    // Tells the level controller (wordGame), then FinishCollapsedEvent, once after every collapse
     // or level-start drop, when the last of its planned moves ends.
     void NotifyCollapseFinished();
     // All tiles have come to rest (for observers other than the level controller).
@@ -88,15 +88,15 @@ public:
     // The hand's picture inside HandTran: HandTran moves along the word, the picture sits beside
     // or below it so the glove never hides the letter it points at.
     Node* HandPicture = nullptr;
-    CurrentGameData* currentGameDataScr = nullptr;
-    WordGame* wordGameScr = nullptr;
+    CurrentGameData* playerData = nullptr;
+    WordGame* wordGame = nullptr;
     // The running level whose record the board shows (the app hands over the level controller's;
     // the process's running level until then). Never null.
     LevelSession* levelSession = nullptr;
     // What stands above the board, whose lowest edge the tiles stay under: the found-word list
     // (with room for every word of the level), the verse line, the prop-hint panel.
-    SolvedWordFlowLayout* solvedWordScr = nullptr;
-    VerseLayoutGroup* verseWordScr = nullptr;
+    SolvedWordFlowLayout* solvedWordLayout = nullptr;
+    VerseLayoutGroup* verseLayout = nullptr;
     Node* PropHintPanel = nullptr;
     // Space kept between what stands above the board and the tiles' top.
     static constexpr float kRoofGap = 16.0f;
@@ -120,29 +120,29 @@ public:
     float speed = 7.0f;
     // +1: the hand moves towards maxL/maxY, -1 towards minL/minY (the way the word reads).
     float handDirection = -1.0f;
-    std::vector<TileCtrl*> temkk;
+    std::vector<TileCtrl*> hintTiles;
     std::vector<TileCtrl*> temTarget;
 
     // ---- Operations ----
     void GridInit();
-    void BuidlGrid();
+    void BuildGrid();
     void ClearPreBuild();
     void CollapseGrid();
-    void ShuffleDisapperaTile();
+    void ShuffleDisappearTile();
     std::vector<TileCtrl*> FindTipsLetter();
     void SetUpQuestMark();
     bool OpenQuestionLogic() const;
-    void RemovTipShow();
+    void RemoveTipShow();
     void FinishShuffle();
     void FinishReviewTile();
     void NewGuid_Swipe(int swipeIndex);
-    void NewGuide_SwipLogic();
+    void NewGuide_SwipeLogic();
     // Ends the swipe tutorial: its dimmer, hand and text go. Every way its step ends runs it:
     // the word found, the level won or left, the next level's start.
     void EndSwipeGuide();
     // Puts the hand's picture beside the word (a column) or below it (a row), by the tile size.
     void PlaceHandPicture();
-    void WaitforSetup();
+    void WaitForSetup();
 
     // Lays the board out again for its area as it is now (a window resized, a phone turned, the
     // prop-hint panel first offered mid-level): the tiles, the falling and sliding ones too, the

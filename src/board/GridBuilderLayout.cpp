@@ -86,29 +86,29 @@ bool GridBuilder::LayoutOutdated() const {
 float GridBuilder::PlaceRoof() {
     // Canvas y of the lowest edge above the board.
     float roof = std::numeric_limits<float>::infinity();
-    if (solvedWordScr != nullptr && solvedWordScr->GetNode().ActiveInHierarchy()) {
+    if (solvedWordLayout != nullptr && solvedWordLayout->GetNode().ActiveInHierarchy()) {
         // Room for every word of the level, so the board never meets a row the list grows later.
         std::vector<std::string> words;
         for (const ThemeWordObject& word : levelSession->record.themeWordList) {
             words.push_back(word.word);
         }
         // The list's own top stays the roof when it shows nothing (the Bible edition's): the caption is above it.
-        const float height = solvedWordScr->HeightFor(words) * solvedWordScr->GetNode().Rect().localScale.y;
-        roof = std::min(roof, Top(RectLayout::WorldRect(solvedWordScr->GetNode())) - height);
+        const float height = solvedWordLayout->HeightFor(words) * solvedWordLayout->GetNode().Rect().localScale.y;
+        roof = std::min(roof, Top(RectLayout::WorldRect(solvedWordLayout->GetNode())) - height);
     }
     // The word bubble, where it stands above the board, shows over the found words but never over a tile.
-    if (const Node* bubble = wordGameScr != nullptr ? wordGameScr->currentWordObject : nullptr;
+    if (const Node* bubble = wordGame != nullptr ? wordGame->currentWordObject : nullptr;
         bubble != nullptr && bubble->Rect().anchoredPosition.y > 0.0f) {
         roof = std::min(roof, RectLayout::WorldRect(*bubble).y);
     }
-    if (verseWordScr != nullptr && verseWordScr->GetNode().ActiveInHierarchy()) {
+    if (verseLayout != nullptr && verseLayout->GetNode().ActiveInHierarchy()) {
         // The verse line waits off the screen until the level's first collapse; it opens here.
-        const Node& verse = verseWordScr->GetNode();
+        const Node& verse = verseLayout->GetNode();
         const float parentTop = verse.Parent() != nullptr ? Top(RectLayout::WorldRect(*verse.Parent())) : 0.0f;
         roof = std::min(roof, parentTop + VerseLayoutGroup::kOpenPosition.y - RectLayout::Size(verse).y);
     }
     roofHasPropHint_ = PropHintOffered();
-    PropHintUI* propHint = wordGameScr != nullptr ? wordGameScr->propHintUIScr : nullptr;
+    PropHintUI* propHint = wordGame != nullptr ? wordGame->propHintUI : nullptr;
     if (propHint != nullptr && PropHintPanel != nullptr) {
         // With nothing above the board the panel keeps its authored place.
         if (std::isfinite(roof)) {
@@ -125,7 +125,8 @@ float GridBuilder::PlaceRoof() {
 }
 
 void GridBuilder::GrowFoundWords(float boardTop) {
-    if (solvedWordScr == nullptr || !solvedWordScr->followScreen || !solvedWordScr->GetNode().ActiveInHierarchy()) {
+    if (solvedWordLayout == nullptr || !solvedWordLayout->followScreen ||
+        !solvedWordLayout->GetNode().ActiveInHierarchy()) {
         return;
     }
     std::vector<std::string> words;
@@ -137,12 +138,12 @@ void GridBuilder::GrowFoundWords(float boardTop) {
     if (roofHasPropHint_ && PropHintPanel != nullptr) {
         below += RectLayout::WorldRect(*PropHintPanel).height + kRoofGap;
     }
-    Node& list = solvedWordScr->GetNode();
+    Node& list = solvedWordLayout->GetNode();
     const float top = Top(RectLayout::WorldRect(list));
     float chosen = 1.0f;
     for (float scale = SolvedWordFlowLayout::kMaxScale; scale > 1.0f; scale -= 0.05f) {
-        solvedWordScr->wordScale = scale;
-        const float height = solvedWordScr->HeightFor(words) * list.Rect().localScale.y;
+        solvedWordLayout->wordScale = scale;
+        const float height = solvedWordLayout->HeightFor(words) * list.Rect().localScale.y;
         if (height <= 0.0f) {
             break;
         }
@@ -151,7 +152,7 @@ void GridBuilder::GrowFoundWords(float boardTop) {
             break;
         }
     }
-    solvedWordScr->wordScale = chosen;
+    solvedWordLayout->wordScale = chosen;
     LayoutRebuilder::ForceRebuildLayoutImmediate(list);
     PlaceRoof();
 }
@@ -174,8 +175,8 @@ void GridBuilder::SizeTiles(int first, int last) {
     }
     // The tiles' top stays under the found words (all of them, once found) and the panels above the board.
     const float floor = IsIphoneXDevice ? 380.0f : 345.0f;
-    if (solvedWordScr != nullptr) {
-        solvedWordScr->wordScale = 1.0f;
+    if (solvedWordLayout != nullptr) {
+        solvedWordLayout->wordScale = 1.0f;
     }
     const float roof = PlaceRoof();
     if (std::isfinite(roof)) {
@@ -224,10 +225,10 @@ void GridBuilder::FollowScreen() {
         PlaceHandPicture();
     }
     // A finger down stays over the tile it was on until it moves.
-    if (wordGameScr != nullptr) {
-        wordGameScr->touch = FollowLayout(before, wordGameScr->touch);
-        if (wordGameScr->thumb != nullptr) {
-            Vector2& thumb = wordGameScr->thumb->GetNode().Rect().anchoredPosition;
+    if (wordGame != nullptr) {
+        wordGame->touch = FollowLayout(before, wordGame->touch);
+        if (wordGame->thumb != nullptr) {
+            Vector2& thumb = wordGame->thumb->GetNode().Rect().anchoredPosition;
             thumb = FollowLayout(before, thumb);
         }
     }

@@ -25,16 +25,16 @@ std::vector<TileCtrl*> GridBuilder::TilesAt(const std::vector<Vector2Int>& cells
 
 std::vector<TileCtrl*> GridBuilder::FindTipsLetter() {
     std::vector<std::u16string> words;
-    if (wordGameScr != nullptr) {
-        words = wordGameScr->RemainedWordLetters();
+    if (wordGame != nullptr) {
+        words = wordGame->RemainedWordLetters();
     } else {
         // A board without a level controller (tests): the record's remaining theme words.
         for (const ThemeWordObject& word : levelSession->remainingThemeWords) {
             words.push_back(WordText::ToUtf16(word.word));
         }
     }
-    temkk = TilesAt(model.FindStraightWord(words));
-    return temkk;
+    hintTiles = TilesAt(model.FindStraightWord(words));
+    return hintTiles;
 }
 
 TileCtrl* GridBuilder::TileAt(Vector2Int place) const {
@@ -77,11 +77,11 @@ void GridBuilder::SetUpQuestMark() {
     for (const TileCtrl* tile : FindTipsLetter()) {
         word.push_back(tile->posIndex);
     }
-    const int step = currentGameDataScr->QuestionMarkStep();
+    const int step = playerData->QuestionMarkStep();
     if (step < 2) {
-        currentGameDataScr->SetQuestionMarkStep(0);
+        playerData->SetQuestionMarkStep(0);
     }
-    // Each opened tile reports the end of its animation (ReveiwTileEnd).
+    // Each opened tile reports the end of its animation (RevealTileEnd).
     for (TileCtrl* tile : TilesAt(model.OpenQuestionMarks(step, word))) {
         tile->ChangeQuestionMark(false);
         reviewTileNum += 1;
@@ -117,31 +117,30 @@ void GridBuilder::Update() {
         }
     }
     finishInit = true;
-    WaitforSetup();
+    WaitForSetup();
 }
 
-void GridBuilder::WaitforSetup() {
+void GridBuilder::WaitForSetup() {
     if (NewHandPanel != nullptr) {
         NewHandPanel->SetActive(false);
     }
     if (NewGuidPanel != nullptr) {
         NewGuidPanel->SetAsLastSibling();
     }
-    const int unlocked = currentGameDataScr != nullptr ? currentGameDataScr->UnlockLevel() : 0;
-    if (currentGameDataScr != nullptr && currentGameDataScr->NewGuidStep() == 0 && WordGame::newLevel &&
-        unlocked == 1) {
+    const int unlocked = playerData != nullptr ? playerData->UnlockLevel() : 0;
+    if (playerData != nullptr && playerData->NewGuidStep() == 0 && WordGame::newLevel && unlocked == 1) {
         NewGuid_Swipe(1);
     }
-    if (wordGameScr != nullptr) {
-        wordGameScr->oneTimeOfferStart();
+    if (wordGame != nullptr) {
+        wordGame->oneTimeOfferStart();
     }
-    NewGuideCtrl* tutorial = wordGameScr != nullptr ? wordGameScr->newGuideCtrlScr : nullptr;
+    NewGuideCtrl* tutorial = wordGame != nullptr ? wordGame->newGuideCtrl : nullptr;
     if (tutorial != nullptr) {
         tutorial->NewGuidePanelShow(unlocked);
-        if (tutorial->newGuideUIScr != nullptr) {
-            tutorial->newGuideUIScr->NewGuide_PropHint();
-            tutorial->newGuideUIScr->ShowRemoveAdGuide();
-            tutorial->newGuideUIScr->ShowReviewTileGuide();
+        if (tutorial->newGuideUI != nullptr) {
+            tutorial->newGuideUI->NewGuide_PropHint();
+            tutorial->newGuideUI->ShowRemoveAdGuide();
+            tutorial->newGuideUI->ShowReviewTileGuide();
         }
     }
 }
@@ -183,8 +182,8 @@ void GridBuilder::NewGuid_Swipe(int swipeIndex) {
     if (!hasFirst) {
         first = {minL, minL == maxL ? maxY : minY};
     }
-    if (wordGameScr != nullptr && wordGameScr->newGuideCtrlScr != nullptr) {
-        wordGameScr->newGuideCtrlScr->SwipeWordGuide(swipeIndex);
+    if (wordGame != nullptr && wordGame->newGuideCtrl != nullptr) {
+        wordGame->newGuideCtrl->SwipeWordGuide(swipeIndex);
     }
     // The hand starts on the word's first letter and moves the way the word reads.
     if (minL == maxL) {
@@ -226,8 +225,8 @@ void GridBuilder::EndSwipeGuide() {
         }
     }
     swipeGuideIndex = -1;
-    if (wordGameScr != nullptr && wordGameScr->newGuideCtrlScr != nullptr) {
-        wordGameScr->newGuideCtrlScr->HideSwipeGuide();
+    if (wordGame != nullptr && wordGame->newGuideCtrl != nullptr) {
+        wordGame->newGuideCtrl->HideSwipeGuide();
     }
 }
 
@@ -235,21 +234,21 @@ void GridBuilder::OnDisable() {
     EndSwipeGuide();
 }
 
-void GridBuilder::NewGuide_SwipLogic() {
-    if (currentGameDataScr == nullptr) {
+void GridBuilder::NewGuide_SwipeLogic() {
+    if (playerData == nullptr) {
         return;
     }
-    if (finishInit && currentGameDataScr->NewGuidStep() == 0) {
+    if (finishInit && playerData->NewGuidStep() == 0) {
         if (HandTran != nullptr) {
             HandTran->SetActive(false);
         }
-        currentGameDataScr->SetNewGuidStep(1);
+        playerData->SetNewGuidStep(1);
         // The first word is the swipe lesson's last step: its dimmer and text end with it.
         if (swipeGuideIndex != 2) {
             EndSwipeGuide();
         }
-        if (wordGameScr != nullptr && wordGameScr->newGuideCtrlScr != nullptr) {
-            wordGameScr->newGuideCtrlScr->NewGuidePanelShow(currentGameDataScr->UnlockLevel());
+        if (wordGame != nullptr && wordGame->newGuideCtrl != nullptr) {
+            wordGame->newGuideCtrl->NewGuidePanelShow(playerData->UnlockLevel());
         }
     }
     if (swipeGuideIndex == 2) {
@@ -263,7 +262,7 @@ void GridBuilder::NewGuide_SwipLogic() {
 }
 
 bool GridBuilder::PlanEnded() const {
-    if (tilesCollapseY > 0 || tilesCollapseX > 0 || FinishVerticleCol) {
+    if (tilesCollapseY > 0 || tilesCollapseX > 0 || FinishVerticalCol) {
         return false;
     }
     for (const auto& stack : tileList) {
@@ -280,7 +279,7 @@ void GridBuilder::FixedUpdate() {
     // A plan that moves no tile ends at its first step once the found word has shrunk away; a plan
     // that moves tiles ends with the last tile's move (TileCtrl::Fall, Slide).
     if (PlanEnded()) {
-        FinishVerticleCol = true;
+        FinishVerticalCol = true;
         NotifyCollapseFinished();
     }
     if (!finishInit || NewHandPanel == nullptr || !NewHandPanel->ActiveSelf() || HandTran == nullptr) {

@@ -27,7 +27,7 @@ void InputEventCtrl::OnEndEdit(const std::string& text) {
         Log::Line(kTypeName, "no such level: " + text);
         return;
     }
-    if (UIPanelCtrlScr != nullptr) {
-        UIPanelCtrlScr->Test_UnlockLevel(level);
+    if (uiPanelCtrl != nullptr) {
+        uiPanelCtrl->Test_UnlockLevel(level);
     }
 }

@@ -16,7 +16,7 @@ public:
     std::string_view TypeName() const override { return kTypeName; }
 
     InputField* field = nullptr;
-    UIPanelCtrl* UIPanelCtrlScr = nullptr;
+    UIPanelCtrl* uiPanelCtrl = nullptr;
 
     // Editing ended with `text`: a whole number from 1 to the edition's level count unlocks that level.
     void OnEndEdit(const std::string& text);

@@ -32,26 +32,26 @@ std::vector<std::string> PropHintUI::JumbleLetters(const std::vector<std::string
 }
 
 bool PropHintUI::ShowPropHintLetter(const std::vector<TileCtrl*>& tiles) {
-    if (LetterReviewd >= kMaxLetters) {
+    if (LettersRevealed >= kMaxLetters) {
         return false;
     }
-    if (LetterReviewd == 0) {
+    if (LettersRevealed == 0) {
         std::vector<std::string> letters;
         for (const TileCtrl* tile : tiles) {
             letters.push_back(WordText::ToUpper(tile->letter));
         }
         ShowLetter = JumbleLetters(letters);
     }
-    if (static_cast<std::size_t>(LetterReviewd) >= ShowLetter.size() ||
-        static_cast<std::size_t>(LetterReviewd) >= PropHintLetter.size()) {
+    if (static_cast<std::size_t>(LettersRevealed) >= ShowLetter.size() ||
+        static_cast<std::size_t>(LettersRevealed) >= PropHintLetter.size()) {
         return false;
     }
     if (panel != nullptr) {
         panel->SetActive(true);
     }
     Invoke("PlayRevealSound", kSoundDelaySeconds);
-    ShowSlot(LetterReviewd, ShowLetter[static_cast<std::size_t>(LetterReviewd)]);
-    LetterReviewd += 1;
+    ShowSlot(LettersRevealed, ShowLetter[static_cast<std::size_t>(LettersRevealed)]);
+    LettersRevealed += 1;
     return true;
 }
 
@@ -67,7 +67,7 @@ void PropHintUI::ShowSlot(int index, const std::string& letter) {
 }
 
 void PropHintUI::InitPropHintUI() {
-    LetterReviewd = 0;
+    LettersRevealed = 0;
     if (panel == nullptr) {
         return;
     }

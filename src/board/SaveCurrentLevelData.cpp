@@ -114,8 +114,8 @@ std::filesystem::path SaveCurrentLevelData::PreGameSaveFile() {
 }
 
 void SaveCurrentLevelData::Awake() {
-    if (gridBuilderScr == nullptr && Loop::HasCurrent()) {
-        gridBuilderScr = Loop::Current().FindObjectOfType<GridBuilder>();
+    if (gridBuilder == nullptr && Loop::HasCurrent()) {
+        gridBuilder = Loop::Current().FindObjectOfType<GridBuilder>();
     }
 }
 
@@ -231,8 +231,8 @@ void SaveCurrentLevelData::setSolvedBonusWord() const {
 bool SaveCurrentLevelData::SaveLevelData(const LevelRecord& levelData) {
     LevelSave save;
     save.level = levelData.level;
-    if (gridBuilderScr != nullptr) {
-        for (const auto& columnTiles : gridBuilderScr->tileList) {
+    if (gridBuilder != nullptr) {
+        for (const auto& columnTiles : gridBuilder->tileList) {
             for (const TileCtrl* tile : columnTiles) {
                 if (tile->removed) {
                     continue;

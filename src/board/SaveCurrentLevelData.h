@@ -54,7 +54,7 @@ public:
     // The save as read by the last GetSavedLevel, when it read one.
     std::optional<LevelSave> letterObjectData;
     // The board whose tiles are saved.
-    GridBuilder* gridBuilderScr = nullptr;
+    GridBuilder* gridBuilder = nullptr;
     // The running level's words, whose found words are saved and restored (the level controller's).
     LevelSession* levelSession = nullptr;
 

@@ -16,7 +16,7 @@ void SolveBonusWordUI::SendWord() {
     }
     const Text* text = GetNode().GetComponent<Text>();
     UIPanelCtrl* shell =
-        uiPanelCtrlScr != nullptr ? uiPanelCtrlScr : Loop::Current().Root().GetComponentInChildren<UIPanelCtrl>(true);
+        uiPanelCtrl != nullptr ? uiPanelCtrl : Loop::Current().Root().GetComponentInChildren<UIPanelCtrl>(true);
     if (text != nullptr && shell != nullptr) {
         shell->DisplayBonusDictionary(text->text);
     }

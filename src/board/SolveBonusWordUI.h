@@ -12,7 +12,7 @@ public:
     static constexpr const char* kTypeName = "SolveBonusWordUI";
     std::string_view TypeName() const override { return kTypeName; }
 
-    UIPanelCtrl* uiPanelCtrlScr = nullptr;
+    UIPanelCtrl* uiPanelCtrl = nullptr;
 
     SolveBonusWordUI();
     void SendWord();

@@ -35,7 +35,7 @@ void SolveWordUI::SendWord() {
     if (GameManager::Instance().getLanguageType() != 0 || Word == nullptr) {
         return;
     }
-    if (UIPanelCtrl* shell = Shell(uiPanelCtrlScr)) {
+    if (UIPanelCtrl* shell = Shell(uiPanelCtrl)) {
         shell->DisplaySolveWordDictionary(Word->text);
     }
 }

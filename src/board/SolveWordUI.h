@@ -27,7 +27,7 @@ public:
     Text* LeadText = nullptr;
     Text* TailText = nullptr;
     // The shell that opens the definition; found in the scene when not set.
-    UIPanelCtrl* uiPanelCtrlScr = nullptr;
+    UIPanelCtrl* uiPanelCtrl = nullptr;
 
     SolveWordUI();
 

@@ -19,7 +19,7 @@ public:
     Text* ThemWordText = nullptr;
     // "found / all" of the level's theme words.
     Text* WordCountText = nullptr;
-    CurrentGameData* currentGameDataScr = nullptr;
+    CurrentGameData* playerData = nullptr;
     // The caption that is shown and hidden; this node when not set.
     Node* caption = nullptr;
 

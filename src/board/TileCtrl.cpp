@@ -29,7 +29,7 @@ AnimationClip QuestionHideClip() {
         const float squash = std::abs(std::cos(t * 3.14159265f));
         node.Rect().localScale = {rest.scale.x * std::max(squash, 0.05f), rest.scale.y * (1.0f + 0.1f * (1 - squash))};
     };
-    clip.OnEnd("ReveiwTileEnd");
+    clip.OnEnd("RevealTileEnd");
     return clip;
 }
 
@@ -127,7 +127,7 @@ Node* TileCtrl::CreateFlyingCopy(const TileCtrl& tile, Node* parent) {
 TileCtrl::TileCtrl() {
     DefineOperation("ScaleTileEnd", [this] { ScaleTileEnd(); });
     DefineOperation("ScaleShowTileEnd", [this] { ScaleShowTileEnd(); });
-    DefineOperation("ReveiwTileEnd", [this] { ReveiwTileEnd(); });
+    DefineOperation("RevealTileEnd", [this] { RevealTileEnd(); });
 }
 
 float TileCtrl::RestX() const {
@@ -225,10 +225,10 @@ void TileCtrl::Select(bool value) {
         Node& ring = Selected_Image->GetNode();
         ring.SetActive(true);
         ring.Rect().localScale = {1.0f, 1.0f};
-        if (SelecteRoutine != 0) {
-            StopCoroutine(SelecteRoutine);
+        if (SelectRoutine != 0) {
+            StopCoroutine(SelectRoutine);
         }
-        SelecteRoutine = StartCoroutine(GrowRing());
+        SelectRoutine = StartCoroutine(GrowRing());
         LetterText->color = kSelectedLetter;
     } else {
         selected = false;
@@ -252,7 +252,7 @@ Routine TileCtrl::GrowRing() {
         }
         co_await NextFrame();
     }
-    SelecteRoutine = 0;
+    SelectRoutine = 0;
 }
 
 void TileCtrl::HintSelect(bool value) {
@@ -283,9 +283,9 @@ void TileCtrl::ResetTile() {
     LetterText->color = oriColor;
     TipEffect->SetActive(false);
     RemoveEffect->SetActive(false);
-    if (SelecteRoutine != 0) {
-        StopCoroutine(SelecteRoutine);
-        SelecteRoutine = 0;
+    if (SelectRoutine != 0) {
+        StopCoroutine(SelectRoutine);
+        SelectRoutine = 0;
     }
     updatePos = false;
     updatePosX = false;
@@ -315,7 +315,7 @@ void TileCtrl::ScaleShowTileEnd() {
     }
 }
 
-void TileCtrl::ReveiwTileEnd() {
+void TileCtrl::RevealTileEnd() {
     grid->reviewTileNum -= 1;
     if (grid->reviewTileNum <= 0 && grid != nullptr) {
         grid->FinishReviewTile();
@@ -335,12 +335,12 @@ bool TileCtrl::Resting() const {
         return true;
     }
     if (updatePos) {
-        return grid->FinishVerticleCol; // a fall waits for the next collapse
+        return grid->FinishVerticalCol; // a fall waits for the next collapse
     }
     if (updatePosX) {
         return grid->tilesCollapseY > 0; // a slide waits for the falls, which keep the loop awake
     }
-    return !(grid->tilesCollapseY <= 0 && grid->tilesCollapseX <= 0 && !grid->FinishVerticleCol);
+    return !(grid->tilesCollapseY <= 0 && grid->tilesCollapseX <= 0 && !grid->FinishVerticalCol);
 }
 
 void TileCtrl::FixedUpdate() {
@@ -353,7 +353,7 @@ void TileCtrl::MoveStep() {
     }
     const auto step = static_cast<float>(Loop::kFixedDeltaTime);
     if (updatePos) {
-        if (!grid->FinishVerticleCol) {
+        if (!grid->FinishVerticalCol) {
             Fall(step);
         }
         return;
@@ -379,7 +379,7 @@ void TileCtrl::Fall(float step) {
     updatePos = false;
     grid->tilesCollapseY -= 1;
     if (grid->tilesCollapseY <= 0) {
-        grid->FinishVerticleCol = true;
+        grid->FinishVerticalCol = true;
         // Sideways moves still to come raise it when they end.
         if (grid->tilesCollapseX <= 0) {
             grid->NotifyCollapseFinished();

@@ -68,7 +68,7 @@ public:
     int wordIndex = 0;
     bool hasCoin = false;
     Color oriColor;
-    RoutineId SelecteRoutine = 0;
+    RoutineId SelectRoutine = 0;
     int resizeStart = 0;
     // The letter as shown (one character, UTF-8).
     std::string letter;
@@ -94,7 +94,7 @@ public:
     // Animation end hooks.
     void ScaleTileEnd();
     void ScaleShowTileEnd();
-    void ReveiwTileEnd();
+    void RevealTileEnd();
 
     // Resting place of the tile's column and row on the board.
     float RestX() const;

@@ -7,8 +7,8 @@
 #include "platform/Tween.h"
 
 void VerseTileCtrl::Arrive() {
-    if (CurVers != nullptr && !CurVers->IsDestroyed()) {
-        if (auto* token = CurVers->GetComponent<SolveWordUI>()) {
+    if (CurVerse != nullptr && !CurVerse->IsDestroyed()) {
+        if (auto* token = CurVerse->GetComponent<SolveWordUI>()) {
             token->ReviewSolvedWord();
         }
     }
@@ -25,7 +25,7 @@ void VerseTileCtrl::MoveVerse(float x, float y, float z, Node* verse) {
         Tween::StopAll(GetNode());
         Arrive();
     }
-    CurVers = verse;
+    CurVerse = verse;
     Node& flying = GetNode();
     flying.SetActive(true);
     RectLayout::SetWorldPosition(flying, {x, y});
@@ -34,6 +34,6 @@ void VerseTileCtrl::MoveVerse(float x, float y, float z, Node* verse) {
         text->text = target->text;
         text->fontSize = target->fontSize;
     }
-    pathkk = {{x, y}, RectLayout::WorldPosition(*verse)};
-    Tween::MoveAlongPath(flying, pathkk, kFlightSeconds, Ease::linear, [this] { Arrive(); });
+    flightPath = {{x, y}, RectLayout::WorldPosition(*verse)};
+    Tween::MoveAlongPath(flying, flightPath, kFlightSeconds, Ease::linear, [this] { Arrive(); });
 }

@@ -16,8 +16,8 @@ public:
     std::string_view TypeName() const override { return kTypeName; }
     static constexpr float kFlightSeconds = 0.4f;
 
-    Node* CurVers = nullptr;
-    std::vector<Vector2> pathkk; // the flight: from the bubble to the token
+    Node* CurVerse = nullptr;
+    std::vector<Vector2> flightPath; // the flight: from the bubble to the token
 
     // Flies a copy of `verse`'s word from (x, y) onto it in 0.4 s and reveals the
     // token on arrival; a flight still under way lands (and reveals its token) at

@@ -3,12 +3,12 @@
 #include "board/ComboCtrl.h"
 #include "board/GridBuilder.h"
 #include "board/PropHintUI.h"
-#include "board/ShakeCurrent.h"
 #include "board/Thumb.h"
 #include "board/TileCtrl.h"
+#include "board/WordBubbleShake.h"
 #include "board/WordData.h"
 #include "board/WordMapBuilder.h"
-#include "features/MoneyMove.h"
+#include "features/HomingFlight.h"
 #include "features/NewGuideCtrl.h"
 #include "features/PiggyBankCtrl.h"
 #include "features/Sound.h"
@@ -22,8 +22,8 @@
 #include "platform/Text.h"
 #include "progression/CurrentGameData.h"
 #include "progression/GameManager.h"
-#include "progression/ImageChange.h"
 #include "progression/LanguageUISetting.h"
+#include "progression/LevelMap.h"
 #include "services/CompanySDKInterfaces.h"
 
 #include <algorithm>
@@ -150,8 +150,8 @@ void WordGame::HandleClick(TileCtrl* tile) {
         selectedTiles.push_back(tile);
     }
     ShowBubble(true);
-    if (shakeCurrentScr != nullptr) {
-        shakeCurrentScr->StopShake();
+    if (wordBubbleShake != nullptr) {
+        wordBubbleShake->StopShake();
     }
     SetBubbleText(tile->letter);
 }
@@ -231,7 +231,7 @@ void WordGame::HandleTouchUp(Vector2 position) {
 }
 
 void WordGame::Judge() {
-    WordData* words = currentGameDataScr != nullptr ? currentGameDataScr->wordData : nullptr;
+    WordData* words = playerData != nullptr ? playerData->wordData : nullptr;
     if (words == nullptr) {
         Log::Line(kTypeName, "no word lists; the swipe is not judged");
         lastJudgedText = WordText::ToUpper(currentWord);
@@ -272,33 +272,33 @@ void WordGame::Judge() {
         ShowBubble(false);
     } else if (outcome.verdict == Verdict::RepeatedBonusWord) {
         Play(*sound, 4);
-        if (shakeCurrentScr != nullptr) {
-            shakeCurrentScr->StartShake();
+        if (wordBubbleShake != nullptr) {
+            wordBubbleShake->StartShake();
         }
         Notify("game_repeatbonus");
     } else if (outcome.verdict == Verdict::BonusWord) {
         FlyWord(ExtraWordsCount_Button);
         Play(*sound, 5);
-        currentGameDataScr->SetBonusCount(currentGameDataScr->BonusCount() + 1);
+        playerData->SetBonusCount(playerData->BonusCount() + 1);
         session.foundBonusWords.push_back(s);
-        if (UIPanelCtrlScr != nullptr) {
-            UIPanelCtrlScr->UpdateUIAfterSolvedBonusWord(s);
-            UIPanelCtrlScr->UpdateBonusWordButton();
+        if (uiPanelCtrl != nullptr) {
+            uiPanelCtrl->UpdateUIAfterSolvedBonusWord(s);
+            uiPanelCtrl->UpdateBonusWordButton();
         }
-        currentGameDataScr->AchievementEvent("13bonus", 0, 0, 0);
-        if (newGuideCtrlScr != nullptr) {
-            newGuideCtrlScr->ShowBonusRemind();
+        playerData->AchievementEvent("13bonus", 0, 0, 0);
+        if (newGuideCtrl != nullptr) {
+            newGuideCtrl->ShowBonusRemind();
         }
         SetBubbleText("");
         ShowBubble(false);
     } else {
         lastVerdict = Verdict::Invalid;
-        if (shakeCurrentScr != nullptr) {
-            shakeCurrentScr->StartShake();
+        if (wordBubbleShake != nullptr) {
+            wordBubbleShake->StartShake();
         }
         comboCount = 0;
-        if (comboCtrlScr != nullptr) {
-            comboCtrlScr->ShowEffect(0, false);
+        if (comboCtrl != nullptr) {
+            comboCtrl->ShowEffect(0, false);
         }
         Play(*sound, 4);
     }
@@ -312,43 +312,43 @@ Routine WordGame::CollapsedRoutine(std::string s) {
         tile->RemoveBegin();
         if (tile->hasCoin) {
             WordRewardCount += 1;
-            currentGameDataScr->SetPiggyLetterCount(currentGameDataScr->PiggyLetterCount() - 1);
+            playerData->SetPiggyLetterCount(playerData->PiggyLetterCount() - 1);
         }
     }
     if (WordRewardCount > 0) {
-        if (MovingMoeny != nullptr && !selectedTiles.empty()) {
-            RectLayout::SetWorldPosition(*MovingMoeny,
+        if (MovingMoney != nullptr && !selectedTiles.empty()) {
+            RectLayout::SetWorldPosition(*MovingMoney,
                                          RectLayout::WorldPosition(selectedTiles[selectedTiles.size() / 2]->GetNode()));
-            MovingMoeny->SetAsLastSibling();
-            if (auto* coin = MovingMoeny->GetComponent<MoveMoney>()) {
+            MovingMoney->SetAsLastSibling();
+            if (auto* coin = MovingMoney->GetComponent<PiggyCoinFlight>()) {
                 coin->PiggyMove(0);
             }
         }
-        if (piggyBankCtrlScr != nullptr) {
-            piggyBankCtrlScr->AddGoldLetter(WordRewardCount);
+        if (piggyBankCtrl != nullptr) {
+            piggyBankCtrl->AddGoldLetter(WordRewardCount);
         }
-        const GameDataSetting& tuning = currentGameDataScr->GameSettingData;
-        const int perLetter = currentGameDataScr->PiggyCoinLevel() != 0 ? tuning.LetterGoldA : tuning.LetterGoldFree;
+        const GameDataSetting& tuning = playerData->GameSettingData;
+        const int perLetter = playerData->PiggyCoinLevel() != 0 ? tuning.LetterGoldA : tuning.LetterGoldFree;
         CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103(), "word_coin_get",
                                                               std::to_string(perLetter * WordRewardCount), "7",
-                                                              std::to_string(currentGameDataScr->UnlockLevel()));
+                                                              std::to_string(playerData->UnlockLevel()));
     }
-    if (UIPanelCtrlScr != nullptr) {
-        UIPanelCtrlScr->UpdateUIAfterSolvedWord(s);
+    if (uiPanelCtrl != nullptr) {
+        uiPanelCtrl->UpdateUIAfterSolvedWord(s);
         if (GameManager::Instance().languageType == 4) {
-            FlyVerseWord(UIPanelCtrlScr->UpdateVerse(s));
+            FlyVerseWord(uiPanelCtrl->UpdateVerse(s));
         }
     }
     session.foundWords.push_back(s);
     if (grid != nullptr && grid->OpenQuestionLogic()) {
-        currentGameDataScr->SetQuestionMarkStep(currentGameDataScr->QuestionMarkStep() - 1);
+        playerData->SetQuestionMarkStep(playerData->QuestionMarkStep() - 1);
     }
     if (DetectEndGame()) {
         levelEnded_ = true;
         if (grid != nullptr) {
             grid->EndSwipeGuide();
         }
-        StartCoroutine(BlcokPanelEndGame(2.2f));
+        StartCoroutine(BlockPanelEndGame(2.2f));
         ComboEffect(true);
         SetEndGameData();
         StartCoroutine(EndGameLogic());
@@ -358,31 +358,31 @@ Routine WordGame::CollapsedRoutine(std::string s) {
         }
         ComboEffect(false);
     }
-    if (propHintUIScr != nullptr) {
-        propHintUIScr->InitPropHintUI();
+    if (propHintUI != nullptr) {
+        propHintUI->InitPropHintUI();
     }
     if (grid == nullptr) {
         co_return;
     }
     // The removed tiles shrink away before anything falls.
-    grid->FinishVerticleCol = true;
+    grid->FinishVerticalCol = true;
     grid->CollapseGrid();
     co_await WaitSeconds(0.25);
-    grid->FinishVerticleCol = false;
+    grid->FinishVerticalCol = false;
 }
 
-void WordGame::FinshCollapsedRoutine() {
+void WordGame::FinishCollapsedRoutine() {
     // The level's first drop is no found word's collapse: the tips a resumed save brought stay lit.
     const bool firstDrop = FirstCollapsed;
-    if (UIPanelCtrlScr != nullptr && UIPanelCtrlScr->FoundWordCount() == 1 && newGuideCtrlScr != nullptr &&
-        newGuideCtrlScr->newGuideUIScr != nullptr) {
-        newGuideCtrlScr->newGuideUIScr->ShowDicGuide();
+    if (uiPanelCtrl != nullptr && uiPanelCtrl->FoundWordCount() == 1 && newGuideCtrl != nullptr &&
+        newGuideCtrl->newGuideUI != nullptr) {
+        newGuideCtrl->newGuideUI->ShowDicGuide();
     }
     if (FirstCollapsed) {
         FirstCollapsed = false;
-        if (UIPanelCtrlScr != nullptr) {
-            UIPanelCtrlScr->FinishVerseOpening();
-            UIPanelCtrlScr->ShowThemeCaption();
+        if (uiPanelCtrl != nullptr) {
+            uiPanelCtrl->FinishVerseOpening();
+            uiPanelCtrl->ShowThemeCaption();
         }
     }
     if (levelEnded_ || grid == nullptr) {
@@ -398,28 +398,28 @@ void WordGame::FinshCollapsedRoutine() {
         return;
     }
     grid->SetUpQuestMark();
-    if (UIPanelCtrlScr != nullptr) {
-        UIPanelCtrlScr->UpdateUI();
+    if (uiPanelCtrl != nullptr) {
+        uiPanelCtrl->UpdateUI();
     }
     if (firstDrop) {
         tipsLetters = std::move(tipped);
     } else {
-        grid->RemovTipShow();
+        grid->RemoveTipShow();
         tipsLetters.clear();
         tipsLetterCount = 0;
     }
-    grid->NewGuide_SwipLogic();
+    grid->NewGuide_SwipeLogic();
 }
 
 void WordGame::ComboEffect(bool endGame) {
     comboCount += 1;
-    if (comboCtrlScr != nullptr) {
-        comboCtrlScr->ShowEffect(comboCount, endGame);
+    if (comboCtrl != nullptr) {
+        comboCtrl->ShowEffect(comboCount, endGame);
     }
     static constexpr const char* kIds[] = {"06good",    "07wonderful", "08amazing",
                                            "09awesome", "10excellent", "11incredible"};
-    if (comboCount >= 2 && currentGameDataScr != nullptr) {
-        currentGameDataScr->AchievementEvent(kIds[std::min(comboCount, 7) - 2], 0, 0, 0);
+    if (comboCount >= 2 && playerData != nullptr) {
+        playerData->AchievementEvent(kIds[std::min(comboCount, 7) - 2], 0, 0, 0);
     }
 }
 
@@ -427,12 +427,12 @@ void WordGame::FlyWord(Node* des) {
     if (MovingObject == nullptr || grid == nullptr) {
         return;
     }
-    if (auto* holder = MovingObject->GetComponent<MoneyMove>()) {
+    if (auto* holder = MovingObject->GetComponent<HomingFlight>()) {
         holder->ClearObject();
     }
     for (TileCtrl* tile : selectedTiles) {
         Node* copy = TileCtrl::CreateFlyingCopy(*tile, MovingObject);
-        auto* mover = copy->AddComponent<MoneyMove>();
+        auto* mover = copy->AddComponent<HomingFlight>();
         mover->ori = copy;
         mover->des = des;
         if (des != nullptr) {
@@ -450,8 +450,8 @@ void WordGame::FlyVerseWord(Node* verse) {
     if (VerseFly == nullptr || verse == nullptr || currentWordObject == nullptr) {
         return;
     }
-    if (UIPanelCtrlScr != nullptr) {
-        UIPanelCtrlScr->MoveVerse(*VerseFly, RectLayout::WorldPosition(*currentWordObject), *verse);
+    if (uiPanelCtrl != nullptr) {
+        uiPanelCtrl->MoveVerse(*VerseFly, RectLayout::WorldPosition(*currentWordObject), *verse);
     }
 }
 
@@ -466,7 +466,7 @@ void WordGame::StartRebuild() {
     for (const TileCtrl* tile : tipsLetters) {
         keptTipWord_ += tile->letter;
     }
-    grid->ShuffleDisapperaTile();
+    grid->ShuffleDisappearTile();
     tipsLetters.clear();
     tipsLetterCount = 0;
     rebuildPending_ = true;
@@ -483,7 +483,7 @@ WordMapBuilder* WordGame::Builder() {
         Log::Line(kTypeName, "no WordMapBuilder on " + GetNode().Name() + "; the board is not laid out anew");
         return nullptr;
     }
-    builder->gridBuilderScr = grid;
+    builder->gridBuilder = grid;
     builder->levelSession = &session;
     return builder;
 }

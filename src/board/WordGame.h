@@ -18,7 +18,7 @@ class ComboCtrl;
 class CompanySDK;
 class CurrentGameData;
 class DailyGiftInit;
-class ImageChange;
+class LevelMap;
 class LevelButtonCtrl;
 class OneTimeOfferPanel;
 class SaveCurrentLevelData;
@@ -31,13 +31,13 @@ class SubsManager;
 class StrengthController;
 class GridBuilder;
 class Image;
-class MoneyMove;
-class MoveMoney;
+class HomingFlight;
+class PiggyCoinFlight;
 class NewGuideCtrl;
 class Node;
 class PiggyBankCtrl;
 class PropHintUI;
-class ShakeCurrent;
+class WordBubbleShake;
 class Text;
 class ThemeWordUI;
 class Thumb;
@@ -96,32 +96,32 @@ public:
     Thumb* thumb = nullptr;
     Node* ExtraWordsCount_Button = nullptr;
     Node* MovingObject = nullptr;
-    Node* MovingMoeny = nullptr;
+    Node* MovingMoney = nullptr;
     Node* VerseFly = nullptr;
     Node* BlockPanel = nullptr;
     Node* EndGameBlockPanel = nullptr;
     Node* InGameCanvas = nullptr;
     Node* CloudProcess = nullptr;
-    CurrentGameData* currentGameDataScr = nullptr;
-    UIPanelCtrl* UIPanelCtrlScr = nullptr;
-    ShakeCurrent* shakeCurrentScr = nullptr;
-    ComboCtrl* comboCtrlScr = nullptr;
-    PiggyBankCtrl* piggyBankCtrlScr = nullptr;
-    NewGuideCtrl* newGuideCtrlScr = nullptr;
-    PropHintUI* propHintUIScr = nullptr;
+    CurrentGameData* playerData = nullptr;
+    UIPanelCtrl* uiPanelCtrl = nullptr;
+    WordBubbleShake* wordBubbleShake = nullptr;
+    ComboCtrl* comboCtrl = nullptr;
+    PiggyBankCtrl* piggyBankCtrl = nullptr;
+    NewGuideCtrl* newGuideCtrl = nullptr;
+    PropHintUI* propHintUI = nullptr;
     // The app's sound player and ad gateway (the shell's hint buttons and win panel take them from here).
     Sound* sound = nullptr;
     CommonCode::AdsManager* adsManager = nullptr;
     ThemeWordUI* ThemeWordShow = nullptr;
     // Found in the scene when not set (the map and the features are built after the level screen).
-    SaveCurrentLevelData* saveCurrentLevelDataScr = nullptr;
-    ImageChange* imageChangeScr = nullptr;
-    LevelButtonCtrl* levelButtonCtrlScr = nullptr;
-    DailyGiftInit* dailyGiftInitScr = nullptr;
-    StrengthController* strengthControllerScr = nullptr;
-    ShopInitialization* ShopScr = nullptr;
-    OneTimeOfferPanel* oneTimeOfferPanelScr = nullptr;
-    AdmobInGameScene* AdmobInGameSceneScr = nullptr;
+    SaveCurrentLevelData* saveCurrentLevelData = nullptr;
+    LevelMap* levelMap = nullptr;
+    LevelButtonCtrl* levelButtonCtrl = nullptr;
+    DailyGiftInit* dailyGiftInit = nullptr;
+    StrengthController* strengthController = nullptr;
+    ShopInitialization* shopInitialization = nullptr;
+    OneTimeOfferPanel* oneTimeOfferPanel = nullptr;
+    AdmobInGameScene* admobInGameScene = nullptr;
     Node* HomePageCanvas = nullptr;
     // The back-to-map button of the level screen (it calls LeaveGame), and how often it was pressed.
     Button* BackToMapButton = nullptr;
@@ -129,7 +129,7 @@ public:
     Node* OneTimeOfferPanelObject = nullptr;
     Node* testCanvas = nullptr;
     Node* testCanvasButton = nullptr;
-    std::vector<TileCtrl*> seleteTem;
+    std::vector<TileCtrl*> selectTemp;
     std::vector<Vector2> oriPos;
 
     // What the last touch-up decided, for the driver and tests.
@@ -147,7 +147,7 @@ public:
 
     // ---- Judging and removing words ----
     Routine CollapsedRoutine(std::string s);
-    void FinshCollapsedRoutine();
+    void FinishCollapsedRoutine();
     void ComboEffect(bool endGame);
     void FlyWord(Node* des);
     void FlyVerseWord(Node* verse);
@@ -160,7 +160,7 @@ public:
     // The level screen's own start, once it is assembled (after StartUpLaunch): its test
     // switches, the parts found in the scene, the map's level choice, the shop's pending offers.
     void StartUpScreen();
-    // Answers the levels chosen on the map (`imageChangeScr`), once it is set.
+    // Answers the levels chosen on the map (`levelMap`), once it is set.
     void ListenToMap();
     // Starts level `level` (never above the unlocked level); the map's level selection calls it.
     void InitGame(int level);
@@ -171,7 +171,7 @@ public:
     Routine cloudProcessExit();
     void SetEndGameData();
     Routine EndGameLogic();
-    Routine BlcokPanelEndGame(float delatTime);
+    Routine BlockPanelEndGame(float deltaTime);
     // The win panel's button to go on, and the start of the next level.
     void NextGameLogic();
     void NextLevel();

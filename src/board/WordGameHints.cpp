@@ -21,16 +21,16 @@ void Play(Sound& sound, int clip) {
 } // namespace
 
 void WordGame::RemindBuyCoin() {
-    if (UIPanelCtrlScr != nullptr) {
-        UIPanelCtrlScr->DisplayRemindBuyCoinPanel(true);
+    if (uiPanelCtrl != nullptr) {
+        uiPanelCtrl->DisplayRemindBuyCoinPanel(true);
     }
 }
 
 void WordGame::PressTipsTool() {
-    if (currentGameDataScr == nullptr || grid == nullptr) {
+    if (playerData == nullptr || grid == nullptr) {
         return;
     }
-    const CurrentGameData& data = *currentGameDataScr;
+    const CurrentGameData& data = *playerData;
     if (!ButtonCtrl::canPlayVideo && data.TipsToolCount() <= 0 && data.Money() < data.GameSettingData.TipsPrice) {
         RemindBuyCoin();
         return;
@@ -43,11 +43,11 @@ void WordGame::PressTipsTool() {
     }
     // A word whose letters all glow already: further presses do nothing and cost nothing.
     if (tipsLetterCount < static_cast<int>(tipsLetters.size())) {
-        currentGameDataScr->AchievementEvent("05tips", 0, 0, 0);
+        playerData->AchievementEvent("05tips", 0, 0, 0);
         AnalyticsSdk::Design("propTips");
         Play(*sound, 2);
-        if (UIPanelCtrlScr != nullptr) {
-            UIPanelCtrlScr->DisplayButtonEffect(0);
+        if (uiPanelCtrl != nullptr) {
+            uiPanelCtrl->DisplayButtonEffect(0);
         }
     }
 }
@@ -70,16 +70,16 @@ void WordGame::tipsShow() {
         }
         tipsLetterCount += 1;
     }
-    if (UIPanelCtrlScr != nullptr) {
-        UIPanelCtrlScr->UpdateUI();
+    if (uiPanelCtrl != nullptr) {
+        uiPanelCtrl->UpdateUI();
     }
 }
 
 void WordGame::Shuffle() {
-    if (currentGameDataScr == nullptr || grid == nullptr) {
+    if (playerData == nullptr || grid == nullptr) {
         return;
     }
-    CurrentGameData& data = *currentGameDataScr;
+    CurrentGameData& data = *playerData;
     if (data.ResetToolCount() <= 0 && data.Money() < data.GameSettingData.ResetPrice) {
         RemindBuyCoin();
         return;
@@ -93,15 +93,15 @@ void WordGame::Shuffle() {
         BlockPanel->SetActive(true);
     }
     Play(*sound, 2);
-    if (UIPanelCtrlScr != nullptr) {
-        UIPanelCtrlScr->DisplayButtonEffect(1);
+    if (uiPanelCtrl != nullptr) {
+        uiPanelCtrl->DisplayButtonEffect(1);
     }
     StartRebuild();
-    if (propHintUIScr != nullptr) {
-        propHintUIScr->InitPropHintUI();
+    if (propHintUI != nullptr) {
+        propHintUI->InitPropHintUI();
     }
-    if (UIPanelCtrlScr != nullptr) {
-        UIPanelCtrlScr->UpdateUI();
+    if (uiPanelCtrl != nullptr) {
+        uiPanelCtrl->UpdateUI();
     }
 }
 
@@ -166,10 +166,10 @@ Routine WordGame::NewGuideShuffleIE() {
 
 void WordGame::PressPropHintTool() {
     Play(*sound, 2);
-    if (currentGameDataScr == nullptr || grid == nullptr) {
+    if (playerData == nullptr || grid == nullptr) {
         return;
     }
-    const CurrentGameData& data = *currentGameDataScr;
+    const CurrentGameData& data = *playerData;
     if (data.PropHintToolCountD() <= 0 && data.PropHintToolCountL() <= 0 &&
         data.Money() < data.GameSettingData.PropHintPrice) {
         RemindBuyCoin();
@@ -181,21 +181,21 @@ void WordGame::PressPropHintTool() {
             return;
         }
     }
-    if (propHintUIScr != nullptr && propHintUIScr->ShowPropHintLetter(tipsLetters)) {
-        if (UIPanelCtrlScr != nullptr) {
-            UIPanelCtrlScr->DisplayButtonEffect(2);
-            UIPanelCtrlScr->UpdateUI();
+    if (propHintUI != nullptr && propHintUI->ShowPropHintLetter(tipsLetters)) {
+        if (uiPanelCtrl != nullptr) {
+            uiPanelCtrl->DisplayButtonEffect(2);
+            uiPanelCtrl->UpdateUI();
         }
     }
 }
 
 void WordGame::NewPropHintTool() {
     PressPropHintTool();
-    if (currentGameDataScr != nullptr) {
-        currentGameDataScr->SetPropHintToolCountD(ButtonCtrl::kPropHintDaily);
-        currentGameDataScr->SetPropHintToolCountL(1);
+    if (playerData != nullptr) {
+        playerData->SetPropHintToolCountD(ButtonCtrl::kPropHintDaily);
+        playerData->SetPropHintToolCountL(1);
     }
-    if (UIPanelCtrlScr != nullptr) {
-        UIPanelCtrlScr->UpdateUI();
+    if (uiPanelCtrl != nullptr) {
+        uiPanelCtrl->UpdateUI();
     }
 }

@@ -28,8 +28,8 @@
 #include "platform/Text.h"
 #include "progression/CurrentGameData.h"
 #include "progression/GameManager.h"
-#include "progression/ImageChange.h"
 #include "progression/LevelButtonCtrl.h"
+#include "progression/LevelMap.h"
 #include "progression/TimeCtrl.h"
 #include "services/CompanySDK.h"
 #include "services/CompanySDKCode.h"
@@ -68,7 +68,7 @@ void WordGame::StartUpLaunch(CurrentGameData& data, CompanySDK& companySdk, Subs
     data.PreSetupData();
     Loop::Current().SetTargetFrameRate(60);
     CompanySDKInterfaces::Statistics::Init("");
-    CompanySDKInterfaces::Statistics::SetProtocal105IdForiOS(CompanySDKCode::IDForProtocol105());
+    CompanySDKInterfaces::Statistics::SetProtocol105IdForiOS(CompanySDKCode::IDForProtocol105());
     companySdk.Init(false);
     CompanySDKInterfaces::BuySDK::Init(CompanySDKCode::IDForProtocol45(), std::to_string(CompanySDKCode::Cid()),
                                        CompanySDKCode::ProductKey(), CompanySDKCode::AccessKey(), false);
@@ -93,35 +93,35 @@ void WordGame::StartUpScreen() {
     InitTestLogic();
     FindSceneParts();
     ListenToMap();
-    if (ShopScr != nullptr) {
-        ShopScr->productInitlization();
+    if (shopInitialization != nullptr) {
+        shopInitialization->productInitialization();
     }
 }
 
 void WordGame::ListenToMap() {
-    if (imageChangeScr != nullptr && !selectLevelSubscription_.Connected()) {
-        selectLevelSubscription_ = imageChangeScr->SelectLevelEvent.Subscribe([this](int level) { InitGame(level); });
+    if (levelMap != nullptr && !selectLevelSubscription_.Connected()) {
+        selectLevelSubscription_ = levelMap->SelectLevelEvent.Subscribe([this](int level) { InitGame(level); });
     }
 }
 
 void WordGame::FindSceneParts() {
-    if (saveCurrentLevelDataScr == nullptr && currentGameDataScr != nullptr) {
-        saveCurrentLevelDataScr = currentGameDataScr->saveCurrentLevelDataScr;
+    if (saveCurrentLevelData == nullptr && playerData != nullptr) {
+        saveCurrentLevelData = playerData->saveCurrentLevelData;
     }
-    FindIfUnset(saveCurrentLevelDataScr);
-    if (saveCurrentLevelDataScr != nullptr && saveCurrentLevelDataScr->gridBuilderScr == nullptr) {
-        saveCurrentLevelDataScr->gridBuilderScr = grid;
+    FindIfUnset(saveCurrentLevelData);
+    if (saveCurrentLevelData != nullptr && saveCurrentLevelData->gridBuilder == nullptr) {
+        saveCurrentLevelData->gridBuilder = grid;
     }
-    if (saveCurrentLevelDataScr != nullptr) {
-        saveCurrentLevelDataScr->levelSession = &session;
+    if (saveCurrentLevelData != nullptr) {
+        saveCurrentLevelData->levelSession = &session;
     }
-    FindIfUnset(imageChangeScr);
-    FindIfUnset(levelButtonCtrlScr);
-    FindIfUnset(dailyGiftInitScr);
-    FindIfUnset(strengthControllerScr);
-    FindIfUnset(ShopScr);
-    FindIfUnset(oneTimeOfferPanelScr);
-    FindIfUnset(AdmobInGameSceneScr);
+    FindIfUnset(levelMap);
+    FindIfUnset(levelButtonCtrl);
+    FindIfUnset(dailyGiftInit);
+    FindIfUnset(strengthController);
+    FindIfUnset(shopInitialization);
+    FindIfUnset(oneTimeOfferPanel);
+    FindIfUnset(admobInGameScene);
 }
 
 // ---- Level start ----
@@ -138,17 +138,17 @@ void WordGame::InitGame(int level) {
     if (HomePageCanvas != nullptr) {
         HomePageCanvas->SetActive(false);
     }
-    if (UIPanelCtrlScr != nullptr) {
-        UIPanelCtrlScr->HideWinPanel();
+    if (uiPanelCtrl != nullptr) {
+        uiPanelCtrl->HideWinPanel();
         if (exitCoverRoutine_ != 0) {
-            UIPanelCtrlScr->StopCoroutine(exitCoverRoutine_);
+            uiPanelCtrl->StopCoroutine(exitCoverRoutine_);
             exitCoverRoutine_ = 0;
         }
     }
-    if (comboCtrlScr != nullptr) {
-        comboCtrlScr->ResetEffect();
+    if (comboCtrl != nullptr) {
+        comboCtrl->ResetEffect();
     }
-    const int unlocked = currentGameDataScr->UnlockLevel();
+    const int unlocked = playerData->UnlockLevel();
     if (level > unlocked) {
         AnalyticsSdk::Design("LevelUnlockAbnormal");
         level = unlocked;
@@ -162,13 +162,13 @@ void WordGame::InitGame(int level) {
     rebuildPending_ = false;
     keptTipCount_ = 0;
     restoredTips_.clear();
-    currentGameDataScr->ReadEditLevel(level);
+    playerData->ReadEditLevel(level);
 
     selectedTiles.clear();
     tipsLetters.clear();
     tipsLetterCount = 0;
-    if (propHintUIScr != nullptr) {
-        propHintUIScr->InitPropHintUI();
+    if (propHintUI != nullptr) {
+        propHintUI->InitPropHintUI();
     }
     // The bubble starts empty, at its empty size, wherever the last level left it.
     SetBubbleText("");
@@ -181,8 +181,8 @@ void WordGame::InitGame(int level) {
     comboCount = 0;
     grid->ClearPreBuild();
     grid->GridInit();
-    if (UIPanelCtrlScr != nullptr) {
-        UIPanelCtrlScr->InitialUI();
+    if (uiPanelCtrl != nullptr) {
+        uiPanelCtrl->InitialUI();
     }
     // The last level's theme must not show while this one's caption is not due (a first visit shows none).
     if (ThemeWordShow != nullptr) {
@@ -193,69 +193,69 @@ void WordGame::InitGame(int level) {
     session.foundBonusWords.clear();
     session.layoutOrderReversed = false;
     SetUpGameTryBefore();
-    if (UIPanelCtrlScr != nullptr) {
-        UIPanelCtrlScr->InitiVerse();
+    if (uiPanelCtrl != nullptr) {
+        uiPanelCtrl->InitVerse();
     }
-    if (currentGameDataScr->wordData != nullptr) {
-        currentGameDataScr->wordData->UpdateThemeWordData();
+    if (playerData->wordData != nullptr) {
+        playerData->wordData->UpdateThemeWordData();
     }
-    newLevel = manager.currentLevel == currentGameDataScr->UnlockLevel();
-    if (strengthControllerScr != nullptr) {
-        strengthControllerScr->HideStrengthBar(false);
+    newLevel = manager.currentLevel == playerData->UnlockLevel();
+    if (strengthController != nullptr) {
+        strengthController->HideStrengthBar(false);
     }
     const LevelRecord& record = session.record;
     if (newLevel && session.remainingThemeWords.size() == record.themeWordList.size()) {
-        if (piggyBankCtrlScr != nullptr) {
-            piggyBankCtrlScr->UpdateLetterCoin(static_cast<int>(record.themeWordList.size()));
+        if (piggyBankCtrl != nullptr) {
+            piggyBankCtrl->UpdateLetterCoin(static_cast<int>(record.themeWordList.size()));
         }
-        currentGameDataScr->SetQuestionMarkStep(record.initialStep != 0 ? record.initialStep + 1 : 0);
+        playerData->SetQuestionMarkStep(record.initialStep != 0 ? record.initialStep + 1 : 0);
     }
     if (grid != nullptr) {
         grid->buildOrShuffle = true;
     }
     HandleTouchUp({});
     selectedTile = nullptr;
-    if (UIPanelCtrlScr != nullptr) {
-        UIPanelCtrlScr->changeBackground(record.chapterIndex);
+    if (uiPanelCtrl != nullptr) {
+        uiPanelCtrl->changeBackground(record.chapterIndex);
     }
     TimeCtrl::levelTime = 0;
     firstTouchTile = true;
     FirstCollapsed = true;
-    if (piggyBankCtrlScr != nullptr) {
-        piggyBankCtrlScr->InitPiggy();
+    if (piggyBankCtrl != nullptr) {
+        piggyBankCtrl->InitPiggy();
     }
     StartCoroutine(cloudProcess());
     AdmobInGameScene::ShowBanner = true;
 }
 
 bool WordGame::PlayNewLevelBefore() {
-    return saveCurrentLevelDataScr != nullptr &&
-           saveCurrentLevelDataScr->GetSavedLevel() == GameManager::Instance().currentLevel;
+    return saveCurrentLevelData != nullptr &&
+           saveCurrentLevelData->GetSavedLevel() == GameManager::Instance().currentLevel;
 }
 
 void WordGame::SetUpGameTryBefore() {
-    if (saveCurrentLevelDataScr == nullptr) {
+    if (saveCurrentLevelData == nullptr) {
         return;
     }
     const bool matched = PlayNewLevelBefore();
-    saveCurrentLevelDataScr->GetSavedLevel();
-    if (!matched || !saveCurrentLevelDataScr->HasSavedLetter()) {
+    saveCurrentLevelData->GetSavedLevel();
+    if (!matched || !saveCurrentLevelData->HasSavedLetter()) {
         return;
     }
     LevelRecord& record = session.record;
-    std::vector<LetterObject> tiles = saveCurrentLevelDataScr->GetCurrentAsset();
+    std::vector<LetterObject> tiles = saveCurrentLevelData->GetCurrentAsset();
     if (!tiles.empty()) {
         record.letterList = std::move(tiles);
     }
-    saveCurrentLevelDataScr->setSolvedWord();
-    saveCurrentLevelDataScr->setSolvedBonusWord();
-    restoredTips_ = saveCurrentLevelDataScr->GetHintedTiles();
-    if (UIPanelCtrlScr != nullptr) {
+    saveCurrentLevelData->setSolvedWord();
+    saveCurrentLevelData->setSolvedBonusWord();
+    restoredTips_ = saveCurrentLevelData->GetHintedTiles();
+    if (uiPanelCtrl != nullptr) {
         for (const std::string& word : session.foundWords) {
-            UIPanelCtrlScr->UpdateUIAfterSolvedWord(word);
+            uiPanelCtrl->UpdateUIAfterSolvedWord(word);
         }
         for (const std::string& word : session.foundBonusWords) {
-            UIPanelCtrlScr->UpdateUIAfterSolvedBonusWord(word);
+            uiPanelCtrl->UpdateUIAfterSolvedBonusWord(word);
         }
     }
     std::vector<ThemeWordObject> remain;
@@ -272,22 +272,22 @@ Routine WordGame::cloudProcess() {
         CloudProcess->SetActive(true);
     }
     grid->cloudFinish = false;
-    if (newGuideCtrlScr != nullptr) {
-        newGuideCtrlScr->PreSetUpUI(currentGameDataScr->UnlockLevel());
+    if (newGuideCtrl != nullptr) {
+        newGuideCtrl->PreSetUpUI(playerData->UnlockLevel());
     }
     if (ThemeWordShow != nullptr) {
         ThemeWordShow->HideTheme();
     }
     co_await WaitSeconds(1.0);
     AnalyticsSdk::Progression(AnalyticsProgressionStatus::Start, std::to_string(GameManager::Instance().currentLevel));
-    if (AdmobInGameSceneScr != nullptr) {
-        AdmobInGameSceneScr->OnGameBegin();
+    if (admobInGameScene != nullptr) {
+        admobInGameScene->OnGameBegin();
     }
-    if (newGuideCtrlScr != nullptr) {
-        newGuideCtrlScr->ShowBonusRemind();
+    if (newGuideCtrl != nullptr) {
+        newGuideCtrl->ShowBonusRemind();
     }
     grid->cloudFinish = true;
-    grid->BuidlGrid();
+    grid->BuildGrid();
     boardBuilt_ = true;
     ShowKeptTips(std::exchange(restoredTips_, {}));
     if (ThemeWordShow != nullptr) {
@@ -297,8 +297,8 @@ Routine WordGame::cloudProcess() {
     if (CloudProcess != nullptr) {
         CloudProcess->SetActive(false);
     }
-    if (MovingMoeny != nullptr) {
-        MovingMoeny->SetAsLastSibling();
+    if (MovingMoney != nullptr) {
+        MovingMoney->SetAsLastSibling();
     }
 }
 
@@ -307,12 +307,12 @@ Routine WordGame::cloudProcessExit() {
         CloudProcess->SetActive(true);
     }
     grid->cloudFinish = false;
-    if (newGuideCtrlScr != nullptr) {
-        newGuideCtrlScr->PreSetUpUI(currentGameDataScr->UnlockLevel());
+    if (newGuideCtrl != nullptr) {
+        newGuideCtrl->PreSetUpUI(playerData->UnlockLevel());
     }
     co_await WaitSeconds(1.0);
-    if (newGuideCtrlScr != nullptr) {
-        newGuideCtrlScr->ShowBonusRemind();
+    if (newGuideCtrl != nullptr) {
+        newGuideCtrl->ShowBonusRemind();
     }
     grid->cloudFinish = true;
     co_await WaitSeconds(1.0);
@@ -323,11 +323,11 @@ Routine WordGame::cloudProcessExit() {
 
 // ---- The won level ----
 
-Routine WordGame::BlcokPanelEndGame(float delatTime) {
+Routine WordGame::BlockPanelEndGame(float deltaTime) {
     if (EndGameBlockPanel != nullptr) {
         EndGameBlockPanel->SetActive(true);
     }
-    co_await WaitSeconds(delatTime);
+    co_await WaitSeconds(deltaTime);
     if (BlockPanel != nullptr) {
         BlockPanel->SetActive(false);
     }
@@ -342,34 +342,34 @@ void WordGame::SetEndGameData() {
     const std::string level = std::to_string(manager.currentLevel);
     AnalyticsSdk::Progression(AnalyticsProgressionStatus::Complete, level);
     SettingsStore::Shared().SetInt(CurrentGameData::NowLevel, manager.currentLevel + 1);
-    currentGameDataScr->AchievementEvent("02alllevel", 0, 0, 0);
+    playerData->AchievementEvent("02alllevel", 0, 0, 0);
     if (newLevel) {
-        currentGameDataScr->SetUnlockLevel(currentGameDataScr->UnlockLevel() + 1);
-        currentGameDataScr->AchievementEvent("01newlevel", 0, 0, 0);
-        currentGameDataScr->SetUnlockScore(0);
-        currentGameDataScr->SetClueToolBuy(0);
+        playerData->SetUnlockLevel(playerData->UnlockLevel() + 1);
+        playerData->AchievementEvent("01newlevel", 0, 0, 0);
+        playerData->SetUnlockScore(0);
+        playerData->SetClueToolBuy(0);
     }
     // A won level must not come back half played: its slot now holds no tiles.
-    if (saveCurrentLevelDataScr != nullptr) {
-        saveCurrentLevelDataScr->ClearSlot(session.record);
+    if (saveCurrentLevelData != nullptr) {
+        saveCurrentLevelData->ClearSlot(session.record);
     }
     Upload103("word_game_time", std::to_string(TimeCtrl::levelTime), "", level);
     Upload103("word_game_win", "", "", level);
 }
 
 Routine WordGame::EndGameLogic() {
-    if (piggyBankCtrlScr != nullptr) {
-        co_await piggyBankCtrlScr->HidePiggyButtonIE();
+    if (piggyBankCtrl != nullptr) {
+        co_await piggyBankCtrl->HidePiggyButtonIE();
     } else {
         co_await NextFrame();
     }
     if (newLevel) {
         AdmobInGameScene::ShowBanner = false;
     }
-    if (UIPanelCtrlScr != nullptr) {
-        UIPanelCtrlScr->ShowWinPanel(newLevel);
+    if (uiPanelCtrl != nullptr) {
+        uiPanelCtrl->ShowWinPanel(newLevel);
     }
-    if (GameManager::Instance().currentLevel + 1 == currentGameDataScr->UnlockLevel()) {
+    if (GameManager::Instance().currentLevel + 1 == playerData->UnlockLevel()) {
         selectedTiles.clear();
         selectedTile = nullptr;
     }
@@ -379,7 +379,7 @@ Routine WordGame::EndGameLogic() {
 
 void WordGame::NextGameLogic() {
     Play(*sound, 2);
-    CurrentGameData& data = *currentGameDataScr;
+    CurrentGameData& data = *playerData;
     GameManager& manager = GameManager::Instance();
     if (data.AdLevelgapLocal >= 0) {
         data.AdLevelgapLocal -= 1;
@@ -396,14 +396,14 @@ void WordGame::NextGameLogic() {
     const int questOpen = data.GameSettingData.QuestOpen;
     if (!newLevel || (unlocked != 11 && unlocked != questOpen)) {
         if (!data.FinishedVideo) {
-            if (UIPanelCtrlScr != nullptr && UIPanelCtrlScr->ShouldDisplayWindfallInWin(newLevel) &&
+            if (uiPanelCtrl != nullptr && uiPanelCtrl->ShouldDisplayWindfallInWin(newLevel) &&
                 SettingsStore::Shared().HasKey(CurrentGameData::windfallUser) && data.WindfallUser() == "1" &&
                 CompanySDKInterfacesWindfall::IsSDKReady()) {
                 manager.CallBackEndFromSelf = true;
                 Upload103("Word_windfall_show", "", "2", "");
                 CompanySDKInterfacesWindfall::ShowSlot(1);
-            } else if (data.AdLevelgapLocal < 0 && AdmobInGameSceneScr != nullptr &&
-                       AdmobInGameSceneScr->HandleAdInWinDialog()) {
+            } else if (data.AdLevelgapLocal < 0 && admobInGameScene != nullptr &&
+                       admobInGameScene->HandleAdInWinDialog()) {
                 data.AdLevelgapLocal = data.GameSettingData.AdLevelgap;
                 return;
             }
@@ -414,19 +414,19 @@ void WordGame::NextGameLogic() {
     for (TileCtrl* tile : selectedTiles) {
         tile->Select(false);
     }
-    if (unlocked == questOpen && newGuideCtrlScr != nullptr) {
-        newGuideCtrlScr->ShowDispalyQuestGuide();
+    if (unlocked == questOpen && newGuideCtrl != nullptr) {
+        newGuideCtrl->ShowDisplayQuestGuide();
     }
     StartCoroutine(LeaveGameIE());
 }
 
 void WordGame::NextLevel() {
-    currentGameDataScr->FinishedVideo = false;
+    playerData->FinishedVideo = false;
     GameManager& manager = GameManager::Instance();
     manager.currentLevel += 1;
     const std::string level = std::to_string(manager.currentLevel);
     Upload103("word_game_open", "", "2", level);
-    Upload103("word_coin_before", std::to_string(currentGameDataScr->Money()), "", level);
+    Upload103("word_coin_before", std::to_string(playerData->Money()), "", level);
     Play(*sound, 18);
     InitGame(manager.currentLevel);
 }
@@ -442,15 +442,15 @@ void WordGame::LeaveGame() {
 
 Routine WordGame::LeaveGameIE() {
     // The leave cover outlives the level screen, which hides under it.
-    exitCoverRoutine_ = UIPanelCtrlScr != nullptr ? UIPanelCtrlScr->StartCoroutine(cloudProcessExit())
-                                                  : StartCoroutine(cloudProcessExit());
+    exitCoverRoutine_ =
+        uiPanelCtrl != nullptr ? uiPanelCtrl->StartCoroutine(cloudProcessExit()) : StartCoroutine(cloudProcessExit());
     co_await WaitSeconds(1.0);
     UpdateChapterList();
-    if (levelButtonCtrlScr != nullptr) {
-        levelButtonCtrlScr->DisplayLevelButtonToggle(true);
+    if (levelButtonCtrl != nullptr) {
+        levelButtonCtrl->DisplayLevelButtonToggle(true);
     }
-    if (dailyGiftInitScr != nullptr) {
-        dailyGiftInitScr->DailyGiftDefault();
+    if (dailyGiftInit != nullptr) {
+        dailyGiftInit->DailyGiftDefault();
     }
 }
 
@@ -460,8 +460,8 @@ void WordGame::LeaveToHome() {
 }
 
 void WordGame::UpdateChapterList() {
-    if (imageChangeScr != nullptr) {
-        imageChangeScr->updateLevel(currentGameDataScr->UnlockLevel());
+    if (levelMap != nullptr) {
+        levelMap->updateLevel(playerData->UnlockLevel());
     }
     CloseLevel();
 }
@@ -471,8 +471,8 @@ void WordGame::CloseLevel() {
     grid->GridInit();
     boardBuilt_ = false;
     rebuildPending_ = false;
-    if (comboCtrlScr != nullptr) {
-        comboCtrlScr->ResetEffect();
+    if (comboCtrl != nullptr) {
+        comboCtrl->ResetEffect();
     }
     if (InGameCanvas != nullptr) {
         InGameCanvas->SetActive(false);
@@ -486,7 +486,7 @@ bool WordGame::LevelInPlay() const {
 }
 
 bool WordGame::SaveLevel() {
-    if (saveCurrentLevelDataScr == nullptr) {
+    if (saveCurrentLevelData == nullptr) {
         Log::Line(kTypeName, "SaveLevel: no progress save");
         return false;
     }
@@ -498,9 +498,9 @@ bool WordGame::SaveLevel() {
     // While a rebuild's old tiles go, the board to come is saved in their place.
     if (LayOutPendingRebuild()) {
         const LevelRecord& record = session.record;
-        return saveCurrentLevelDataScr->SaveLaidOutLevel(record, KeptTipPlaces(record.letterList));
+        return saveCurrentLevelData->SaveLaidOutLevel(record, KeptTipPlaces(record.letterList));
     }
-    return saveCurrentLevelDataScr->SaveLevelData(session.record);
+    return saveCurrentLevelData->SaveLevelData(session.record);
 }
 
 void WordGame::OnApplicationPause(bool paused) {
@@ -532,7 +532,7 @@ void WordGame::oneTimeOfferStart() {
     Log::Line(kTypeName, "One time offer in");
     const Product1Content& offer = pending[static_cast<std::size_t>(index)];
     const int slot = offer.oneTimeID - 1;
-    const std::vector<int> shown = currentGameDataScr->getOneTimeOffertimes();
+    const std::vector<int> shown = playerData->getOneTimeOfferTimes();
     if (slot < 0 || static_cast<std::size_t>(slot) >= shown.size()) {
         Log::Line(kTypeName, "one-time offer " + std::to_string(offer.oneTimeID) + " has no daily count");
         return;
@@ -540,10 +540,10 @@ void WordGame::oneTimeOfferStart() {
     if (shown[static_cast<std::size_t>(slot)] >= offer.sale_limit) {
         return;
     }
-    currentGameDataScr->setOneTimeOffertimes(slot, shown[static_cast<std::size_t>(slot)] + 1);
-    Upload103("word_offer_show", "1", std::to_string(slot), std::to_string(currentGameDataScr->UnlockLevel()));
-    if (oneTimeOfferPanelScr != nullptr) {
-        oneTimeOfferPanelScr->UpdateOneTimeOfferPanel(index);
+    playerData->setOneTimeOfferTimes(slot, shown[static_cast<std::size_t>(slot)] + 1);
+    Upload103("word_offer_show", "1", std::to_string(slot), std::to_string(playerData->UnlockLevel()));
+    if (oneTimeOfferPanel != nullptr) {
+        oneTimeOfferPanel->UpdateOneTimeOfferPanel(index);
     }
     if (OneTimeOfferPanelObject != nullptr) {
         OneTimeOfferPanelObject->SetActive(true);
@@ -560,8 +560,7 @@ bool WordGame::DetectOneTimeOffer(int index) {
         return false;
     }
     const Product1Content& offer = pending[static_cast<std::size_t>(index)];
-    return currentGameDataScr->OneTimeCount() >= offer.sale_interval &&
-           currentGameDataScr->Money() < offer.getCoins / 2;
+    return playerData->OneTimeCount() >= offer.sale_interval && playerData->Money() < offer.getCoins / 2;
 }
 
 // ---- Test switches ----
@@ -612,8 +611,8 @@ void WordGame::SolveWord() {
     remain.erase(std::remove_if(remain.begin(), remain.end(),
                                 [&letters](const ThemeWordObject& theme) { return theme.word == letters; }),
                  remain.end());
-    if (UIPanelCtrlScr != nullptr) {
-        UIPanelCtrlScr->UpdateUIAfterSolvedWord(letters);
+    if (uiPanelCtrl != nullptr) {
+        uiPanelCtrl->UpdateUIAfterSolvedWord(letters);
     }
     StartCoroutine(CollapsedRoutine(letters));
     selectedTiles.clear();

@@ -77,10 +77,10 @@ void WordMapBuilder::BuildLaidOut() {
 }
 
 GridBuilder* WordMapBuilder::Board() {
-    if (gridBuilderScr == nullptr && Loop::HasCurrent()) {
-        gridBuilderScr = Loop::Current().FindObjectOfType<GridBuilder>();
+    if (gridBuilder == nullptr && Loop::HasCurrent()) {
+        gridBuilder = Loop::Current().FindObjectOfType<GridBuilder>();
     }
-    return gridBuilderScr;
+    return gridBuilder;
 }
 
 void WordMapBuilder::ClearBoard() {
@@ -91,6 +91,6 @@ void WordMapBuilder::ClearBoard() {
 
 void WordMapBuilder::BuildBoard() {
     if (GridBuilder* board = Board()) {
-        board->BuidlGrid();
+        board->BuildGrid();
     }
 }

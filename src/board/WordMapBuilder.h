@@ -20,7 +20,7 @@ public:
     WordMapBuilder();
 
     // The board; found in the scene when not set.
-    GridBuilder* gridBuilderScr = nullptr;
+    GridBuilder* gridBuilder = nullptr;
     // The running level's words (the level controller's); without it the player's layouts work on
     // CurrentGameData::themeWordListRemain itself.
     LevelSession* levelSession = nullptr;
@@ -40,7 +40,7 @@ protected:
     void RestartBuild() override { AutoBuildForPlayer(); }
 
 public:
-    // The board it builds (gridBuilderScr, else the scene's).
+    // The board it builds (gridBuilder, else the scene's).
     GridBuilder* Board();
 
 private:

@@ -18,7 +18,7 @@ public:
     int preparations = 0;
     int displays = 0;
     bool panelShown = false;
-    void InitiAchievement() { ++preparations; }
+    void InitAchievement() { ++preparations; }
     void DisplayQuest() {
         ++displays;
         panelShown = true;

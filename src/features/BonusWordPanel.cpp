@@ -24,12 +24,12 @@ void Show(Node* node, bool shown) {
 bool StepOf(const CurrentGameData& data, int& step, int& needed, int& reward) {
     const GameDataSetting& tuning = data.GameSettingData;
     step = data.BonusWordUnlockLevel();
-    if (step < 0 || static_cast<std::size_t>(step) >= tuning.BounsWordUnlock.size() ||
-        static_cast<std::size_t>(step) >= tuning.BounsWordReward.size()) {
+    if (step < 0 || static_cast<std::size_t>(step) >= tuning.BonusWordUnlock.size() ||
+        static_cast<std::size_t>(step) >= tuning.BonusWordReward.size()) {
         return false;
     }
-    needed = tuning.BounsWordUnlock[static_cast<std::size_t>(step)];
-    reward = tuning.BounsWordReward[static_cast<std::size_t>(step)];
+    needed = tuning.BonusWordUnlock[static_cast<std::size_t>(step)];
+    reward = tuning.BonusWordReward[static_cast<std::size_t>(step)];
     return true;
 }
 } // namespace
@@ -45,11 +45,11 @@ void BonusWordPanel::AddBonusWordList(const std::string& word) {
         return;
     }
     BonusWordList.push_back(word);
-    if (!BounsWordPref) {
+    if (!BonusWordPref) {
         return;
     }
     Node* parent = FlowObject != nullptr ? FlowObject : &GetNode();
-    Node* item = BounsWordPref(parent);
+    Node* item = BonusWordPref(parent);
     if (item == nullptr) {
         return;
     }
@@ -85,16 +85,16 @@ void BonusWordPanel::UpdateBonusWordPanel() {
 }
 
 void BonusWordPanel::Redraw() {
-    if (currentGameDataScri == nullptr) {
+    if (playerData == nullptr) {
         return;
     }
     int step = 0;
     int needed = 0;
     int reward = 0;
-    if (!StepOf(*currentGameDataScri, step, needed, reward)) {
+    if (!StepOf(*playerData, step, needed, reward)) {
         return;
     }
-    const int count = currentGameDataScri->BonusCount();
+    const int count = playerData->BonusCount();
     if (CountText != nullptr) {
         CountText->text = std::to_string(reward);
     }
@@ -109,11 +109,11 @@ void BonusWordPanel::Redraw() {
 }
 
 bool BonusWordPanel::Collect() {
-    if (currentGameDataScri == nullptr) {
+    if (playerData == nullptr) {
         Log::Line(kTypeName, "Collect without the player data");
         return false;
     }
-    CurrentGameData& data = *currentGameDataScri;
+    CurrentGameData& data = *playerData;
     int step = 0;
     int needed = 0;
     int reward = 0;
@@ -143,8 +143,8 @@ bool BonusWordPanel::Collect() {
 }
 
 void BonusWordPanel::AddWordTest() {
-    if (currentGameDataScri != nullptr) {
-        currentGameDataScri->SetBonusCount(currentGameDataScri->BonusCount() + 1);
+    if (playerData != nullptr) {
+        playerData->SetBonusCount(playerData->BonusCount() + 1);
     }
     UpdateBonusWordPanel();
 }

@@ -28,11 +28,11 @@ public:
     Node* CollectEffect = nullptr;
     Node* FlowObject = nullptr; // the flow layout the word items stand in
     // Makes one word item under the parent: a text with a SolveBonusWordUI.
-    std::function<Node*(Node* parent)> BounsWordPref;
+    std::function<Node*(Node* parent)> BonusWordPref;
     std::vector<std::string> BonusWordList;
     std::vector<Node*> BonusWordObjectList;
     Node* AddBonusWord = nullptr; // developer button
-    CurrentGameData* currentGameDataScri = nullptr;
+    CurrentGameData* playerData = nullptr;
 
     BonusWordPanel();
 

@@ -4,8 +4,7 @@
 #include "progression/CurrentGameData.h"
 
 bool DailyGiftInit::DetectDailyGift() const {
-    return currentGameDataScr != nullptr && currentGameDataScr->UnlockLevel() >= 12 &&
-           currentGameDataScr->DailyGiftClaim() == 0;
+    return playerData != nullptr && playerData->UnlockLevel() >= 12 && playerData->DailyGiftClaim() == 0;
 }
 
 void DailyGiftInit::DailyGiftDefault() {

@@ -11,7 +11,7 @@ public:
     static constexpr const char* kTypeName = "DailyGiftInit";
     std::string_view TypeName() const override { return kTypeName; }
 
-    CurrentGameData* currentGameDataScr = nullptr;
+    CurrentGameData* playerData = nullptr;
     // Times the gift asked to open by itself (the panel is not built yet).
     int defaultOpenings = 0;
 

@@ -27,7 +27,7 @@ public:
     static constexpr const char* kTypeName = "NewGuideCtrl";
     std::string_view TypeName() const override { return kTypeName; }
 
-    NewGuideUI* newGuideUIScr = nullptr;
+    NewGuideUI* newGuideUI = nullptr;
     // The map guide waiting for its level to start, -1 when none.
     int mapNewGuide = -1;
     bool mapInteractive = true;
@@ -47,11 +47,11 @@ public:
     void ShowBonusRemind() {}
     // Going on from the newest level when it opened the quests.
     int questGuidesShown = 0;
-    void ShowDispalyQuestGuide() { ++questGuidesShown; }
+    void ShowDisplayQuestGuide() { ++questGuidesShown; }
     void InteractToggle(bool interactive) { mapInteractive = interactive; }
     // The daily gift's map guide, after the first chapter unlock.
     int dailyGuidesShown = 0;
-    void ShowDispalyDailyGuide(bool flag) {
+    void ShowDisplayDailyGuide(bool flag) {
         if (flag) {
             ++dailyGuidesShown;
         }

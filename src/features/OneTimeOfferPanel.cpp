@@ -11,7 +11,7 @@ void OneTimeOfferPanel::UpdateOneTimeOfferPanel(int index) {
         return;
     }
     entry = pending[static_cast<std::size_t>(index)];
-    if (currentGameDataScr != nullptr) {
-        currentGameDataScr->SetOneTimeCount(0);
+    if (playerData != nullptr) {
+        playerData->SetOneTimeCount(0);
     }
 }

@@ -16,7 +16,7 @@ public:
     std::string_view TypeName() const override { return kTypeName; }
     Sound* sound = nullptr;
 
-    CurrentGameData* currentGameDataScr = nullptr;
+    CurrentGameData* playerData = nullptr;
     // The offer the panel shows.
     std::optional<Product1Content> entry;
 

@@ -20,7 +20,7 @@ public:
         "RatingPanelController.ContinuePlayCountSinceLastRate";
 
     Node* RatingPanelRef = nullptr;
-    CurrentGameData* CurrentGameDataRef = nullptr;
+    CurrentGameData* playerData = nullptr;
     int finishedGames = 0; // calls of OnPlayerFinishGame in this run
 
     // A level was won: after the first prompt, counts towards the next one.

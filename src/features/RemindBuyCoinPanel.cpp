@@ -12,8 +12,8 @@ void RemindBuyCoinPanel::OnEnable() {
 
 void RemindBuyCoinPanel::CloseClick() {
     sound->playMusic(2, 1.0f, false);
-    if (UIPanelCtrlScr != nullptr) {
-        UIPanelCtrlScr->DisplayRemindBuyCoinPanel(false);
+    if (uiPanelCtrl != nullptr) {
+        uiPanelCtrl->DisplayRemindBuyCoinPanel(false);
     } else {
         GetNode().SetActive(false);
     }
@@ -21,10 +21,10 @@ void RemindBuyCoinPanel::CloseClick() {
 
 void RemindBuyCoinPanel::BuyClick() {
     CloseClick();
-    if (shopInitializationScri == nullptr) {
-        shopInitializationScri = Loop::Current().FindObjectOfType<ShopInitialization>();
+    if (shopInitialization == nullptr) {
+        shopInitialization = Loop::Current().FindObjectOfType<ShopInitialization>();
     }
-    if (shopInitializationScri != nullptr) {
-        shopInitializationScri->DisplayShopPageFromLackCoinPage();
+    if (shopInitialization != nullptr) {
+        shopInitialization->DisplayShopPageFromLackCoinPage();
     }
 }

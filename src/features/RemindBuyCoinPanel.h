@@ -16,8 +16,8 @@ public:
     std::string_view TypeName() const override { return kTypeName; }
     Sound* sound = nullptr;
 
-    UIPanelCtrl* UIPanelCtrlScr = nullptr;
-    ShopInitialization* shopInitializationScri = nullptr;
+    UIPanelCtrl* uiPanelCtrl = nullptr;
+    ShopInitialization* shopInitialization = nullptr;
 
     // The "No" button and the close button.
     void CloseClick();

@@ -6,11 +6,10 @@
 #include "progression/CurrentGameData.h"
 #include "services/CompanySDKInterfaces.h"
 
-void ShopInitialization::productInitlization() {
+void ShopInitialization::productInitialization() {
     auto& pending = OneTimeOfferInitialization::product1ContentsList;
     pending.clear();
-    const std::vector<int> state =
-        currentGameDataScr != nullptr ? currentGameDataScr->getOneTimeOffer() : std::vector<int>{};
+    const std::vector<int> state = playerData != nullptr ? playerData->getOneTimeOffer() : std::vector<int>{};
     for (std::size_t i = 0; i < OneTimeOfferList.size() && i < state.size(); ++i) {
         if (state[i] == 0) {
             pending.push_back(OneTimeOfferList[i]);

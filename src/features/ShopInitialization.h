@@ -23,12 +23,12 @@ public:
     Text* Money = nullptr;
     // The full-screen page, once the shop's cards are built.
     Node* ShopPage = nullptr;
-    CurrentGameData* currentGameDataScr = nullptr;
+    CurrentGameData* playerData = nullptr;
     // The edition's one-time offers, one per slot of the offer state array.
     std::vector<Product1Content> OneTimeOfferList;
 
     // The pending one-time offers: each offer whose slot is not bought yet (once, at start-up).
-    void productInitlization();
+    void productInitialization();
     // Opens the page from the coin reminder (reported with entrance "3").
     void DisplayShopPageFromLackCoinPage();
     void DisplayShopPage();

@@ -20,7 +20,7 @@ public:
     std::string_view TypeName() const override { return kTypeName; }
     static constexpr int kMusicClip = 1;
 
-    CurrentGameData* currentGameDataScr = nullptr;
+    CurrentGameData* playerData = nullptr;
     // Effect channels 1, 2 and 3, and the music channel.
     AudioSource* audiosource = nullptr;
     AudioSource* audiosource1 = nullptr;

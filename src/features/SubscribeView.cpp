@@ -6,14 +6,14 @@
 #include "progression/GameManager.h"
 
 void SubscribeView::DisplaySubsPanel() {
-    if (currentGameDataScr == nullptr || !GameManager::Instance().DidSubsUser()) {
+    if (playerData == nullptr || !GameManager::Instance().DidSubsUser()) {
         return;
     }
-    if (currentGameDataScr->SubsDailyReward() == 0) {
+    if (playerData->SubsDailyReward() == 0) {
         // The reward marked as paid and its coins are committed together.
         SettingsStore::Batch together(SettingsStore::Shared());
-        currentGameDataScr->SetSubsDailyReward(1);
-        currentGameDataScr->SetMoney(currentGameDataScr->Money() + currentGameDataScr->GameSettingData.SubsDailyCoin);
+        playerData->SetSubsDailyReward(1);
+        playerData->SetMoney(playerData->Money() + playerData->GameSettingData.SubsDailyCoin);
         Log::Line(kTypeName, "daily subscriber reward");
     }
 }

@@ -11,7 +11,7 @@ public:
     static constexpr const char* kTypeName = "SubscribeView";
     std::string_view TypeName() const override { return kTypeName; }
 
-    CurrentGameData* currentGameDataScr = nullptr;
+    CurrentGameData* playerData = nullptr;
 
     // A subscriber gets the day's coins once a day.
     void DisplaySubsPanel();

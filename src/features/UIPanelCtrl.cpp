@@ -1,6 +1,6 @@
 #include "features/UIPanelCtrl.h"
 
-#include "board/BoderEffectCtrl.h"
+#include "board/BorderEffectCtrl.h"
 #include "board/ButtonCtrl.h"
 #include "board/SolvedWordFlowLayout.h"
 #include "board/ThemeWordUI.h"
@@ -24,8 +24,8 @@
 #include "progression/ChapterBuilder.h"
 #include "progression/CurrentGameData.h"
 #include "progression/GameManager.h"
-#include "progression/ImageChange.h"
 #include "progression/LanguageUISetting.h"
+#include "progression/LevelMap.h"
 #include "progression/WinPanelCtrl.h"
 #include "services/CashInMapView.h"
 #include "services/CompanySDKInterfaces.h"
@@ -81,13 +81,13 @@ void UIPanelCtrl::InitialUI() {
         SolvedWord->ResetSolvedWord();
     }
     UpdateWordCount();
-    if (BonusWordPanelScr != nullptr) {
-        BonusWordPanelScr->ResetSolvedBonusWord();
+    if (bonusWordPanel != nullptr) {
+        bonusWordPanel->ResetSolvedBonusWord();
     }
     InitWindfallButton();
     Show(RemindBuyCoinPanel, false);
-    if (BonusWordPanelScr != nullptr) {
-        BonusWordPanelScr->DisplayBonusWordPanel(false);
+    if (bonusWordPanel != nullptr) {
+        bonusWordPanel->DisplayBonusWordPanel(false);
     }
     if (ThemeHintImage != nullptr) {
         RectTransform& rect = ThemeHintImage->GetNode().Rect();
@@ -102,8 +102,8 @@ void UIPanelCtrl::InitialUI() {
         NotifText->text.clear();
     }
     Show(NotifObject, false);
-    if (WinPanelCtrlScr != nullptr) {
-        WinPanelCtrlScr->InitialWinPanel();
+    if (winPanelCtrl != nullptr) {
+        winPanelCtrl->InitialWinPanel();
     }
     winPanelShown_ = false;
     UpdateUI();
@@ -111,9 +111,9 @@ void UIPanelCtrl::InitialUI() {
     if (gameDictionaryManager != nullptr) {
         gameDictionaryManager->OnGameBegin();
     }
-    if (newGuideCtrlScr != nullptr && newGuideCtrlScr->mapNewGuide != -1) {
-        newGuideCtrlScr->InteractToggle(true);
-        newGuideCtrlScr->mapNewGuide = -1;
+    if (newGuideCtrl != nullptr && newGuideCtrl->mapNewGuide != -1) {
+        newGuideCtrl->InteractToggle(true);
+        newGuideCtrl->mapNewGuide = -1;
     }
 }
 
@@ -127,18 +127,18 @@ void UIPanelCtrl::UpdateUI() {
     if (ButtonList.size() > 2 && ButtonList[2] != nullptr) {
         ButtonList[2]->UpdatePropHintButton();
     }
-    if (currentGameDataScrip == nullptr) {
+    if (playerData == nullptr) {
         return;
     }
-    const std::string money = std::to_string(currentGameDataScrip->Money());
+    const std::string money = std::to_string(playerData->Money());
     if (MoneyText != nullptr) {
         MoneyText->text = money;
     }
-    if (imageChangeScri != nullptr && imageChangeScri->moneyText != nullptr) {
-        imageChangeScri->moneyText->text = money;
+    if (levelMap != nullptr && levelMap->moneyText != nullptr) {
+        levelMap->moneyText->text = money;
     }
-    if (shopInitializationScri != nullptr && shopInitializationScri->Money != nullptr) {
-        shopInitializationScri->Money->text = money;
+    if (shopInitialization != nullptr && shopInitialization->Money != nullptr) {
+        shopInitialization->Money->text = money;
     }
 }
 
@@ -159,9 +159,8 @@ void UIPanelCtrl::UpdateUIAfterSolvedWord(const std::string& word) {
 }
 
 void UIPanelCtrl::UpdateWordCount() {
-    if (themeWordUIScr != nullptr) {
-        themeWordUIScr->ShowWordCount(FoundWordCount(),
-                                      static_cast<int>(CurrentGameData::gameData.themeWordList.size()));
+    if (themeWordUI != nullptr) {
+        themeWordUI->ShowWordCount(FoundWordCount(), static_cast<int>(CurrentGameData::gameData.themeWordList.size()));
     }
 }
 
@@ -169,12 +168,12 @@ void UIPanelCtrl::UpdateUIAfterSolvedBonusWord(const std::string& word) {
     if (gameDictionaryManager != nullptr) {
         gameDictionaryManager->OnPlayerUnlockNewBonusWord(word);
     }
-    if (BonusWordPanelScr != nullptr) {
-        BonusWordPanelScr->AddBonusWordList(word);
+    if (bonusWordPanel != nullptr) {
+        bonusWordPanel->AddBonusWordList(word);
     }
 }
 
-void UIPanelCtrl::InitiVerse() {
+void UIPanelCtrl::InitVerse() {
     if (VersedWord == nullptr) {
         return;
     }
@@ -201,27 +200,27 @@ void UIPanelCtrl::MoveVerse(Node& flying, Vector2 from, Node& verse) {
 }
 
 void UIPanelCtrl::UpdateBonusWordButton() {
-    if (BonusWordButton == nullptr || currentGameDataScrip == nullptr) {
+    if (BonusWordButton == nullptr || playerData == nullptr) {
         return;
     }
-    const std::vector<int>& unlock = currentGameDataScrip->GameSettingData.BounsWordUnlock;
-    const int step = currentGameDataScrip->BonusWordUnlockLevel();
+    const std::vector<int>& unlock = playerData->GameSettingData.BonusWordUnlock;
+    const int step = playerData->BonusWordUnlockLevel();
     const bool full = step >= 0 && static_cast<std::size_t>(step) < unlock.size() &&
-                      currentGameDataScrip->BonusCount() >= unlock[static_cast<std::size_t>(step)];
+                      playerData->BonusCount() >= unlock[static_cast<std::size_t>(step)];
     BonusWordButton->SetActive(full);
 }
 
 void UIPanelCtrl::UpdateBonusWordPanel() {
     sound->playMusic(2, 1.0f, false);
-    if (BonusWordPanelScr != nullptr) {
-        BonusWordPanelScr->UpdateBonusWordPanel();
+    if (bonusWordPanel != nullptr) {
+        bonusWordPanel->UpdateBonusWordPanel();
     }
     Show(BonusWordButton, false);
 }
 
 void UIPanelCtrl::CollectBonusWord() {
-    if (BonusWordPanelScr != nullptr) {
-        BonusWordPanelScr->Collect();
+    if (bonusWordPanel != nullptr) {
+        bonusWordPanel->Collect();
     }
     UpdateUI();
 }
@@ -272,8 +271,8 @@ Routine UIPanelCtrl::NotifyInSecond(std::string info) {
 
 void UIPanelCtrl::ShowHintCall() {
     // Without a banner the theme stands in its caption all the time; the tap draws the eye to it.
-    if (ThemeHintImage == nullptr && themeWordUIScr != nullptr) {
-        themeWordUIScr->Pulse();
+    if (ThemeHintImage == nullptr && themeWordUI != nullptr) {
+        themeWordUI->Pulse();
         return;
     }
     if (ThemeHintImage == nullptr || !GetNode().ActiveInHierarchy()) {
@@ -398,7 +397,7 @@ void UIPanelCtrl::InitWindfallButton() {
         return;
     }
     const bool cashUser = SettingsStore::HasShared() && SettingsStore::Shared().HasKey(CurrentGameData::windfallUser) &&
-                          currentGameDataScrip != nullptr && currentGameDataScrip->WindfallUser() == "1";
+                          playerData != nullptr && playerData->WindfallUser() == "1";
     WindfallButton->SetActive(cashUser);
     if (cashUser) {
         CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103(), "Word_windfall_show", "", "1",
@@ -418,15 +417,15 @@ void UIPanelCtrl::DisplayWindfall() {
 
 bool UIPanelCtrl::ShouldDisplayWindfallInWin(bool newLevel) const {
     const int level = GameManager::Instance().currentLevel;
-    if ((currentGameDataScrip != nullptr && currentGameDataScrip->RemoveAds() != 0) || level < 13) {
+    if ((playerData != nullptr && playerData->RemoveAds() != 0) || level < 13) {
         return false;
     }
     return newLevel && (level - 13) % 5 == 0;
 }
 
 void UIPanelCtrl::UpdateCashView() {
-    if (cashInMapViewScr != nullptr) {
-        cashInMapViewScr->ShowCash(true);
+    if (cashInMapView != nullptr) {
+        cashInMapView->ShowCash(true);
     }
 }
 
@@ -440,22 +439,22 @@ void UIPanelCtrl::ShowThemeCaption() {
     if (themeText != nullptr) {
         themeText->text = WordText::ToUpper(CurrentGameData::gameData.theme);
     }
-    if (themeWordUIScr != nullptr) {
-        themeWordUIScr->ShowTheme();
+    if (themeWordUI != nullptr) {
+        themeWordUI->ShowTheme();
     }
 }
 
 void UIPanelCtrl::ShowWinPanel(bool newest) {
     winPanelShown_ = true;
-    if (WinPanelCtrlScr != nullptr) {
-        WinPanelCtrlScr->ShowWinPanel(newest);
+    if (winPanelCtrl != nullptr) {
+        winPanelCtrl->ShowWinPanel(newest);
     }
 }
 
 void UIPanelCtrl::HideWinPanel() {
     winPanelShown_ = false;
-    if (WinPanelCtrlScr != nullptr) {
-        WinPanelCtrlScr->HideWinPanel();
+    if (winPanelCtrl != nullptr) {
+        winPanelCtrl->HideWinPanel();
     }
 }
 
@@ -464,17 +463,17 @@ int UIPanelCtrl::FoundWordCount() const {
 }
 
 void UIPanelCtrl::AddMoneyTest() {
-    if (currentGameDataScrip != nullptr) {
-        currentGameDataScrip->SetMoney(currentGameDataScrip->Money() + 1000);
+    if (playerData != nullptr) {
+        playerData->SetMoney(playerData->Money() + 1000);
     }
     UpdateUI();
 }
 
 void UIPanelCtrl::Test_UnlockLevel(int level) {
     testUnlockLevel = level;
-    if (currentGameDataScrip == nullptr) {
+    if (playerData == nullptr) {
         return;
     }
-    currentGameDataScrip->SetUnlockLevel(level);
-    currentGameDataScrip->SetChapterUnlockRewardCount((level - 1) % 10);
+    playerData->SetUnlockLevel(level);
+    playerData->SetChapterUnlockRewardCount((level - 1) % 10);
 }

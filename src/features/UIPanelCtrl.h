@@ -9,14 +9,14 @@
 #include <string_view>
 #include <vector>
 
-class BoderEffectCtrl;
+class BorderEffectCtrl;
 class BonusWordPanel;
 class ButtonCtrl;
 class CashInMapView;
 class CurrentGameData;
 class GameDictionaryManager;
 class Image;
-class ImageChange;
+class LevelMap;
 class NewGuideCtrl;
 class NewGuideUI;
 class Node;
@@ -53,19 +53,19 @@ public:
     // 0 the tip, 1 the shuffle, 2 the prop hint.
     std::vector<ButtonCtrl*> ButtonList;
     Node* BonusWordButton = nullptr;
-    BonusWordPanel* BonusWordPanelScr = nullptr;
+    BonusWordPanel* bonusWordPanel = nullptr;
     SolvedWordFlowLayout* SolvedWord = nullptr;
     VerseLayoutGroup* VersedWord = nullptr;
     Node* RemindBuyCoinPanel = nullptr;
-    WinPanelCtrl* WinPanelCtrlScr = nullptr;
-    CurrentGameData* currentGameDataScrip = nullptr;
-    NewGuideCtrl* newGuideCtrlScr = nullptr;
-    NewGuideUI* newGuideUIScr = nullptr;
-    ImageChange* imageChangeScri = nullptr;
-    ShopInitialization* shopInitializationScri = nullptr;
+    WinPanelCtrl* winPanelCtrl = nullptr;
+    CurrentGameData* playerData = nullptr;
+    NewGuideCtrl* newGuideCtrl = nullptr;
+    NewGuideUI* newGuideUI = nullptr;
+    LevelMap* levelMap = nullptr;
+    ShopInitialization* shopInitialization = nullptr;
     GameDictionaryManager* gameDictionaryManager = nullptr;
     Node* WindfallButton = nullptr;
-    CashInMapView* cashInMapViewScr = nullptr;
+    CashInMapView* cashInMapView = nullptr;
     // Chapters 1 to 5, then the generic background whose first child draws the chapter's picture.
     std::vector<std::function<Node*(Node* parent)>> backgroundList;
     Node* background = nullptr;
@@ -73,10 +73,10 @@ public:
     // Where backgrounds are placed (this node when not set): behind the board.
     Node* backgroundParent = nullptr;
     // The theme caption and the combo border, shown by the level controller through the shell.
-    ThemeWordUI* themeWordUIScr = nullptr;
+    ThemeWordUI* themeWordUI = nullptr;
     // A plain theme label, written with the caption when the screen has one.
     Text* themeText = nullptr;
-    BoderEffectCtrl* boderEffectCtrlScr = nullptr;
+    BorderEffectCtrl* borderEffectCtrl = nullptr;
 
     UIPanelCtrl();
 
@@ -87,7 +87,7 @@ public:
     void UpdateUIAfterSolvedBonusWord(const std::string& word);
     // The theme caption's count of the words found, of all the level's theme words.
     void UpdateWordCount();
-    void InitiVerse();
+    void InitVerse();
     // Bible edition: the verse token the found word flies to; none elsewhere.
     Node* UpdateVerse(const std::string& word);
     // Flies the found word's copy to its verse token.

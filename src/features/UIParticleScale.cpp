@@ -11,16 +11,16 @@ float UIParticleScale::ScreenFactor(int width, int height) {
 }
 
 void UIParticleScale::Awake() {
-    scaleDatas.clear();
+    scaleData.clear();
     for (ParticleEmitter* emitter : GetNode().GetComponentsInChildren<ParticleEmitter>(true)) {
         Node& node = emitter->GetNode();
-        scaleDatas.push_back({&node, node.Rect().localScale});
+        scaleData.push_back({&node, node.Rect().localScale});
     }
 }
 
 void UIParticleScale::Start() {
     const float factor = ScreenFactor(Device::ScreenWidth(), Device::ScreenHeight());
-    for (const ScaleData& data : scaleDatas) {
+    for (const ScaleData& data : scaleData) {
         if (data.transform != nullptr && !data.transform->IsDestroyed()) {
             data.transform->Rect().localScale = {data.beginScale.x * factor, data.beginScale.y * factor};
         }

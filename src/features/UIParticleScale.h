@@ -26,7 +26,7 @@ public:
         Node* transform = nullptr;
         Vector2 beginScale{1.0f, 1.0f};
     };
-    std::vector<ScaleData> scaleDatas;
+    std::vector<ScaleData> scaleData;
 
     // Screen width / height against 9:16.
     static float ScreenFactor(int width, int height);

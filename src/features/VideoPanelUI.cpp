@@ -26,13 +26,13 @@ void VideoPanelUI::ShowVideoPanel() {
         background->raycastTarget = false;
     }
     const bool ready = AdsManager::isRewardedVideoValid(AdsID::AdmobRewardVideoID);
-    Show(VideoAvaiClaim, ready);
-    if (currentGameDataScr != nullptr) {
+    Show(VideoAvailableClaim, ready);
+    if (playerData != nullptr) {
         if (NoRewardMoney != nullptr) {
-            NoRewardMoney->text = "+ " + std::to_string(currentGameDataScr->GameSettingData.ChapterUnlockReward);
+            NoRewardMoney->text = "+ " + std::to_string(playerData->GameSettingData.ChapterUnlockReward);
         }
         if (RewardMoney != nullptr) {
-            RewardMoney->text = "+ " + std::to_string(currentGameDataScr->GameSettingData.WatchVideoReward);
+            RewardMoney->text = "+ " + std::to_string(playerData->GameSettingData.WatchVideoReward);
         }
     }
     if (ready) {
@@ -43,8 +43,8 @@ void VideoPanelUI::ShowVideoPanel() {
 }
 
 void VideoPanelUI::DelayShow() {
-    if (VideoAvaiClaim != nullptr && VideoAvaiClaim->ActiveSelf()) {
-        Show(VideoAvaiDecline, true);
+    if (VideoAvailableClaim != nullptr && VideoAvailableClaim->ActiveSelf()) {
+        Show(VideoAvailableDecline, true);
     }
 }
 
@@ -53,8 +53,8 @@ void VideoPanelUI::OnEnable() {
 }
 
 void VideoPanelUI::OnDisable() {
-    Show(VideoAvaiClaim, false);
-    Show(VideoAvaiDecline, false);
+    Show(VideoAvailableClaim, false);
+    Show(VideoAvailableDecline, false);
     Show(VideoUnAvailableUI, false);
     VideoPanelShowed = false;
 }

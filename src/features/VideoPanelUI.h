@@ -15,15 +15,15 @@ public:
     static constexpr const char* kTypeName = "VideoPanelUI";
     std::string_view TypeName() const override { return kTypeName; }
 
-    Node* VideoAvaiClaim = nullptr;
-    Node* VideoAvaiDecline = nullptr;
+    Node* VideoAvailableClaim = nullptr;
+    Node* VideoAvailableDecline = nullptr;
     Node* VideoUnAvailableUI = nullptr;
     Text* RewardMoney = nullptr;
     Text* NoRewardMoney = nullptr;
     // The card and the ribbon over its top edge (the win panel keeps them below the Bible's verse line).
     Node* Sheet = nullptr;
     Node* Ribbon = nullptr;
-    CurrentGameData* currentGameDataScr = nullptr;
+    CurrentGameData* playerData = nullptr;
 
     // True exactly while the offer is on screen.
     bool VideoPanelShowed = false;

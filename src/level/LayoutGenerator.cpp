@@ -201,7 +201,7 @@ void LayoutGenerator::LayFallback(const std::vector<ThemeWordObject>& words) {
     }
     currentIndex = static_cast<int>(words.size());
     lastWordFirstLetterPos = {0, 0};
-    lastWordVerticle = false;
+    lastWordVertical = false;
 }
 
 void LayoutGenerator::setFirstWord() {
@@ -232,7 +232,7 @@ void LayoutGenerator::setFirstWord() {
     }
     insertionOrder_.push_back(word.wordIndex);
     lastWordFirstLetterPos = {x, 0};
-    lastWordVerticle = vertical;
+    lastWordVertical = vertical;
     currentIndex = 1;
 }
 
@@ -253,7 +253,7 @@ void LayoutGenerator::InsertWord() {
     canUndo_ = true;
     placed_ = false;
     if (word.vertical) {
-        VerticleWordInsert(false);
+        VerticalWordInsert(false);
     } else {
         HorizontalWordInsert(false);
     }
@@ -275,7 +275,7 @@ void LayoutGenerator::HorizontalWordInsert(bool insteadOfVertical) {
     const int columns = Columns();
     int start = 0;
     int end = columns - length;
-    if (!lastWordVerticle) {
+    if (!lastWordVertical) {
         // Share at least one column with the horizontal word before.
         start = std::max(0, px - length + 1);
         end = std::min(px + previous - 1, columns - length);
@@ -285,7 +285,7 @@ void LayoutGenerator::HorizontalWordInsert(bool insteadOfVertical) {
             InsertToTop();
             return;
         }
-        VerticleWordInsert(true);
+        VerticalWordInsert(true);
         Log::Line(kTypeName, "Horizontal word longer than column or no room, change to verticle");
         return;
     }
@@ -294,7 +294,7 @@ void LayoutGenerator::HorizontalWordInsert(bool insteadOfVertical) {
     int chosen = -1;
     for (int step = 0; step < span && chosen < 0; ++step) {
         const int c = start + (r - start + step) % span;
-        if (!lastWordVerticle && c <= px && c + length >= px + previous) {
+        if (!lastWordVertical && c <= px && c + length >= px + previous) {
             continue; // would cover the word before entirely
         }
         bool room = true;
@@ -309,7 +309,7 @@ void LayoutGenerator::HorizontalWordInsert(bool insteadOfVertical) {
         if (insteadOfVertical) {
             InsertToTop();
         } else {
-            VerticleWordInsert(true);
+            VerticalWordInsert(true);
         }
         return;
     }
@@ -319,11 +319,11 @@ void LayoutGenerator::HorizontalWordInsert(bool insteadOfVertical) {
         InsertLetter(chosen + i, 0, currentWord[static_cast<std::size_t>(i)], word.wordIndex, i == first);
     }
     lastWordFirstLetterPos = {chosen, 0};
-    lastWordVerticle = false;
+    lastWordVertical = false;
     placed_ = true;
 }
 
-void LayoutGenerator::VerticleWordInsert(bool insteadOfHorizontal) {
+void LayoutGenerator::VerticalWordInsert(bool insteadOfHorizontal) {
     const int length = static_cast<int>(currentWord.size());
     const int previous = PreviousWordLength();
     const int px = std::clamp(lastWordFirstLetterPos.x, 0, Columns() - 1);
@@ -343,7 +343,7 @@ void LayoutGenerator::VerticleWordInsert(bool insteadOfHorizontal) {
         return;
     }
 
-    if (lastWordVerticle) {
+    if (lastWordVertical) {
         const int count = CountAt(px);
         if (count + length > rows) {
             InsertToTop();
@@ -376,14 +376,14 @@ void LayoutGenerator::VerticleWordInsert(bool insteadOfHorizontal) {
         InsertLetter(k, j, currentWord[static_cast<std::size_t>(i)], word.wordIndex, i == first);
     }
     lastWordFirstLetterPos = {k, 0};
-    lastWordVerticle = true;
+    lastWordVertical = true;
     placed_ = true;
 }
 
 void LayoutGenerator::InsertToTop() {
     letterObjectListTem = CopyList(letterObjectList);
     lastWordFirstLetterPos = lastWordFirstLetterPosTem;
-    lastWordVerticle = currentIndex >= 1 && (*themeWordListLocal)[static_cast<std::size_t>(currentIndex - 1)].vertical;
+    lastWordVertical = currentIndex >= 1 && (*themeWordListLocal)[static_cast<std::size_t>(currentIndex - 1)].vertical;
     changPosMode = true;
 
     const int length = static_cast<int>(currentWord.size());
@@ -419,7 +419,7 @@ void LayoutGenerator::InsertToTop() {
         InsertLetter(target, base + i, currentWord[static_cast<std::size_t>(i)], word.wordIndex, i == first);
     }
     insertToTopIndex = target + 1 >= columns ? 0 : target + 1;
-    lastWordVerticle = true;
+    lastWordVertical = true;
     placed_ = true;
 }
 

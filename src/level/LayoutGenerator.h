@@ -49,7 +49,7 @@ public:
     // Editor: the next word's text and flags as shown to the author.
     std::string NextWord;
     bool ReverseT = false;
-    bool VerticleT = false;
+    bool VerticalT = false;
     // The word being inserted, already reversed when its reverse flag is set.
     std::u16string currentWord;
     // The words being laid out, in insertion order (the list itself, not a copy).
@@ -60,7 +60,7 @@ public:
     // x: first column of the last horizontal word or column of the last vertical word; y: always 0.
     Vector2Int lastWordFirstLetterPos;
     Vector2Int lastWordFirstLetterPosTem;
-    bool lastWordVerticle = false;
+    bool lastWordVertical = false;
     // Column of the last top insertion plus one (wraps to 0), and the editor's separate column.
     int insertToTopIndex = 0;
     int insertToSeparateIndex = 0;
@@ -100,7 +100,7 @@ private:
     void Build(std::vector<ThemeWordObject>& words);
     void setFirstWord();
     void HorizontalWordInsert(bool insteadOfVertical);
-    void VerticleWordInsert(bool insteadOfHorizontal);
+    void VerticalWordInsert(bool insteadOfHorizontal);
     void InsertToTop();
     void LayFallback(const std::vector<ThemeWordObject>& words);
     bool Undo();

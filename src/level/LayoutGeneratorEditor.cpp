@@ -58,7 +58,7 @@ void LayoutGenerator::InitialThemeWordList() {
     SaveWordMap();
     currentIndex = 1;
     lastWordFirstLetterPos = {start, 0};
-    lastWordVerticle = vertical;
+    lastWordVertical = vertical;
 }
 
 void LayoutGenerator::AutoBuild() {
@@ -77,7 +77,7 @@ bool LayoutGenerator::Undo() {
     const int old = currentIndex;
     currentIndex -= 1;
     lastWordFirstLetterPos = lastWordFirstLetterPosTem;
-    lastWordVerticle = old >= 2 && (*themeWordListLocal)[static_cast<std::size_t>(old - 2)].vertical;
+    lastWordVertical = old >= 2 && (*themeWordListLocal)[static_cast<std::size_t>(old - 2)].vertical;
     letterObjectListTem = CopyList(letterObjectList);
     insertionOrder_ = insertionOrderSnapshot_;
     return true;
@@ -141,7 +141,7 @@ void LayoutGenerator::InsertToSeparate() {
     canUndo_ = true;
     ++currentIndex;
     insertToSeparateIndex = insertToSeparateIndex + 1 >= columns ? 0 : insertToSeparateIndex + 1;
-    lastWordVerticle = true;
+    lastWordVertical = true;
 }
 
 void LayoutGenerator::ResetWordMap() {
@@ -159,10 +159,10 @@ void LayoutGenerator::UpdateWordInfoUI() {
         const ThemeWordObject& word = (*themeWordListLocal)[static_cast<std::size_t>(currentIndex)];
         NextWord = word.word;
         ReverseT = word.reverse;
-        VerticleT = word.vertical;
+        VerticalT = word.vertical;
     } else {
         NextWord.clear();
         ReverseT = false;
-        VerticleT = false;
+        VerticalT = false;
     }
 }

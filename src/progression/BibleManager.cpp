@@ -33,8 +33,8 @@ VersePaperView::VersePaperView() {
     DefineOperation("NextFlip", [this] { NextFlip(); });
     DefineOperation("FinishFlipAnim", [this] { FinishFlipAnim(); });
     DefineOperation("FinishDisplayAnim", [this] { FinishDisplayAnim(); });
-    DefineOperation("StartVersFlipAnim", [this] { StartVersFlipAnim(); });
-    DefineOperation("FinishVersFlipAnim", [this] { FinishVersFlipAnim(); });
+    DefineOperation("StartVerseFlipAnim", [this] { StartVerseFlipAnim(); });
+    DefineOperation("FinishVerseFlipAnim", [this] { FinishVerseFlipAnim(); });
 }
 
 void VersePaperView::ShowPaperInfo(const VerseObject& v) {
@@ -42,11 +42,11 @@ void VersePaperView::ShowPaperInfo(const VerseObject& v) {
     if (verseText != nullptr) {
         verseText->text = v.verse;
     }
-    if (chpaterNumberText != nullptr) {
-        chpaterNumberText->text = v.number;
+    if (chapterNumberText != nullptr) {
+        chapterNumberText->text = v.number;
     }
-    if (chpaterBookText != nullptr) {
-        chpaterBookText->text = v.book;
+    if (chapterBookText != nullptr) {
+        chapterBookText->text = v.book;
     }
     GetNode().SetActive(true);
     FitVerse();
@@ -71,8 +71,8 @@ void VersePaperView::DisplayPaper(const VerseObject& v) {
 
 void VersePaperView::StartPaperAnimation(int type) {
     SetType(type);
-    if (bibleManagerScr != nullptr) {
-        Show(bibleManagerScr->BlockPanel, true);
+    if (bibleManager != nullptr) {
+        Show(bibleManager->BlockPanel, true);
     }
 }
 
@@ -91,11 +91,11 @@ void VersePaperView::FinishDisplayAnim() {
     HideBlocker();
 }
 
-void VersePaperView::StartVersFlipAnim() {
+void VersePaperView::StartVerseFlipAnim() {
     SetType(kIdle);
 }
 
-void VersePaperView::FinishVersFlipAnim() {
+void VersePaperView::FinishVerseFlipAnim() {
     HideBlocker();
 }
 
@@ -106,8 +106,8 @@ void VersePaperView::SetType(int type) {
 }
 
 void VersePaperView::HideBlocker() {
-    if (bibleManagerScr != nullptr) {
-        Show(bibleManagerScr->BlockPanel, false);
+    if (bibleManager != nullptr) {
+        Show(bibleManager->BlockPanel, false);
     }
 }
 
@@ -145,8 +145,8 @@ void BibleManager::ShowContent() {
         return;
     }
     sound->playMusic(kOpenClip, 1.0f, false);
-    if (currentGameDataScr != nullptr) {
-        currentGameDataScr->SetPropPointClicked(true);
+    if (playerData != nullptr) {
+        playerData->SetPropPointClicked(true);
     }
     curLevel = NewestLevel();
     Show(UIPanel, false);

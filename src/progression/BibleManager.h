@@ -27,10 +27,10 @@ public:
     static constexpr int kVerseFontSize = 60;
 
     Text* verseText = nullptr;
-    Text* chpaterNumberText = nullptr;
-    Text* chpaterBookText = nullptr;
+    Text* chapterNumberText = nullptr;
+    Text* chapterBookText = nullptr;
     Animator* animator = nullptr;
-    BibleManager* bibleManagerScr = nullptr;
+    BibleManager* bibleManager = nullptr;
     int shownLevel = 0; // the level whose verse the page shows (driver and tests)
 
     VersePaperView();
@@ -47,8 +47,8 @@ public:
     void NextFlip() {}
     void FinishFlipAnim();
     void FinishDisplayAnim();
-    void StartVersFlipAnim();
-    void FinishVersFlipAnim();
+    void StartVerseFlipAnim();
+    void FinishVerseFlipAnim();
 
 private:
     void SetType(int type);
@@ -80,7 +80,7 @@ public:
     int count = 0;
 
     // Opening the book marks the newest verse seen (CurrentGameData::PropPointClicked).
-    CurrentGameData* currentGameDataScr = nullptr;
+    CurrentGameData* playerData = nullptr;
 
     BibleManager();
 

@@ -5,14 +5,14 @@
 #include "progression/GameManager.h"
 
 void BibleRemindPoint::Refresh() {
-    if (dot != nullptr && currentGameDataScr != nullptr) {
-        dot->SetActive(GameManager::Instance().languageType == 4 && !currentGameDataScr->PropPointClicked);
+    if (dot != nullptr && playerData != nullptr) {
+        dot->SetActive(GameManager::Instance().languageType == 4 && !playerData->PropPointClicked);
     }
 }
 
 void BibleRemindPoint::OnEnable() {
-    if (!subscription_.Connected() && currentGameDataScr != nullptr) {
-        subscription_ = currentGameDataScr->PropPointChangedEvent.Subscribe([this] { Refresh(); });
+    if (!subscription_.Connected() && playerData != nullptr) {
+        subscription_ = playerData->PropPointChangedEvent.Subscribe([this] { Refresh(); });
     }
     Refresh();
 }

@@ -18,7 +18,7 @@ public:
     std::string_view TypeName() const override { return kTypeName; }
 
     Node* dot = nullptr;
-    CurrentGameData* currentGameDataScr = nullptr;
+    CurrentGameData* playerData = nullptr;
 
     void Refresh();
 

@@ -13,7 +13,7 @@ void ContactLogic::SendEmail() {
     title = LanguageUISetting::DisplayWord[LanguageUISetting::contact_title1];
     // Only a player who sees the cash feature ("1") learns of its support; "" (not decided
     // yet, the first 20 seconds of an install) and "0" get the general one.
-    const bool cashPlayer = currentGameDataScr != nullptr && currentGameDataScr->WindfallUser() == "1";
+    const bool cashPlayer = playerData != nullptr && playerData->WindfallUser() == "1";
     desURL = cashPlayer ? cashSupportAddress : supportAddress;
     additionalInfo = "Progress=" + std::to_string(GameManager::Instance().UnlockLevel());
     ZorbUtil::sendEmailWithCustomCommonInfo(desURL, title, additionalInfo,

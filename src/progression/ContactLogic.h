@@ -19,7 +19,7 @@ public:
     // The two addresses (settings, CompanySDKCode).
     std::string supportAddress;
     std::string cashSupportAddress;
-    CurrentGameData* currentGameDataScr = nullptr;
+    CurrentGameData* playerData = nullptr;
 
     void SendEmail();
 

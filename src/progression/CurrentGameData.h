@@ -58,7 +58,7 @@ public:
     static constexpr const char* unlockLevel = "unlockLevel";
     static constexpr const char* NowLevel = "NowLevel";
     static constexpr const char* userType = "userType";
-    static constexpr const char* rankIndes = "rankIndes";
+    static constexpr const char* rankIndex = "rankIndes";
     static constexpr const char* newGuidStep = "newGuidStep";
     static constexpr const char* chapterUnlockRewardCount = "chapterUnlockRewardCount";
     static constexpr const char* curWordRewardCount = "curWordRewardCount";
@@ -96,7 +96,7 @@ public:
     static constexpr const char* removeAds = "removeAds";
     static constexpr const char* firstBuy = "firstBuy";
     static constexpr const char* oneTimeOffer = "oneTimeOffer";
-    static constexpr const char* oneTimeOffertimes = "oneTimeOffertimes";
+    static constexpr const char* oneTimeOfferTimes = "oneTimeOffertimes";
     static constexpr const char* oneTimeCount = "oneTimeCount";
     static constexpr const char* oneTimeOffer1 = "oneTimeOffer1";
     static constexpr const char* oneTimeOffer2 = "oneTimeOffer2";
@@ -146,9 +146,9 @@ public:
     GameDataSetting GameSettingData;
     WordData* wordData = nullptr;
     WindfallData* windfallData = nullptr;
-    QuestFinishPanel* questFinishPanelScr = nullptr;
-    StrengthController* strengthControllerScr = nullptr;
-    SaveCurrentLevelData* saveCurrentLevelDataScr = nullptr;
+    QuestFinishPanel* questFinishPanel = nullptr;
+    StrengthController* strengthController = nullptr;
+    SaveCurrentLevelData* saveCurrentLevelData = nullptr;
     // Levels still to play before an interstitial may show; never stored.
     int AdLevelgapLocal = 0;
     bool remindshow = false;
@@ -175,8 +175,8 @@ public:
     static void SetIsOldUser(const std::string& value);
     int UserType() const { return ReadInt(userType); }
     void SetUserType(int value) { WriteInt(userType, value); }
-    int RankIndes() const { return ReadInt(rankIndes); }
-    void SetRankIndes(int value) { WriteInt(rankIndes, value); }
+    int RankIndex() const { return ReadInt(rankIndex); }
+    void SetRankIndex(int value) { WriteInt(rankIndex, value); }
     int NewGuidStep() const { return ReadInt(newGuidStep); }
     void SetNewGuidStep(int value) { WriteInt(newGuidStep, value); }
     int ChapterUnlockRewardCount() const { return ReadInt(chapterUnlockRewardCount); }
@@ -236,8 +236,8 @@ public:
 
     // Int arrays: always the whole array. Writing an empty array writes
     // nothing; a missing key reads as an empty array.
-    std::vector<int> getDailyQuestPrcent() const { return ReadIntArray(dailyQuestPercent); }
-    void setDailyQuestPrcent(const std::vector<int>& valueArray) { WriteIntArray(dailyQuestPercent, valueArray); }
+    std::vector<int> getDailyQuestPercent() const { return ReadIntArray(dailyQuestPercent); }
+    void setDailyQuestPercent(const std::vector<int>& valueArray) { WriteIntArray(dailyQuestPercent, valueArray); }
     std::vector<int> getDailyQuestIndex() const { return ReadIntArray(dailyQuestIndex); }
     void setDailyQuestIndex(const std::vector<int>& valueArray) { WriteIntArray(dailyQuestIndex, valueArray); }
     std::vector<int> getLifeQuestCompletePercent() const { return ReadIntArray(questPercent); }
@@ -248,9 +248,9 @@ public:
     void setOneTimeOffer(const std::vector<int>& valueArray) { WriteIntArray(oneTimeOffer, valueArray); }
     // Replaces element `key`; an array too short for it is first padded with zeros.
     void setOneTimeOffer(int key, int value) { WriteIntArrayElement(oneTimeOffer, key, value); }
-    std::vector<int> getOneTimeOffertimes() const { return ReadIntArray(oneTimeOffertimes); }
-    void setOneTimeOffertimes(const std::vector<int>& valueArray) { WriteIntArray(oneTimeOffertimes, valueArray); }
-    void setOneTimeOffertimes(int key, int value) { WriteIntArrayElement(oneTimeOffertimes, key, value); }
+    std::vector<int> getOneTimeOfferTimes() const { return ReadIntArray(oneTimeOfferTimes); }
+    void setOneTimeOfferTimes(const std::vector<int>& valueArray) { WriteIntArray(oneTimeOfferTimes, valueArray); }
+    void setOneTimeOfferTimes(int key, int value) { WriteIntArrayElement(oneTimeOfferTimes, key, value); }
 
     // 2 while a subscription is active, whatever is stored.
     int RemoveAds() const { return ReadRemoveAds(); }

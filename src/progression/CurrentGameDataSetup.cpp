@@ -93,15 +93,15 @@ void CurrentGameData::InitialGameData() {
     // (or a migration and its version) are committed in one transaction, so
     // a start killed half-way runs again as the same start.
     SettingsStore::Batch startUp(SettingsStore::Shared());
-    WriteInt(rankIndes, 0);
+    WriteInt(rankIndex, 0);
     if (wordData == nullptr) {
         wordData = GetNode().GetComponent<WordData>();
     }
     windfallData = GetNode().GetComponent<WindfallData>();
     wordData = GetNode().GetComponent<WordData>();
-    strengthControllerScr = Loop::Current().FindObjectOfType<StrengthController>();
-    if (saveCurrentLevelDataScr == nullptr) {
-        saveCurrentLevelDataScr = GetNode().GetComponent<SaveCurrentLevelData>();
+    strengthController = Loop::Current().FindObjectOfType<StrengthController>();
+    if (saveCurrentLevelData == nullptr) {
+        saveCurrentLevelData = GetNode().GetComponent<SaveCurrentLevelData>();
     }
     if (Has(FirstLogFlag)) {
         UpdateVersionInfo();
@@ -232,7 +232,7 @@ void CurrentGameData::UpdateVersionVersion1_1() {
 }
 
 void CurrentGameData::UpdateVersionVersion1_2() {
-    WriteIntArray(oneTimeOffertimes, {0, 0, 0, 0, 0});
+    WriteIntArray(oneTimeOfferTimes, {0, 0, 0, 0, 0});
     WriteIntArray(oneTimeOffer, {RemoveAds(), ReadInt(oneTimeOffer1), 0, 0, ReadInt(oneTimeOffer2)});
     WriteInt(firstBuy, 0);
     WriteInt(bonusWordUnlockCount, ReadInt(bonusWordUnlockLevel));

@@ -7,6 +7,11 @@
 using nlohmann::json;
 
 namespace {
+
+// The tuning file spells these two fields so; the members are spelt right.
+constexpr const char* kBonusWordUnlockField = "BounsWordUnlock";
+constexpr const char* kBonusWordRewardField = "BounsWordReward";
+
 // The daily-quest slots are one stored array; a bound keeps a bad asset from
 // asking for millions of them.
 constexpr int kMaxDailyQuests = 50;
@@ -36,8 +41,8 @@ std::optional<GameDataSetting> GameDataSetting::FromJson(const json& document, s
     read.Int("PropHintPrice", setting.PropHintPrice);
     read.Int("TipsOpenLevel", setting.TipsOpenLevel);
     read.Int("ResetOpenLevel", setting.ResetOpenLevel);
-    read.IntList("BounsWordUnlock", setting.BounsWordUnlock);
-    read.IntList("BounsWordReward", setting.BounsWordReward);
+    read.IntList(kBonusWordUnlockField, setting.BonusWordUnlock);
+    read.IntList(kBonusWordRewardField, setting.BonusWordReward);
     read.Int("ChapterUnlockReward", setting.ChapterUnlockReward);
     read.Int("WatchVideoReward", setting.WatchVideoReward);
     read.Int("AdStartLevel", setting.AdStartLevel);
@@ -111,8 +116,8 @@ json GameDataSetting::ToJson() const {
             {"PropHintPrice", PropHintPrice},
             {"TipsOpenLevel", TipsOpenLevel},
             {"ResetOpenLevel", ResetOpenLevel},
-            {"BounsWordUnlock", BounsWordUnlock},
-            {"BounsWordReward", BounsWordReward},
+            {kBonusWordUnlockField, BonusWordUnlock},
+            {kBonusWordRewardField, BonusWordReward},
             {"ChapterUnlockReward", ChapterUnlockReward},
             {"WatchVideoReward", WatchVideoReward},
             {"AdStartLevel", AdStartLevel},

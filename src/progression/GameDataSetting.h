@@ -42,8 +42,8 @@ struct GameDataSetting {
     int PropHintPrice = 80;
     int TipsOpenLevel = 3;
     int ResetOpenLevel = 11;
-    std::vector<int> BounsWordUnlock{5, 8, 10, 12, 15};
-    std::vector<int> BounsWordReward{20, 25, 30, 35, 40};
+    std::vector<int> BonusWordUnlock{5, 8, 10, 12, 15};
+    std::vector<int> BonusWordReward{20, 25, 30, 35, 40};
     int ChapterUnlockReward = 50;
     int WatchVideoReward = 150;
     int AdStartLevel = 11;

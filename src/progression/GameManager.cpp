@@ -66,9 +66,9 @@ bool GameManager::IsOldCashUser() const {
 }
 
 bool GameManager::DetectCashLevel(int level) const {
-    if ((languageType != 0 && languageType != 1) || CurrentGameDataScr == nullptr ||
-        CurrentGameDataScr->windfallData == nullptr || !CurrentGameDataScr->windfallData->CashDic.contains(level) ||
-        !CurrentGameData::IsWindfallUser() || !CurrentGameDataScr->CashDailyCountAvailable()) {
+    if ((languageType != 0 && languageType != 1) || playerData == nullptr || playerData->windfallData == nullptr ||
+        !playerData->windfallData->CashDic.contains(level) || !CurrentGameData::IsWindfallUser() ||
+        !playerData->CashDailyCountAvailable()) {
         return false;
     }
     return SettingsStore::Shared().GetInt(CurrentGameData::CashPrefix + std::to_string(level), 0) == 0;

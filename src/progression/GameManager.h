@@ -26,7 +26,7 @@ public:
     std::string currentABStringA = "200514a";
     std::string currentABStringB = "200514b";
     std::string currentABStringC = "200514c";
-    CurrentGameData* CurrentGameDataScr = nullptr;
+    CurrentGameData* playerData = nullptr;
     bool CallBackEndFromSelf = false;
     int currentLevel = 1;
     int totalLevel = 0;

@@ -152,7 +152,7 @@ LanguageUISetting::LanguageUISetting() : DisplayWordData(std::make_unique<ordere
 
 LanguageUISetting::~LanguageUISetting() = default;
 
-void LanguageUISetting::SetUplanguageUI() {
+void LanguageUISetting::SetUpLanguageUI() {
     setUp_ = true;
     const int languageType = GameManager::Instance().getLanguageType();
     DisplayWord.Clear();
@@ -169,7 +169,7 @@ void LanguageUISetting::SetUplanguageUI() {
     } else {
         Log::Line(kTypeName, "no resource DisplayWord: every label shows its key");
     }
-    CurD = GetNode().GetComponent<CurrentGameData>();
+    playerData = GetNode().GetComponent<CurrentGameData>();
     FillLabels();
     FillPictures(languageType);
 }
@@ -214,7 +214,7 @@ void LanguageUISetting::FillLabels() {
     }
     fill(NewGuide_Text, "NewGuide_Text", {{6, tuto_prop_clue}, {7, tuto_noad}, {8, tuto_quest}, {9, tuto_dailygift}});
     fill(Piggy_Text, "Piggy_Text", {{0, piggy_title}, {1, piggy_guidetext}, {2, piggy_btn_ok}, {3, piggy_btn_breakit}});
-    fill(Subsribe_Text, "Subsribe_Text",
+    fill(Subscribe_Text, "Subscribe_Text",
          {{0, sub_picdaily},
           {1, sub_picgetnow},
           {2, sub_title},
@@ -227,8 +227,9 @@ void LanguageUISetting::FillLabels() {
           {15, sub_reward},
           {16, sub_collect},
           {19, sub_CancelPrivacy}});
-    SetElement(Subsribe_Text, 3, DisplayWord[sub_title2] + "\n" + DisplayWord[sub_title3], "Subsribe_Text");
-    fill(Subsribe_Text, "Subsribe_Text", {{5, sub_option1a}, {6, sub_option1b}, {7, sub_option2a}, {8, sub_option2b}});
+    SetElement(Subscribe_Text, 3, DisplayWord[sub_title2] + "\n" + DisplayWord[sub_title3], "Subscribe_Text");
+    fill(Subscribe_Text, "Subscribe_Text",
+         {{5, sub_option1a}, {6, sub_option1b}, {7, sub_option2a}, {8, sub_option2b}});
 }
 
 void LanguageUISetting::FillPictures(int languageType) {

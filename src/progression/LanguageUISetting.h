@@ -215,21 +215,21 @@ public:
     std::vector<std::string> Other_Text = std::vector<std::string>(7);
     std::vector<std::string> NewGuide_Text = std::vector<std::string>(10);
     std::vector<std::string> Piggy_Text = std::vector<std::string>(4);
-    std::vector<std::string> Subsribe_Text = std::vector<std::string>(20);
+    std::vector<std::string> Subscribe_Text = std::vector<std::string>(20);
     std::vector<EditionPicture> Common_Image = std::vector<EditionPicture>(19);
 
     // The parsed "DisplayWord" resource, as it was read (null until then). Held
     // by pointer so the screens that include this header need not read the JSON one.
     std::unique_ptr<nlohmann::ordered_json> DisplayWordData;
-    CurrentGameData* CurD = nullptr;
+    CurrentGameData* playerData = nullptr;
 
     // Runs once when the component starts.
-    void SetUplanguageUI();
+    void SetUpLanguageUI();
     // Sets the texts up now unless done: for a level opened before the first frame (the driver's and the
     // window's direct ways into a level), whose caption would otherwise show its text key.
     void EnsureSetUp() {
         if (!setUp_) {
-            SetUplanguageUI();
+            SetUpLanguageUI();
         }
     }
 

@@ -12,7 +12,7 @@
 #include "platform/Text.h"
 #include "progression/CurrentGameData.h"
 #include "progression/GameManager.h"
-#include "progression/ImageChange.h"
+#include "progression/LevelMap.h"
 #include "progression/MapInit.h"
 #include "services/CompanySDKInterfaces.h"
 
@@ -34,8 +34,8 @@ void LevelButtonCtrl::Awake() {
 }
 
 void LevelButtonCtrl::Start() {
-    if (!giftExitSubscription_.Connected() && giftDetailDisplayScr != nullptr) {
-        giftExitSubscription_ = giftDetailDisplayScr->GiftDetailExitEvent.Subscribe([this] {
+    if (!giftExitSubscription_.Connected() && giftDetailDisplay != nullptr) {
+        giftExitSubscription_ = giftDetailDisplay->GiftDetailExitEvent.Subscribe([this] {
             if (index != -1) {
                 CloseMapPanelButton();
             }
@@ -82,34 +82,34 @@ void LevelButtonCtrl::DisplayMapPanelButton(int panel) {
     sound->playMusic(2, 1.0f, false);
     if (index == -1) {
         SetButtonsLowered(true);
-        if (imageChangeScr != nullptr) {
-            imageChangeScr->setBackToNowActive(false);
+        if (levelMap != nullptr) {
+            levelMap->setBackToNowActive(false);
         }
     }
     ShowMark(-1);
     // The panel asked for opens; the other two close.
-    if (panel != 2 && mapInitScr != nullptr && index == 2) {
-        mapInitScr->exitMap();
+    if (panel != 2 && mapInit != nullptr && index == 2) {
+        mapInit->exitMap();
     }
-    if (panel != 1 && achievementCtrlScr != nullptr) {
-        achievementCtrlScr->exitAchievementPanel();
+    if (panel != 1 && achievementCtrl != nullptr) {
+        achievementCtrl->exitAchievementPanel();
     }
-    if (panel != 0 && dailyGiftInitScr != nullptr) {
-        dailyGiftInitScr->exitDailyPanel();
+    if (panel != 0 && dailyGiftInit != nullptr) {
+        dailyGiftInit->exitDailyPanel();
     }
     index = panel;
     if (panel == 2) {
         CompanySDKInterfaces::Statistics::Upload101Statistics(CurrentGameData::ID101(), "word_map_click", "", "", "",
                                                               true);
-        if (mapInitScr != nullptr) {
-            mapInitScr->displayMap();
+        if (mapInit != nullptr) {
+            mapInit->displayMap();
         }
     } else if (panel == 1) {
-        if (achievementCtrlScr != nullptr) {
-            achievementCtrlScr->DisplayQuest();
+        if (achievementCtrl != nullptr) {
+            achievementCtrl->DisplayQuest();
         }
-    } else if (dailyGiftInitScr != nullptr) {
-        dailyGiftInitScr->DisplayDailyGift();
+    } else if (dailyGiftInit != nullptr) {
+        dailyGiftInit->DisplayDailyGift();
     }
     ShowMark(panel);
     SetFont(panel);
@@ -124,15 +124,15 @@ void LevelButtonCtrl::CloseMapPanelButton() {
     const int open = index;
     index = -1;
     sound->playMusic(2, 1.0f, false);
-    if (imageChangeScr != nullptr) {
-        imageChangeScr->setBackToNowActive(true);
+    if (levelMap != nullptr) {
+        levelMap->setBackToNowActive(true);
     }
-    if (open == 2 && mapInitScr != nullptr) {
-        mapInitScr->exitMap();
-    } else if (open == 1 && achievementCtrlScr != nullptr) {
-        achievementCtrlScr->exitAchievementPanel();
-    } else if (open == 0 && dailyGiftInitScr != nullptr) {
-        dailyGiftInitScr->exitDailyPanel();
+    if (open == 2 && mapInit != nullptr) {
+        mapInit->exitMap();
+    } else if (open == 1 && achievementCtrl != nullptr) {
+        achievementCtrl->exitAchievementPanel();
+    } else if (open == 0 && dailyGiftInit != nullptr) {
+        dailyGiftInit->exitDailyPanel();
     }
     SetButtonsLowered(false);
     ShowMark(-1);
@@ -148,8 +148,8 @@ void LevelButtonCtrl::SetFont(int panel) {
 
 void LevelButtonCtrl::DisplayOrHidePanel(bool toggle) {
     GetNode().SetActive(toggle);
-    if (achievementCtrlScr != nullptr) {
-        achievementCtrlScr->InitiAchievement();
+    if (achievementCtrl != nullptr) {
+        achievementCtrl->InitAchievement();
     }
     BibleButtonToggle(toggle);
     RemindQuestAvailable();

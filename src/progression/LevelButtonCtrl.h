@@ -9,7 +9,7 @@
 class AchievementCtrl;
 class DailyGiftInit;
 class GiftDetailDisplay;
-class ImageChange;
+class LevelMap;
 class MapInit;
 class Node;
 class Sound;
@@ -29,12 +29,12 @@ public:
     std::array<::Text*, 3> labels{};
     Node* BibleButton = nullptr;   // the verse book (Bible edition)
     Node* QuestReminder = nullptr; // the quest button's dot
-    DailyGiftInit* dailyGiftInitScr = nullptr;
-    AchievementCtrl* achievementCtrlScr = nullptr;
-    MapInit* mapInitScr = nullptr;
-    ImageChange* imageChangeScr = nullptr;
+    DailyGiftInit* dailyGiftInit = nullptr;
+    AchievementCtrl* achievementCtrl = nullptr;
+    MapInit* mapInit = nullptr;
+    LevelMap* levelMap = nullptr;
     // The reward popup whose exit closes the open map panel.
-    GiftDetailDisplay* giftDetailDisplayScr = nullptr;
+    GiftDetailDisplay* giftDetailDisplay = nullptr;
     // The open panel (0..2), -1 when none.
     int index = -1;
 

@@ -37,8 +37,8 @@ std::string LevelInit::LevelPicture(int imageCount) {
     }
 }
 
-void LevelInit::levelInitlization(int imageCount, bool isImageMask, bool isInteractable, const std::string& text,
-                                  Color color, FontStyle fontStyle) {
+void LevelInit::levelInitialization(int imageCount, bool isImageMask, bool isInteractable, const std::string& text,
+                                    Color color, FontStyle fontStyle) {
     imageCount_ = imageCount;
     if (ImageNow != nullptr) {
         ImageNow->GetNode().SetActive(true);
@@ -62,8 +62,8 @@ void LevelInit::levelInitlization(int imageCount, bool isImageMask, bool isInter
     }
 }
 
-void LevelInit::chapterInitlization(bool isImageMask, bool isImage, bool isInteractable,
-                                    const std::string& imageStartImage) {
+void LevelInit::chapterInitialization(bool isImageMask, bool isImage, bool isInteractable,
+                                      const std::string& imageStartImage) {
     if (ImageNow != nullptr) {
         ImageNow->GetNode().SetActive(true);
         SetPicture(ImageNow, imageStartImage);

@@ -33,10 +33,10 @@ public:
 
     // Styles a level button: picture `imageCount`, label `text` (63 points up to three
     // digits, 54 for four), its colour and style; the cash marker follows DetectCashLevel.
-    void levelInitlization(int imageCount, bool isImageMask, bool isInteractable, const std::string& text, Color color,
-                           FontStyle fontStyle);
+    void levelInitialization(int imageCount, bool isImageMask, bool isInteractable, const std::string& text,
+                             Color color, FontStyle fontStyle);
     // Styles a chapter button: the picture at `imageStartImage`, veil and picture shown as passed.
-    void chapterInitlization(bool isImageMask, bool isImage, bool isInteractable, const std::string& imageStartImage);
+    void chapterInitialization(bool isImageMask, bool isImage, bool isInteractable, const std::string& imageStartImage);
     // The locked look of the template: only the lock, not pressable.
     void LockedLook();
     void RefreshCash();

@@ -3,22 +3,22 @@
 #include "platform/Graphic.h"
 #include "platform/Node.h"
 #include "progression/GameManager.h"
-#include "progression/ImageChange.h"
 #include "progression/LevelInit.h"
+#include "progression/LevelMap.h"
 
-void LineInit::LineInitlization(int startLevel, int nowLevel, int style) {
+void LineInit::LineInitialization(int startLevel, int nowLevel, int style) {
     if (auto* picture = GetNode().GetComponent<Image>()) {
-        picture->sprite = ImageChange::lineSprites[style % 4];
+        picture->sprite = LevelMap::lineSprites[style % 4];
     }
-    if (imageChangeScr == nullptr || !imageChangeScr->levelPre) {
+    if (levelMap == nullptr || !levelMap->levelPre) {
         return;
     }
     const int total = GameManager::Instance().totalLevel;
     for (int index = 0; index < 10; ++index) {
         const int level = startLevel + index;
-        Node* node = imageChangeScr->levelPre(&GetNode());
+        Node* node = levelMap->levelPre(&GetNode());
         node->SetName("Level" + std::to_string(level));
-        node->Rect().anchoredPosition = ImageChange::levelPositionList[style % 4][index];
+        node->Rect().anchoredPosition = LevelMap::levelPositionList[style % 4][index];
         node->Rect().localScale = {1.0f, 1.0f};
         auto* button = node->GetComponent<LevelInit>();
         if (button == nullptr) {
@@ -26,17 +26,17 @@ void LineInit::LineInitlization(int startLevel, int nowLevel, int style) {
         }
         button->level = level;
         if (level < nowLevel) {
-            button->levelInitlization(3, false, true, std::to_string(level), Color::FromBytes(77, 77, 77, 235),
-                                      FontStyle::Normal);
+            button->levelInitialization(3, false, true, std::to_string(level), Color::FromBytes(77, 77, 77, 235),
+                                        FontStyle::Normal);
         } else if (level == nowLevel && (total <= 0 || level <= total)) {
-            button->levelInitlization(2, false, true, std::to_string(level), Color::White(), FontStyle::Normal);
-            imageChangeScr->MoveRing(*button);
+            button->levelInitialization(2, false, true, std::to_string(level), Color::White(), FontStyle::Normal);
+            levelMap->MoveRing(*button);
         } else {
             button->LockedLook();
             if (button->Text != nullptr) {
                 button->Text->text = std::to_string(level);
             }
         }
-        imageChangeScr->levelDic[level] = button;
+        levelMap->levelDic[level] = button;
     }
 }

@@ -5,7 +5,7 @@
 #include <map>
 #include <string_view>
 
-class ImageChange;
+class LevelMap;
 class LevelInit;
 
 // One line segment of the map: a stretch of path with ten level buttons.
@@ -14,9 +14,9 @@ public:
     static constexpr const char* kTypeName = "LineInit";
     std::string_view TypeName() const override { return kTypeName; }
 
-    ImageChange* imageChangeScr = nullptr;
+    LevelMap* levelMap = nullptr;
 
     // Shows the segment in line style `style` with levels `startLevel`..+9: done below
     // `nowLevel`, current at it (with the ring), locked beyond.
-    void LineInitlization(int startLevel, int nowLevel, int style);
+    void LineInitialization(int startLevel, int nowLevel, int style);
 };

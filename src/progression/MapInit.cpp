@@ -7,9 +7,9 @@
 #include "progression/ChapterBuilder.h"
 #include "progression/CurrentGameData.h"
 #include "progression/GameManager.h"
-#include "progression/ImageChange.h"
 #include "progression/LevelButtonCtrl.h"
-#include "progression/MapBunttonInit.h"
+#include "progression/LevelMap.h"
+#include "progression/MapButtonInit.h"
 #include "services/CompanySDKInterfaces.h"
 
 #include <algorithm>
@@ -25,8 +25,7 @@ bool MapInit::Shown() const {
 }
 
 void MapInit::displayMap() {
-    CurrentGameData* data =
-        currentGameDataScr != nullptr ? currentGameDataScr : GameManager::Instance().CurrentGameDataScr;
+    CurrentGameData* data = playerData != nullptr ? playerData : GameManager::Instance().playerData;
     const int unlock = data != nullptr ? data->UnlockLevel() : GameManager::Instance().UnlockLevel();
     ChapterBuilder::Build();
     Node* content = mapsImage != nullptr ? mapsImage : &GetNode();
@@ -36,8 +35,8 @@ void MapInit::displayMap() {
         for (int n = 1; n <= count; ++n) {
             Node* card = mapPre(content);
             card->SetName("MapButton" + std::to_string(n));
-            if (auto* init = card->GetComponent<MapBunttonInit>()) {
-                init->MapButtonInit(unlock, group);
+            if (auto* init = card->GetComponent<MapButtonInit>()) {
+                init->InitButtons(unlock, group);
             }
             cards.push_back(card);
         }
@@ -47,7 +46,7 @@ void MapInit::displayMap() {
         animator->SetBool("close", false);
     }
     for (Node* card : cards) {
-        if (auto* init = card->GetComponent<MapBunttonInit>()) {
+        if (auto* init = card->GetComponent<MapButtonInit>()) {
             init->updateMap(unlock);
         }
     }
@@ -57,7 +56,7 @@ void MapInit::displayMap() {
         RectLayout::SetSizeWithCurrentAnchors(*mapsImage, 1, listHeight);
         const float viewHeight =
             RectLayout::Size(mapScroll->viewport != nullptr ? *mapScroll->viewport : mapScroll->GetNode()).y;
-        const int visible = imageChangeScr != nullptr ? imageChangeScr->nowNumber : 1;
+        const int visible = levelMap != nullptr ? levelMap->nowNumber : 1;
         const float room = std::max(0.0f, listHeight - viewHeight);
         const float fromTop = std::clamp((kCardHeight + kCardSpacing) * static_cast<float>(visible - 3), 0.0f, room);
         mapScroll->StopMovement();
@@ -75,15 +74,15 @@ void MapInit::exitMap() {
 }
 
 void MapInit::mapClick(int chapterNumber) {
-    if (imageChangeScr != nullptr) {
-        if (imageChangeScr->ImageChangeParent != nullptr) {
-            imageChangeScr->ImageChangeParent->SetActive(true);
+    if (levelMap != nullptr) {
+        if (levelMap->LevelMapParent != nullptr) {
+            levelMap->LevelMapParent->SetActive(true);
         }
-        imageChangeScr->mapToLevelSelection(chapterNumber);
+        levelMap->mapToLevelSelection(chapterNumber);
     }
     CompanySDKInterfaces::Statistics::Upload101Statistics(CurrentGameData::ID101(), "word_chapter_click", "", "",
                                                           std::to_string(chapterNumber), true);
-    if (levelButtonCtrlScr != nullptr) {
-        levelButtonCtrlScr->CloseMapPanelButton();
+    if (levelButtonCtrl != nullptr) {
+        levelButtonCtrl->CloseMapPanelButton();
     }
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 class CurrentGameData;
-class ImageChange;
+class LevelMap;
 class LevelButtonCtrl;
 class Node;
 class ScrollRect;
@@ -26,9 +26,9 @@ public:
     std::function<Node*(Node*)> mapPre; // the card template
     Node* mapsImage = nullptr;          // the list's content
     ScrollRect* mapScroll = nullptr;
-    ImageChange* imageChangeScr = nullptr;
-    LevelButtonCtrl* levelButtonCtrlScr = nullptr;
-    CurrentGameData* currentGameDataScr = nullptr;
+    LevelMap* levelMap = nullptr;
+    LevelButtonCtrl* levelButtonCtrl = nullptr;
+    CurrentGameData* playerData = nullptr;
     std::vector<Node*> cards;
 
     void displayMap();

@@ -23,7 +23,7 @@ void TimeCtrl::Start() {
 void TimeCtrl::NewDataUpdate() {
     totalTime += 2;
     levelTime += 2;
-    if (currentGameDataScr == nullptr) {
+    if (playerData == nullptr) {
         return;
     }
     const LocalDateTime now = GameClock::Now();
@@ -31,8 +31,8 @@ void TimeCtrl::NewDataUpdate() {
     std::snprintf(dayText, sizeof dayText, "%03d", now.dayOfYear);
     day = dayText;
     const int today = CurrentGameData::DayNumber(now);
-    currentGameDataScr->SetCurDay(today);
-    const int previous = currentGameDataScr->PreDay();
+    playerData->SetCurDay(today);
+    const int previous = playerData->PreDay();
     if (today == previous) {
         return;
     }
@@ -43,23 +43,23 @@ void TimeCtrl::NewDataUpdate() {
     } else {
         Log::Line(kTypeName, "the clock went back to an earlier day");
     }
-    currentGameDataScr->SetPreDay(today);
+    playerData->SetPreDay(today);
     SettingsStore::Shared().Flush();
 }
 
 void TimeCtrl::DailyResets() {
-    CurrentGameData& data = *currentGameDataScr;
+    CurrentGameData& data = *playerData;
     Log::Line(kTypeName, "new day " + std::to_string(data.CurDay()));
     data.SetSubsDailyReward(0);
     data.SetVideoWatchDaily(5);
-    data.setOneTimeOffertimes(std::vector<int>(5, 0));
+    data.setOneTimeOfferTimes(std::vector<int>(5, 0));
     data.SetPropHintDailyShow(data.PropHintToolCountD() <= 0 ? 2 : 1);
     data.SetPropHintToolCountD(5);
-    if (propHintbuttonCtrlScr != nullptr) {
-        propHintbuttonCtrlScr->UpdatePropHintButton();
+    if (propHintButtonCtrl != nullptr) {
+        propHintButtonCtrl->UpdatePropHintButton();
     }
-    if (achievementCtrlScr != nullptr) {
-        achievementCtrlScr->NewDataAchievement();
+    if (achievementCtrl != nullptr) {
+        achievementCtrl->NewDataAchievement();
     }
     data.SetDailyGiftClaim(0);
     data.SetCashDailyCount(0);
@@ -71,7 +71,7 @@ void TimeCtrl::OnApplicationPause(bool paused) {
         store.Flush();
         CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103(), "word_quit",
                                                               std::to_string(totalTime), "", "");
-        const int unlockLevel = currentGameDataScr != nullptr ? currentGameDataScr->UnlockLevel() : 0;
+        const int unlockLevel = playerData != nullptr ? playerData->UnlockLevel() : 0;
         CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103(), "word_level",
                                                               std::to_string(unlockLevel), "", "");
     } else {

@@ -15,9 +15,9 @@ public:
     static constexpr const char* kTypeName = "TimeCtrl";
     std::string_view TypeName() const override { return kTypeName; }
 
-    CurrentGameData* currentGameDataScr = nullptr;
-    AchievementCtrl* achievementCtrlScr = nullptr;
-    ButtonCtrl* propHintbuttonCtrlScr = nullptr;
+    CurrentGameData* playerData = nullptr;
+    AchievementCtrl* achievementCtrl = nullptr;
+    ButtonCtrl* propHintButtonCtrl = nullptr;
     // Seconds of play since start or the last resume.
     int totalTime = 0;
     // Seconds on the current level (the level start sets it to 0). Process-wide until the

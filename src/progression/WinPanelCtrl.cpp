@@ -3,10 +3,10 @@
 #include "board/SolvedWordFlowLayout.h"
 #include "board/VerseLayoutGroup.h"
 #include "board/WordGame.h"
-#include "features/CoinMove.h"
 #include "features/DownPanelCtrl.h"
 #include "features/EmotionPanelUI.h"
 #include "features/RatingPanelController.h"
+#include "features/RewardCoinFlight.h"
 #include "features/Sound.h"
 #include "features/StrengthController.h"
 #include "features/UIPanelCtrl.h"
@@ -21,11 +21,11 @@
 #include "platform/RectLayout.h"
 #include "platform/Text.h"
 #include "platform/Widgets.h"
+#include "progression/BibleBookFlight.h"
 #include "progression/BibleManager.h"
 #include "progression/CurrentGameData.h"
 #include "progression/GameManager.h"
 #include "progression/LanguageUISetting.h"
-#include "progression/WinBibleMove.h"
 #include "services/CashRewardView.h"
 #include "services/CompanySDKInterfaces.h"
 #include "services/WindfallData.h"
@@ -92,8 +92,8 @@ std::string TableText(const char* key) {
 
 WinPanelCtrl::WinPanelCtrl() {
     DefineOperation("NextGame", [this] { NextGame(); });
-    DefineOperation("CliamWithoutAD", [this] { CliamWithoutAD(); });
-    DefineOperation("CliamWithAD", [this] { CliamWithAD(); });
+    DefineOperation("ClaimWithoutAD", [this] { ClaimWithoutAD(); });
+    DefineOperation("ClaimWithAD", [this] { ClaimWithAD(); });
     DefineOperation<bool>("FinishedCashUpdate", [this](bool success) { FinishedCashUpdate(success); });
 }
 
@@ -101,15 +101,15 @@ void WinPanelCtrl::Start() {
     if (WinPanel != nullptr) {
         authoredPosition_ = WinPanel->Rect().anchoredPosition;
     }
-    if (cashRewardViewScr != nullptr) {
-        authoredCashPosition_ = cashRewardViewScr->GetNode().Rect().anchoredPosition;
+    if (cashRewardView != nullptr) {
+        authoredCashPosition_ = cashRewardView->GetNode().Rect().anchoredPosition;
     }
     themeFontSize_ = ThemeText != nullptr ? ThemeText->fontSize : 0;
     solvedFontSize_ = solvedText != nullptr ? solvedText->fontSize : 0;
-    if (VideoPanelUIScr != nullptr && VideoPanelUIScr->Sheet != nullptr) {
-        authoredSheetPosition_ = VideoPanelUIScr->Sheet->Rect().anchoredPosition;
+    if (videoPanelUI != nullptr && videoPanelUI->Sheet != nullptr) {
+        authoredSheetPosition_ = videoPanelUI->Sheet->Rect().anchoredPosition;
     }
-    for (CoinMove* coin : MoneyMoveObject) {
+    for (RewardCoinFlight* coin : HomingFlightObject) {
         authoredCoinPositions_.push_back(coin->GetNode().Rect().anchoredPosition);
     }
     started_ = true;
@@ -127,7 +127,7 @@ void WinPanelCtrl::LayOut() {
     const bool bible = GameManager::Instance().getLanguageType() == kBible;
     const bool shortScreen = width > 0 && static_cast<float>(height) / static_cast<float>(width) < 1.777777f;
     const float scale = !shortScreen ? 1.0f : bible ? 0.9f : 0.8f;
-    Node* cashView = cashRewardViewScr != nullptr ? &cashRewardViewScr->GetNode() : nullptr;
+    Node* cashView = cashRewardView != nullptr ? &cashRewardView->GetNode() : nullptr;
     for (Node* node : {WinPanel, cashView}) {
         if (node != nullptr) {
             node->Rect().localScale = {scale, scale};
@@ -149,9 +149,8 @@ void WinPanelCtrl::LayOut() {
 float WinPanelCtrl::FitUnderVerse(Node& panel, const Node& top, const Node& bottom, bool shrink) {
     constexpr float kGap = 24.0f;
     constexpr float kFoot = 24.0f;
-    Node* verse = UIPanelCtrlScr != nullptr && UIPanelCtrlScr->VersedWord != nullptr
-                      ? &UIPanelCtrlScr->VersedWord->GetNode()
-                      : nullptr;
+    Node* verse =
+        uiPanelCtrl != nullptr && uiPanelCtrl->VersedWord != nullptr ? &uiPanelCtrl->VersedWord->GetNode() : nullptr;
     if (GameManager::Instance().getLanguageType() != kBible || verse == nullptr || !verse->ActiveInHierarchy() ||
         panel.Parent() == nullptr) {
         return 0.0f;
@@ -182,25 +181,25 @@ float WinPanelCtrl::FitUnderVerse(Node& panel, const Node& top, const Node& bott
 // The chapter-reward panel's card, like the win panel, keeps below the verse line; its coins go with it.
 // (The card grows in, so it moves but keeps its size.)
 void WinPanelCtrl::LayOutChapterReward() {
-    Node* sheet = VideoPanelUIScr != nullptr ? VideoPanelUIScr->Sheet : nullptr;
-    if (sheet == nullptr || VideoPanelUIScr->Ribbon == nullptr) {
+    Node* sheet = videoPanelUI != nullptr ? videoPanelUI->Sheet : nullptr;
+    if (sheet == nullptr || videoPanelUI->Ribbon == nullptr) {
         return;
     }
     // Measured at its full size: until it first grows in, the card rests shrunk to nothing.
     sheet->Rect().localScale = {1.0f, 1.0f};
     sheet->Rect().anchoredPosition = authoredSheetPosition_;
-    for (std::size_t i = 0; i < MoneyMoveObject.size() && i < authoredCoinPositions_.size(); ++i) {
-        MoneyMoveObject[i]->GetNode().Rect().anchoredPosition = authoredCoinPositions_[i];
+    for (std::size_t i = 0; i < HomingFlightObject.size() && i < authoredCoinPositions_.size(); ++i) {
+        HomingFlightObject[i]->GetNode().Rect().anchoredPosition = authoredCoinPositions_[i];
     }
-    const float down = FitUnderVerse(*sheet, *VideoPanelUIScr->Ribbon, *sheet, false);
-    for (CoinMove* coin : MoneyMoveObject) {
+    const float down = FitUnderVerse(*sheet, *videoPanelUI->Ribbon, *sheet, false);
+    for (RewardCoinFlight* coin : HomingFlightObject) {
         coin->GetNode().Rect().anchoredPosition.y -= down;
     }
 }
 
 int WinPanelCtrl::getScore() const {
-    const int unlocked = currentGameDataScr != nullptr ? currentGameDataScr->UnlockLevel() : 1;
-    const int bonusWords = currentGameDataScr != nullptr ? currentGameDataScr->returnExistExtraWords() : 0;
+    const int unlocked = playerData != nullptr ? playerData->UnlockLevel() : 1;
+    const int bonusWords = playerData != nullptr ? playerData->returnExistExtraWords() : 0;
     const auto& list = scoreSettingData.ScoreList;
     if (unlocked <= 1 || list.empty()) {
         return bonusWords;
@@ -252,26 +251,26 @@ void WinPanelCtrl::ShowWinPanel(bool newLevel) {
     videoPending_ = false;
     goingOn_ = false;
     energySpent_ = false;
-    CurrentGameData& data = *currentGameDataScr;
+    CurrentGameData& data = *playerData;
     GameManager& manager = GameManager::Instance();
     isNewLevel = newLevel;
-    if (winBibleMoveScr != nullptr) {
-        winBibleMoveScr->ResetBibleMove();
+    if (bibleBookFlight != nullptr) {
+        bibleBookFlight->ResetBibleMove();
     }
-    if (strengthControllerScr == nullptr) {
+    if (strengthController == nullptr) {
         // The energy controller sits on the map, which may be built after the level screen.
-        strengthControllerScr = data.strengthControllerScr;
+        strengthController = data.strengthController;
     }
-    if (strengthControllerScr != nullptr) {
-        strengthControllerScr->ShowUpStrengthBarView(true);
+    if (strengthController != nullptr) {
+        strengthController->ShowUpStrengthBarView(true);
     }
     const int unlocked = data.UnlockLevel();
     int start = 0;
     if (newLevel) {
         data.SetChapterUnlockRewardCount(ChapterStep(unlocked - 1));
         start = ChapterStep(unlocked - 2);
-        if (winBibleMoveScr != nullptr) {
-            winBibleMoveScr->moveBibleCashMove();
+        if (bibleBookFlight != nullptr) {
+            bibleBookFlight->moveBibleCashMove();
         }
         const bool bible = manager.getLanguageType() == kBible;
         Show(BibleButton, bible);
@@ -301,8 +300,8 @@ void WinPanelCtrl::ShowWinPanel(bool newLevel) {
     SetCovered(false);
     Show(WinPanel, true);
     LayOut();
-    if (flowLayoutGroupScr != nullptr) {
-        flowLayoutGroupScr->ResetSolvedWord();
+    if (solvedWordLayout != nullptr) {
+        solvedWordLayout->ResetSolvedWord();
     }
     if (LevelText != nullptr) {
         LevelText->text = LanguageUISetting::ReplaceNumber(TableText(LanguageUISetting::win_title),
@@ -325,7 +324,7 @@ void WinPanelCtrl::ShowWinPanel(bool newLevel) {
     }
     // The percentile line. A rank that cannot be read (a table too short) leaves it empty
     // rather than showing the text with a hole where the number goes.
-    const std::string rank = RankText(getScore(), data.RankIndes());
+    const std::string rank = RankText(getScore(), data.RankIndex());
     Show(beatenText, false);
     if (beatenText != nullptr) {
         beatenText->text =
@@ -343,7 +342,7 @@ void WinPanelCtrl::ShowCashBox() {
         Show(box, false);
     }
     const int language = GameManager::Instance().getLanguageType();
-    CurrentGameData& data = *currentGameDataScr;
+    CurrentGameData& data = *playerData;
     if ((language != 0 && language != 1) || data.WindfallUser() != "1" || !data.CashDailyCountAvailable() ||
         data.windfallData == nullptr || CashBox.size() < 2) {
         return;
@@ -365,16 +364,16 @@ void WinPanelCtrl::InitialWinPanel() {
     if (TotalScoreText != nullptr) {
         TotalScoreText->text = std::to_string(getScore());
     }
-    if (upPanelCtrlScr != nullptr) {
-        upPanelCtrlScr->HideUpPanelWin(false);
+    if (upPanelCtrl != nullptr) {
+        upPanelCtrl->HideUpPanelWin(false);
     }
-    if (downPanelCtrlScr != nullptr) {
-        downPanelCtrlScr->HideDownPanelWin(false);
+    if (downPanelCtrl != nullptr) {
+        downPanelCtrl->HideDownPanelWin(false);
     }
-    if (emotionPanelUIScr != nullptr) {
-        emotionPanelUIScr->EmotionPanelEnd();
+    if (emotionPanelUI != nullptr) {
+        emotionPanelUI->EmotionPanelEnd();
     }
-    Show(BarCelebra, true);
+    Show(BarCelebration, true);
 }
 
 void WinPanelCtrl::HideWinPanel() {
@@ -383,8 +382,8 @@ void WinPanelCtrl::HideWinPanel() {
     StopAllCoroutines();
     Show(WinPanel, false);
     Show(BlockPanel, false);
-    if (VideoPanelUIScr != nullptr) {
-        VideoPanelUIScr->GetNode().SetActive(false);
+    if (videoPanelUI != nullptr) {
+        videoPanelUI->GetNode().SetActive(false);
     }
 }
 
@@ -402,23 +401,23 @@ void WinPanelCtrl::NextIconToggle(bool show) {
 // ---- The win sequence ----
 
 Routine WinPanelCtrl::ProgressAnimation(bool newLevel) {
-    CurrentGameData& data = *currentGameDataScr;
+    CurrentGameData& data = *playerData;
     int count = data.ChapterUnlockRewardCount();
     if (newLevel && count == 0) {
         count = 10;
         data.SetMoney(data.Money() + data.GameSettingData.ChapterUnlockReward);
     }
-    if (upPanelCtrlScr != nullptr) {
-        upPanelCtrlScr->HideUpPanelWin(true);
+    if (upPanelCtrl != nullptr) {
+        upPanelCtrl->HideUpPanelWin(true);
     }
-    if (downPanelCtrlScr != nullptr) {
-        downPanelCtrlScr->HideDownPanelWin(true);
+    if (downPanelCtrl != nullptr) {
+        downPanelCtrl->HideDownPanelWin(true);
     }
     NextIconToggle(newLevel && data.UnlockLevel() != data.GameSettingData.QuestOpen);
     co_await WaitSeconds(0.4);
 
-    if (newLevel && emotionPanelUIScr != nullptr) {
-        emotionPanelUIScr->EmotionPanelShow();
+    if (newLevel && emotionPanelUI != nullptr) {
+        emotionPanelUI->EmotionPanelShow();
     }
     co_await WaitSeconds(0.4);
 
@@ -442,14 +441,14 @@ Routine WinPanelCtrl::ProgressAnimation(bool newLevel) {
         SetAnimatorBool(FlowerObject, "disappear", true);
         co_await WaitSeconds(1.0);
         co_await ShrinkProgress();
-        if (ratingPanelControllerScr != nullptr) {
-            ratingPanelControllerScr->OnPlayerFinishGame();
+        if (ratingPanelController != nullptr) {
+            ratingPanelController->OnPlayerFinishGame();
         }
-        if (VideoPanelUIScr != nullptr) {
+        if (videoPanelUI != nullptr) {
             // The chapter-reward panel stands on its own: the win panel's title, words and score go.
             SetCovered(true);
             LayOutChapterReward(); // measured at rest, before the card starts to grow in
-            VideoPanelUIScr->ShowVideoPanel();
+            videoPanelUI->ShowVideoPanel();
         }
         ending = "chapterReward";
         co_return;
@@ -459,16 +458,16 @@ Routine WinPanelCtrl::ProgressAnimation(bool newLevel) {
         co_return;
     }
     Show(NextLevel, true);
-    if (ratingPanelControllerScr != nullptr) {
-        ratingPanelControllerScr->OnPlayerFinishGame();
+    if (ratingPanelController != nullptr) {
+        ratingPanelController->OnPlayerFinishGame();
     }
     ending = "next";
     co_await WaitSeconds(0.5);
-    if (ratingPanelControllerScr != nullptr) {
-        ratingPanelControllerScr->HandleRatingPanel();
+    if (ratingPanelController != nullptr) {
+        ratingPanelController->HandleRatingPanel();
     }
-    if (UIPanelCtrlScr != nullptr) {
-        UIPanelCtrlScr->UpdateUI();
+    if (uiPanelCtrl != nullptr) {
+        uiPanelCtrl->UpdateUI();
     }
 }
 
@@ -487,10 +486,10 @@ Routine WinPanelCtrl::ShrinkProgress() {
 // The cash library is asked twice (the user's data, then the event that pays); a library that
 // never answers counts as a failure after a while, so the player always gets the Next button.
 Routine WinPanelCtrl::CashBranch() {
-    CurrentGameData& data = *currentGameDataScr;
+    CurrentGameData& data = *playerData;
     const double deadline = Loop::Current().Time() + kCashAnswerSeconds;
-    if (cashRewardViewScr != nullptr) {
-        cashRewardViewScr->ShowLoadingPanel(true);
+    if (cashRewardView != nullptr) {
+        cashRewardView->ShowLoadingPanel(true);
     }
     updateCashFinish = false;
     updateCashSuccess = false;
@@ -499,47 +498,47 @@ Routine WinPanelCtrl::CashBranch() {
         co_await NextFrame();
     }
     bool paid = false;
-    if (updateCashFinish && updateCashSuccess && cashRewardViewScr != nullptr && data.windfallData != nullptr) {
+    if (updateCashFinish && updateCashSuccess && cashRewardView != nullptr && data.windfallData != nullptr) {
         realGainMoney = data.windfallData->GetCashReward();
-        cashRewardViewScr->InitCashRewardView();
+        cashRewardView->InitCashRewardView();
         const auto event = data.windfallData->CashSettingDic.find(realGainMoney);
         if (event != data.windfallData->CashSettingDic.end()) {
             cashSuccess = false;
-            cashRewardViewScr->finishLoad = false;
+            cashRewardView->finishLoad = false;
             WindfallSDK::LaunchEvent(event->second, [this](bool success, const WindfallReward& reward) {
-                LanuchCashFinish(success, reward);
+                LaunchCashFinish(success, reward);
             });
-            while (!cashRewardViewScr->finishLoad && Loop::Current().Time() < deadline + kCashAnswerSeconds) {
+            while (!cashRewardView->finishLoad && Loop::Current().Time() < deadline + kCashAnswerSeconds) {
                 co_await NextFrame();
             }
-            paid = cashRewardViewScr->finishLoad && cashSuccess;
+            paid = cashRewardView->finishLoad && cashSuccess;
         } else {
             Log::Line(kTypeName, "no cash event for the amount " + Decimal(realGainMoney));
         }
     }
     if (paid) {
-        cashRewardViewScr->InitCashRewardView();
+        cashRewardView->InitCashRewardView();
         SetAnimatorBool(beatenText != nullptr ? &beatenText->GetNode() : nullptr, "disappear", true);
         SetAnimatorBool(FlowerObject, "disappear", true);
         co_await WaitSeconds(0.5);
         co_await ShrinkProgress();
         Show(beatenText, false);
-        cashRewardViewScr->ShowCashReward();
+        cashRewardView->ShowCashReward();
         Upload103("word_cash_reward", WindfallSDK::GetCountry(), "", Decimal(realGainMoney));
         StartCoroutine(RewardAchieve());
         ending = "cash";
         co_await WaitSeconds(0.5);
     } else {
-        if (cashRewardViewScr != nullptr) {
-            cashRewardViewScr->ShowLoadingPanel(false);
-            cashRewardViewScr->ShowCashRewardFail();
+        if (cashRewardView != nullptr) {
+            cashRewardView->ShowLoadingPanel(false);
+            cashRewardView->ShowCashRewardFail();
         }
         ending = "cashFailed";
         co_await WaitSeconds(0.5);
     }
     Show(NextLevel, true);
-    if (ratingPanelControllerScr != nullptr) {
-        ratingPanelControllerScr->OnPlayerFinishGame();
+    if (ratingPanelController != nullptr) {
+        ratingPanelController->OnPlayerFinishGame();
     }
 }
 
@@ -548,25 +547,25 @@ void WinPanelCtrl::FinishedCashUpdate(bool success) {
     updateCashFinish = true;
 }
 
-void WinPanelCtrl::LanuchCashFinish(bool success, const WindfallReward& reward) {
+void WinPanelCtrl::LaunchCashFinish(bool success, const WindfallReward& reward) {
     cashSuccess = success;
     std::string tag = "-1";
     if (success) {
-        currentGameDataScr->WindfallCashedSuccess();
-        if (cashRewardViewScr != nullptr) {
-            cashRewardViewScr->UpdateCashData(reward.RewardContent);
+        playerData->WindfallCashedSuccess();
+        if (cashRewardView != nullptr) {
+            cashRewardView->UpdateCashData(reward.RewardContent);
         }
         tag = reward.RewardContent;
     }
-    if (cashRewardViewScr != nullptr) {
-        cashRewardViewScr->ShowLoadingPanel(false);
+    if (cashRewardView != nullptr) {
+        cashRewardView->ShowLoadingPanel(false);
     }
     if (GameManager::Instance().currentLevel == 4) {
-        UploadWindfallCurrenctStat(tag);
+        UploadWindfallCurrencyStat(tag);
     }
 }
 
-void WinPanelCtrl::UploadWindfallCurrenctStat(const std::string& tag) {
+void WinPanelCtrl::UploadWindfallCurrencyStat(const std::string& tag) {
     const std::string cash = Decimal(WindfallSDK::GetCash());
     Upload103("word_response_lv4_cash", tag, WindfallSDK::updateCountry, cash);
     Upload103("word_response_lv4_exchange", WindfallSDK::updateCurrencySuccess, WindfallSDK::updateCountry, cash);
@@ -631,29 +630,29 @@ Routine WinPanelCtrl::PercentageBarAni(int count) {
 
 // ---- The chapter reward ----
 
-void WinPanelCtrl::CliamWithoutAD() {
+void WinPanelCtrl::ClaimWithoutAD() {
     if (claimed_) {
         return;
     }
     claimed_ = true;
     videoPending_ = false;
     StartCoroutine(FinishClaimIE());
-    Upload103("word_coin_get", std::to_string(currentGameDataScr->GameSettingData.ChapterUnlockReward), "1",
-              std::to_string(currentGameDataScr->UnlockLevel()));
+    Upload103("word_coin_get", std::to_string(playerData->GameSettingData.ChapterUnlockReward), "1",
+              std::to_string(playerData->UnlockLevel()));
 }
 
-void WinPanelCtrl::CliamWithAD() {
+void WinPanelCtrl::ClaimWithAD() {
     if (claimed_ || videoPending_) {
         return;
     }
     // A video that cannot be shown is a failed one: the plain reward.
     if (!AdsManager::isRewardedVideoValid(AdsID::AdmobRewardVideoID)) {
-        CliamWithoutAD();
+        ClaimWithoutAD();
         return;
     }
     videoPending_ = true;
     adsManager->rewardedVideo(
-        AdsID::AdmobRewardVideoID, [this] { OnVideoFinish(); }, [this] { CliamWithoutAD(); });
+        AdsID::AdmobRewardVideoID, [this] { OnVideoFinish(); }, [this] { ClaimWithoutAD(); });
 }
 
 void WinPanelCtrl::OnVideoFinish() {
@@ -662,11 +661,11 @@ void WinPanelCtrl::OnVideoFinish() {
     }
     claimed_ = true;
     videoPending_ = false;
-    CurrentGameData& data = *currentGameDataScr;
+    CurrentGameData& data = *playerData;
     const GameDataSetting& tuning = data.GameSettingData;
     data.SetMoney(data.Money() + tuning.WatchVideoReward - tuning.ChapterUnlockReward);
-    if (VideoPanelUIScr != nullptr && VideoPanelUIScr->NoRewardMoney != nullptr) {
-        VideoPanelUIScr->NoRewardMoney->text = "+ " + std::to_string(tuning.WatchVideoReward);
+    if (videoPanelUI != nullptr && videoPanelUI->NoRewardMoney != nullptr) {
+        videoPanelUI->NoRewardMoney->text = "+ " + std::to_string(tuning.WatchVideoReward);
     }
     data.FinishedVideo = true;
     Upload103("word_coin_get", std::to_string(tuning.WatchVideoReward), "1", std::to_string(data.UnlockLevel()));
@@ -674,33 +673,33 @@ void WinPanelCtrl::OnVideoFinish() {
 }
 
 Routine WinPanelCtrl::FinishClaimIE() {
-    if (VideoPanelUIScr != nullptr) {
-        Show(VideoPanelUIScr->VideoAvaiClaim, false);
-        Show(VideoPanelUIScr->VideoAvaiDecline, false);
-        Show(VideoPanelUIScr->VideoUnAvailableUI, false);
-        if (auto* image = VideoPanelUIScr->GetNode().GetComponent<Image>()) {
+    if (videoPanelUI != nullptr) {
+        Show(videoPanelUI->VideoAvailableClaim, false);
+        Show(videoPanelUI->VideoAvailableDecline, false);
+        Show(videoPanelUI->VideoUnAvailableUI, false);
+        if (auto* image = videoPanelUI->GetNode().GetComponent<Image>()) {
             image->raycastTarget = true;
         }
     }
-    for (std::size_t i = 0; i < MoneyMoveObject.size(); ++i) {
-        if (MoneyMoveObject[i] != nullptr) {
-            MoneyMoveObject[i]->move();
+    for (std::size_t i = 0; i < HomingFlightObject.size(); ++i) {
+        if (HomingFlightObject[i] != nullptr) {
+            HomingFlightObject[i]->move();
         }
-        if (i + 1 == MoneyMoveObject.size()) {
+        if (i + 1 == HomingFlightObject.size()) {
             Play(*sound, 11);
         }
-        co_await WaitSeconds(i + 1 < MoneyMoveObject.size() ? 0.2 : 0.5);
+        co_await WaitSeconds(i + 1 < HomingFlightObject.size() ? 0.2 : 0.5);
     }
-    if (UIPanelCtrlScr != nullptr) {
-        UIPanelCtrlScr->DisplayMoneyAni();
-        UIPanelCtrlScr->UpdateUI();
+    if (uiPanelCtrl != nullptr) {
+        uiPanelCtrl->DisplayMoneyAni();
+        uiPanelCtrl->UpdateUI();
     }
     co_await WaitSeconds(0.8);
-    Show(BarCelebra, false);
-    const bool rating = ratingPanelControllerScr != nullptr && ratingPanelControllerScr->HandleRatingPanel();
+    Show(BarCelebration, false);
+    const bool rating = ratingPanelController != nullptr && ratingPanelController->HandleRatingPanel();
     if (!rating) {
-        if (VideoPanelUIScr != nullptr) {
-            VideoPanelUIScr->GetNode().SetActive(false);
+        if (videoPanelUI != nullptr) {
+            videoPanelUI->GetNode().SetActive(false);
         }
         EnterNextGame();
     }
@@ -712,8 +711,8 @@ void WinPanelCtrl::NextGame() {
     if (goingOn_ || energySpent_) {
         return;
     }
-    if (isNewLevel && NextBtnTarget != nullptr && NextBtnTarget->ActiveSelf() && strengthControllerScr != nullptr) {
-        energySpent_ = strengthControllerScr->TryUseStrength(
+    if (isNewLevel && NextBtnTarget != nullptr && NextBtnTarget->ActiveSelf() && strengthController != nullptr) {
+        energySpent_ = strengthController->TryUseStrength(
             NextBtnTarget, [this] { EnterNextGame(); }, 2.0f, false);
         if (energySpent_ && NextBtn != nullptr) {
             NextBtn->SetInteractable(false);
@@ -729,10 +728,10 @@ void WinPanelCtrl::EnterNextGame() {
         return;
     }
     goingOn_ = true;
-    if (wordGameScr != nullptr) {
-        wordGameScr->NextGameLogic();
+    if (wordGame != nullptr) {
+        wordGame->NextGameLogic();
     }
-    if (cashRewardViewScr != nullptr) {
-        cashRewardViewScr->CollectCashFinish();
+    if (cashRewardView != nullptr) {
+        cashRewardView->CollectCashFinish();
     }
 }

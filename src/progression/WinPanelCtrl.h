@@ -11,7 +11,7 @@
 
 class Button;
 class CashRewardView;
-class CoinMove;
+class RewardCoinFlight;
 class CurrentGameData;
 class DownPanelCtrl;
 class EmotionPanelUI;
@@ -24,7 +24,7 @@ class Text;
 class UIPanelCtrl;
 class UpPanelCtrl;
 class VideoPanelUI;
-class WinBibleMove;
+class BibleBookFlight;
 class WordGame;
 struct WindfallReward;
 
@@ -59,7 +59,7 @@ public:
     // The chapter bar and the panel's parts.
     Image* PercentageImage = nullptr;
     Node* PercentageObject = nullptr;
-    Node* BarCelebra = nullptr;
+    Node* BarCelebration = nullptr;
     Node* BoxObject = nullptr;
     Node* FlowerObject = nullptr;
     Node* BlockPanel = nullptr;
@@ -70,25 +70,25 @@ public:
     Button* NextBtn = nullptr;
     Node* NextBtnTarget = nullptr;
     Text* NextBtnText = nullptr;
-    std::vector<CoinMove*> MoneyMoveObject; // four coins
-    std::vector<Node*> CashBox;             // two objects
-    std::vector<Node*> CashBoxB;            // two objects
+    std::vector<RewardCoinFlight*> HomingFlightObject; // four coins
+    std::vector<Node*> CashBox;                        // two objects
+    std::vector<Node*> CashBoxB;                       // two objects
     Node* BibleButton = nullptr;
 
     // Collaborators.
-    CurrentGameData* currentGameDataScr = nullptr;
-    SolvedWordFlowLayout* flowLayoutGroupScr = nullptr;
-    RatingPanelController* ratingPanelControllerScr = nullptr;
-    UIPanelCtrl* UIPanelCtrlScr = nullptr;
-    UpPanelCtrl* upPanelCtrlScr = nullptr;
-    DownPanelCtrl* downPanelCtrlScr = nullptr;
-    VideoPanelUI* VideoPanelUIScr = nullptr;
+    CurrentGameData* playerData = nullptr;
+    SolvedWordFlowLayout* solvedWordLayout = nullptr;
+    RatingPanelController* ratingPanelController = nullptr;
+    UIPanelCtrl* uiPanelCtrl = nullptr;
+    UpPanelCtrl* upPanelCtrl = nullptr;
+    DownPanelCtrl* downPanelCtrl = nullptr;
+    VideoPanelUI* videoPanelUI = nullptr;
     ScoreSetting scoreSettingData;
-    EmotionPanelUI* emotionPanelUIScr = nullptr;
-    CashRewardView* cashRewardViewScr = nullptr;
-    WinBibleMove* winBibleMoveScr = nullptr;
-    StrengthController* strengthControllerScr = nullptr;
-    WordGame* wordGameScr = nullptr;
+    EmotionPanelUI* emotionPanelUI = nullptr;
+    CashRewardView* cashRewardView = nullptr;
+    BibleBookFlight* bibleBookFlight = nullptr;
+    StrengthController* strengthController = nullptr;
+    WordGame* wordGame = nullptr;
 
     // State.
     bool isNewLevel = false;
@@ -117,8 +117,8 @@ public:
     void InitialWinPanel();
     // Level start: the panel and its chapter-reward panel close.
     void HideWinPanel();
-    void CliamWithoutAD();
-    void CliamWithAD();
+    void ClaimWithoutAD();
+    void ClaimWithAD();
     void NextGame();
     void EnterNextGame();
     int getScore() const;
@@ -127,7 +127,7 @@ public:
 
     // Callbacks of the cash library, also reachable by name.
     void FinishedCashUpdate(bool success);
-    void LanuchCashFinish(bool success, const WindfallReward& reward);
+    void LaunchCashFinish(bool success, const WindfallReward& reward);
 
 protected:
     void Start() override;
@@ -139,7 +139,7 @@ private:
     void ShowCashBox();
     void NextIconToggle(bool show);
     void OnVideoFinish();
-    void UploadWindfallCurrenctStat(const std::string& tag);
+    void UploadWindfallCurrencyStat(const std::string& tag);
     Routine ProgressAnimation(bool newLevel);
     Routine CashBranch();
     Routine ShrinkProgress();

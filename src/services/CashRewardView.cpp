@@ -30,7 +30,7 @@ void CashRewardView::ShowLoadingPanel(bool flag) {
 
 void CashRewardView::ShowCashReward() {
     Show(FailPanel, false);
-    Show(SuccssPanle, true);
+    Show(SuccessPanel, true);
     WindfallSDK::UpdateUserInfo({});
 }
 
@@ -50,11 +50,11 @@ void CashRewardView::InitCashRewardView() {
 void CashRewardView::ShowCashRewardFail() {
     GetNode().SetActive(true);
     Show(FailPanel, true);
-    Show(SuccssPanle, false);
+    Show(SuccessPanel, false);
 }
 
 void CashRewardView::CollectCashFinish() {
     GetNode().SetActive(false);
     Show(FailPanel, false);
-    Show(SuccssPanle, false);
+    Show(SuccessPanel, false);
 }

@@ -17,7 +17,7 @@ public:
 
     Node* LoadingPanel = nullptr;
     Node* FailPanel = nullptr;
-    Node* SuccssPanle = nullptr;
+    Node* SuccessPanel = nullptr;
     Text* gainMoneyText = nullptr;
     Text* totalMoneyText = nullptr;
     std::string currencySign = "$";

@@ -97,8 +97,8 @@ void CompanySDKInterfaces::Statistics::Upload105Statistics(int funID, const std:
                                            {"adid", adid}});
 }
 
-void CompanySDKInterfaces::Statistics::SetProtocal105IdForiOS(int protocal105Id) {
-    (void)protocal105Id;
+void CompanySDKInterfaces::Statistics::SetProtocol105IdForiOS(int protocol105Id) {
+    (void)protocol105Id;
 }
 
 void CompanySDKInterfaces::Statistics::ResetForTests() {
@@ -143,8 +143,8 @@ void CompanySDKInterfaces::ABTest::Init(int cid, int cid2) {
     MakerNativeSdk::Shared().CallStatic(kNativeClass, "init", {{"cid", cid}, {"cid2", cid2}});
 }
 
-void CompanySDKInterfaces::ABTest::Fectch(const std::string& callbackObject, const std::string& callbackMethod,
-                                          const std::vector<int>& sids, int userType, const std::string& channel) {
+void CompanySDKInterfaces::ABTest::Fetch(const std::string& callbackObject, const std::string& callbackMethod,
+                                         const std::vector<int>& sids, int userType, const std::string& channel) {
     MakerNativeSdk::Shared().CallStatic(kNativeClass, "fectch",
                                         {{"objName", callbackObject},
                                          {"methodName", callbackMethod},

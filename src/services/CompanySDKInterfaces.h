@@ -38,7 +38,7 @@ public:
                                         const std::string& tabId, const std::string& relatedObject,
                                         const std::string& adid);
         // Only the iOS service needs it; nothing happens here.
-        static void SetProtocal105IdForiOS(int protocal105Id);
+        static void SetProtocol105IdForiOS(int protocol105Id);
 
         // Forgets Init (tests).
         static void ResetForTests();
@@ -68,8 +68,8 @@ public:
     public:
         static constexpr const char* kNativeClass = "com.zorb.companysdk.abtest.ZorbABTestManager";
         static void Init(int cid, int cid2);
-        static void Fectch(const std::string& callbackObject, const std::string& callbackMethod,
-                           const std::vector<int>& sids, int userType, const std::string& channel);
+        static void Fetch(const std::string& callbackObject, const std::string& callbackMethod,
+                          const std::vector<int>& sids, int userType, const std::string& channel);
         // False and "" when the service does not answer.
         static bool ContainsKey(const std::string& key);
         static std::string GetStringCfgValue(const std::string& key);

@@ -31,7 +31,7 @@ void GameZorbRemoteConfig::Start() {
         // The first start waits for the group: ask at once.
         Fetch();
     }
-    StartCoroutine(FectchLoop());
+    StartCoroutine(FetchLoop());
 }
 
 Routine GameZorbRemoteConfig::FetchDelay() {
@@ -39,10 +39,10 @@ Routine GameZorbRemoteConfig::FetchDelay() {
     Fetch();
 }
 
-Routine GameZorbRemoteConfig::FectchLoop() {
+Routine GameZorbRemoteConfig::FetchLoop() {
     co_await WaitSeconds(kLoopStartSeconds);
     while (true) {
-        const std::int64_t last = SettingsStore::Shared().GetInt(KeyLastFectchTime, 0);
+        const std::int64_t last = SettingsStore::Shared().GetInt(KeyLastFetchTime, 0);
         if (getTimestamp() / 1000 - last > kRefetchSeconds) {
             Fetch();
         }
@@ -55,13 +55,13 @@ void GameZorbRemoteConfig::Fetch() {
     const std::string channel = CompanySDKInterfaces::BuySDK::GetChannel();
     const int userType = CompanySDKInterfaces::BuySDK::GetUserType();
     try {
-        CompanySDKInterfaces::ABTest::Fectch(GetNode().Name(), "OnFetchFinish", {718, 724, 0}, userType, channel);
+        CompanySDKInterfaces::ABTest::Fetch(GetNode().Name(), "OnFetchFinish", {718, 724, 0}, userType, channel);
     } catch (const std::exception&) {
         Log::Line(kTypeName, "ABTest Fetch Error.");
     }
     Log::Line(kTypeName, "!!!!!!!! 3 " + channel + " : " + std::to_string(userType));
     Log::Line(kTypeName, "GameZorbRemoteConfig Fectch");
-    SettingsStore::Shared().SetInt(KeyLastFectchTime, static_cast<int>(getTimestamp() / 1000));
+    SettingsStore::Shared().SetInt(KeyLastFetchTime, static_cast<int>(getTimestamp() / 1000));
 }
 
 void GameZorbRemoteConfig::OnFetchFinish(const std::string& status) {

@@ -20,7 +20,7 @@ public:
     std::string_view TypeName() const override { return kTypeName; }
 
     static constexpr const char* KeyLocalDataPre = "GameZorbRemoteConfig.LocalData.";
-    static constexpr const char* KeyLastFectchTime = "CompanySDK.LastFectchTime";
+    static constexpr const char* KeyLastFetchTime = "CompanySDK.LastFectchTime";
     static constexpr double kFirstFetchSeconds = 3.0;
     static constexpr double kLoopStartSeconds = 5.0;
     static constexpr double kLoopSeconds = 60.0;
@@ -49,5 +49,5 @@ protected:
 private:
     std::string DefaultOf(const std::string& key) const;
     Routine FetchDelay();
-    Routine FectchLoop();
+    Routine FetchLoop();
 };

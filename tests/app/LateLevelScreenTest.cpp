@@ -8,7 +8,7 @@
 #include "features/UIPanelCtrl.h"
 #include "platform/headless/SimDriver.h"
 #include "platform/headless/UiOps.h"
-#include "progression/ImageChange.h"
+#include "progression/LevelMap.h"
 #include "progression/TimeCtrl.h"
 #include "support/GameSession.h"
 #include "support/TestSupport.h"
@@ -41,7 +41,7 @@ public:
         return names;
     }
     void Tap(const std::string& path) { Send({{"op", "tap"}, {"path", path}}); }
-    ImageChange& Map() { return *app->GetLoop().Root().GetComponentInChildren<ImageChange>(true); }
+    LevelMap& Map() { return *app->GetLoop().Root().GetComponentInChildren<LevelMap>(true); }
 };
 
 // The statistics sent so far, without their times, from the services' event log.
@@ -120,7 +120,7 @@ TEST(LateLevelScreen, WhateverReachesItFirstFindsItBuiltWiredAndInPlace) {
         EXPECT_EQ(level.HomePageCanvas, game.Find("HomeCanvas/HomePage"));
         const auto* timeCtrl = game.app->GetLoop().Root().GetComponentInChildren<TimeCtrl>(true);
         ASSERT_NE(timeCtrl, nullptr);
-        EXPECT_EQ(timeCtrl->propHintbuttonCtrlScr, level.UIPanelCtrlScr->ButtonList.at(2));
+        EXPECT_EQ(timeCtrl->propHintButtonCtrl, level.uiPanelCtrl->ButtonList.at(2));
         game.app->FinishStart();
         EXPECT_EQ(&game.app->LevelScreen(), &level) << "built once";
         EXPECT_EQ(game.Map().SelectLevelEvent.SubscriberCount(), 1U) << "the level screen alone listens";

@@ -134,12 +134,12 @@ TEST_F(LevelLifecycle, TheOneTimeOfferShowsAtMostItsDailyLimit) {
         Game().OneTimeOfferPanelObject->SetActive(false);
     }
     EXPECT_EQ(shown, (std::vector<bool>{true, true, false}));
-    EXPECT_EQ(Data().getOneTimeOffertimes().at(1), 2);
+    EXPECT_EQ(Data().getOneTimeOfferTimes().at(1), 2);
 
     // An ads-removal offer alone is never popped up.
     offer.isAdsItem = true;
     OneTimeOfferInitialization::product1ContentsList = {offer};
-    Data().setOneTimeOffertimes(1, 0);
+    Data().setOneTimeOfferTimes(1, 0);
     Start(1);
     EXPECT_FALSE(Game().oneTimeOfferShow);
 }

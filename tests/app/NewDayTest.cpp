@@ -32,7 +32,7 @@ TEST(NewDay, ThePropHintButtonShowsEachNewDaysAllowanceOnce) {
             const json answer = json::parse(driver.HandleLine(request.dump()));
             EXPECT_TRUE(answer.value("ok", false)) << answer.dump();
         };
-        const ButtonCtrl& propHint = *app.LevelScreen().UIPanelCtrlScr->ButtonList.at(2);
+        const ButtonCtrl& propHint = *app.LevelScreen().uiPanelCtrl->ButtonList.at(2);
         ASSERT_NE(propHint.FreeText, nullptr);
         send({{"op", "advance"}, {"seconds", 1}}); // a fresh install's first check is its new day
         // The prop hint's tutorial has run; two free hints are left today.

@@ -57,7 +57,7 @@ protected:
     void Advance(double seconds) { Send({{"op", "advance"}, {"seconds", seconds}}); }
     WordGame& Game() { return session_->app->LevelScreen(); }
     CurrentGameData& Data() { return session_->app->PlayerData(); }
-    WinPanelCtrl& Win() { return *Game().UIPanelCtrlScr->WinPanelCtrlScr; }
+    WinPanelCtrl& Win() { return *Game().uiPanelCtrl->winPanelCtrl; }
 
     // Plays level `level` to its last word; the win panel opens about a frame later.
     void WinLevel(int level, int unlockLevel) {
@@ -197,7 +197,7 @@ TEST_F(WinPanel, ThePercentileLineShowsAfterLevel20) {
         if (c.level != 20) {
             EXPECT_EQ(panel["bar"], c.barAfter);
         }
-        const std::string rank = Win().RankText(Win().getScore(), Data().RankIndes());
+        const std::string rank = Win().RankText(Win().getScore(), Data().RankIndex());
         ASSERT_FALSE(rank.empty());
         EXPECT_NE(rank, "0");
         if (c.line) {
@@ -207,7 +207,7 @@ TEST_F(WinPanel, ThePercentileLineShowsAfterLevel20) {
         } else {
             EXPECT_EQ(panel["percentile"], "");
         }
-        Game().UIPanelCtrlScr->HideWinPanel();
+        Game().uiPanelCtrl->HideWinPanel();
     }
 }
 
@@ -236,7 +236,7 @@ TEST_F(WinPanel, AReplayedLevelLeavesTheBarStillAndPaysNothing) {
         EXPECT_EQ(panel["buttons"], json::array({"next"})) << "no emotion question after a replay";
         EXPECT_EQ(Data().Money(), money);
         EXPECT_EQ(Data().UnlockLevel(), c.unlockLevel);
-        Game().UIPanelCtrlScr->HideWinPanel();
+        Game().uiPanelCtrl->HideWinPanel();
     }
 }
 
@@ -270,9 +270,9 @@ TEST_F(WinPanel, AFailedVideoPaysThePlainRewardOnceAndNeverTwice) {
     Advance(6);
     State();
     Send({{"op", "claim"}, {"video", true}});
-    Win().CliamWithAD(); // a second tap while the video plays
+    Win().ClaimWithAD(); // a second tap while the video plays
     Advance(1.5);
-    Win().CliamWithoutAD(); // the plain claim tapped as well: the reward is claimed already
+    Win().ClaimWithoutAD(); // the plain claim tapped as well: the reward is claimed already
     EXPECT_FALSE(Data().FinishedVideo);
     EXPECT_EQ(CoinGets(), 1);
     Advance(5);
@@ -287,7 +287,7 @@ TEST_F(WinPanel, ThePercentileLineWaitsForTheScoreToCountUp) {
     EXPECT_EQ(Panel()["score"], std::to_string(Win().getScore())) << "the level start showed the total";
     Advance(0.9); // the count starts 1.05 s after the panel opened
     EXPECT_NE(Panel()["percentile"], nullptr) << "a difference of 0 shows the line at once";
-    Game().UIPanelCtrlScr->HideWinPanel();
+    Game().uiPanelCtrl->HideWinPanel();
 
     // A new level adds its points: they count up over half a second, then the line shows.
     WinLevel(30, 30);
@@ -322,7 +322,7 @@ TEST_F(WinPanel, RankLookupAtBothEndsOfTheTable) {
 }
 
 TEST_F(WinPanel, NextSpendsEnergyOnceAfterANewLevelAndNoneAfterAReplay) {
-    StrengthController& energy = *Data().strengthControllerScr;
+    StrengthController& energy = *Data().strengthController;
     const int start = energy.strengthSpent;
     WinLevel(12, 12);
     Advance(3);

@@ -13,7 +13,7 @@ TEST(BonusWordPanel, ListsTheLevelsWordsFillsTheMeterAndPaysWhenFull) {
     AssembledGame game(0);
     game.StartLevel(2);
     CurrentGameData& data = game.app->PlayerData();
-    UIPanelCtrl& shell = *game.app->LevelScreen().UIPanelCtrlScr;
+    UIPanelCtrl& shell = *game.app->LevelScreen().uiPanelCtrl;
     // With 5, 8, 10, ... words a step (20, 25, 30, ... coins), four words found so far.
     data.SetBonusCount(4);
     for (const char* word : {"tree", "rose", "tree"}) {

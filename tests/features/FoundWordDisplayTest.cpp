@@ -273,7 +273,7 @@ TEST_F(FoundWordDisplayTest, TappingAFoundWordLooksItUpInTheEnglishEditionOnly) 
     shell->gameDictionaryManager = shellNode->AddComponent<GameDictionaryManager>();
     Node* item = MakeToken(nullptr, "Item");
     auto* word = item->GetComponent<SolveWordUI>();
-    word->uiPanelCtrlScr = shell;
+    word->uiPanelCtrl = shell;
     word->Word->text = "CAT";
     for (int edition : {0, 1, 2, 3, 4}) {
         GameManager::Instance().languageType = edition;

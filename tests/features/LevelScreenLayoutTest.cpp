@@ -91,7 +91,7 @@ TEST(LevelScreenLayout, FillsEveryScreenShapeWithNothingCutOrOverlapping) {
             game.StartLevel(2);
             const json display = game.Send(R"({"op":"state"})")["state"]["display"];
             EXPECT_EQ(display["canvas"], json::array({size.canvas.x, size.canvas.y}));
-            UIPanelCtrl& shell = *game.app->LevelScreen().UIPanelCtrlScr;
+            UIPanelCtrl& shell = *game.app->LevelScreen().uiPanelCtrl;
             for (const char* word : {"BLACK", "BROWN"}) {
                 shell.UpdateUIAfterSolvedWord(word);
             }
@@ -157,13 +157,13 @@ TEST(LevelScreenLayout, NoCaptionOrBannerCoversATile) {
             game.Send(R"({"op":"start-level","level":107})");
             game.Send(R"({"op":"advance","seconds":3})");
             WordGame& level = game.app->LevelScreen();
-            UIPanelCtrl& shell = *level.UIPanelCtrlScr;
+            UIPanelCtrl& shell = *level.uiPanelCtrl;
             Screen screen{game, {0.0f, 0.0f, size.canvas.x, size.canvas.y}};
             const std::string caption = panel + "ThemeWordShow";
             const Rect captionRect = screen.At(caption);
             screen.ExpectInside(caption);
             EXPECT_LE(captionRect.Max().y, screen.At("InGameCanvas/UpPanel").y) << "under the top bar";
-            const Text& theme = *shell.themeWordUIScr->ThemeText;
+            const Text& theme = *shell.themeWordUI->ThemeText;
             EXPECT_FALSE(theme.text.empty());
             EXPECT_LE(theme.PreferredWidth(), RectLayout::Size(theme.GetNode()).x + 0.5f) << theme.text;
 

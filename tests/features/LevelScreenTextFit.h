@@ -67,10 +67,10 @@ inline void ExpectEveryLabelFits(const std::function<void()>& metrics = {}) {
             game.Send(R"({"op":"tap","path":"InGameCanvas/UpPanel/SettingButton"})");
             check();
             game.Send(R"({"op":"tap","path":"PanelCanvas/SettingPanelCtrl/SettingPanel/Sheet/CloseButton"})");
-            UIPanelCtrl& shell = *game.app->LevelScreen().UIPanelCtrlScr;
+            UIPanelCtrl& shell = *game.app->LevelScreen().uiPanelCtrl;
             shell.UpdateBonusWordPanel();
             check();
-            shell.BonusWordPanelScr->DisplayBonusWordPanel(false);
+            shell.bonusWordPanel->DisplayBonusWordPanel(false);
             shell.DisplayRemindBuyCoinPanel(true);
             check();
             shell.DisplayRemindBuyCoinPanel(false);

@@ -2,8 +2,8 @@
 // and banner-strip offsets of the bars, and the notched devices' mask rise.
 #include "progression/PlayerDataFixture.h"
 
+#include "features/SafeAreaLift.h"
 #include "features/UICustomFit.h"
-#include "features/UICustomerForMask.h"
 #include "features/UIParticleScale.h"
 #include "platform/Device.h"
 #include "platform/RectLayout.h"
@@ -87,7 +87,7 @@ TEST_F(ScreenFitTest, MaskedPanelsRiseOnNotchedDevicesOnly) {
         Device::SetModel(notched ? "iPhone11,2" : "Desktop");
         Node* panel = Node::Create("Mask");
         panel->Rect().anchoredPosition = {0.0f, 40.0f};
-        panel->AddComponent<UICustomerForMask>();
+        panel->AddComponent<SafeAreaLift>();
         EXPECT_FLOAT_EQ(panel->Rect().anchoredPosition.y, notched ? 140.0f : 40.0f);
         panel->Destroy();
     }

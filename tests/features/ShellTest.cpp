@@ -2,10 +2,10 @@
 // winning, the settings panel's toggles and the combo pictures.
 #include "progression/PlayerDataFixture.h"
 
-#include "board/BoderEffectCtrl.h"
+#include "board/BorderEffectCtrl.h"
 #include "board/ComboCtrl.h"
 #include "board/ComboWordUI.h"
-#include "features/SettiingInitialization.h"
+#include "features/SettingInitialization.h"
 #include "features/Sound.h"
 #include "features/UIPanelCtrl.h"
 #include "platform/Animator.h"
@@ -33,7 +33,7 @@ protected:
     UIPanelCtrl& MakeShell() {
         Node* node = Node::Create("Shell");
         auto* shell = node->AddComponent<UIPanelCtrl>();
-        shell->currentGameDataScrip = data;
+        shell->playerData = data;
         return *shell;
     }
 
@@ -146,7 +146,7 @@ TEST_F(ShellTest, CashSlotOnWinningEveryFifthLevelFromThirteen) {
 }
 
 struct SettingsPanel {
-    SettiingInitialization* settings = nullptr;
+    SettingInitialization* settings = nullptr;
     Node* pairs[6] = {};
 };
 
@@ -154,14 +154,14 @@ SettingsPanel MakeSettings(CurrentGameData& data, Sound& sound) {
     Node* holder = Node::Create("Settings");
     holder->SetActive(false);
     SettingsPanel made;
-    made.settings = holder->AddComponent<SettiingInitialization>();
-    made.settings->currentGameDataScr = &data;
+    made.settings = holder->AddComponent<SettingInitialization>();
+    made.settings->playerData = &data;
     made.settings->sound = &sound;
     for (int i = 0; i < 6; ++i) {
         made.pairs[i] = Node::Create("Indicator" + std::to_string(i), holder);
     }
-    made.settings->MusciOn = made.pairs[0];
-    made.settings->MusciOff = made.pairs[1];
+    made.settings->MusicOn = made.pairs[0];
+    made.settings->MusicOff = made.pairs[1];
     made.settings->SoundOn = made.pairs[2];
     made.settings->SoundOff = made.pairs[3];
     made.settings->NotifOn = made.pairs[4];
@@ -234,13 +234,13 @@ TEST_F(ShellTest, CombosShowTheirPictureBorderAndClip) {
     auto* combo = holder->AddComponent<ComboCtrl>();
     combo->sound = Node::Create("Sound")->AddComponent<Sound>();
     Node* border = Node::Create("Border");
-    auto* glow = border->AddComponent<BoderEffectCtrl>();
+    auto* glow = border->AddComponent<BorderEffectCtrl>();
     glow->animator = border->AddComponent<Animator>();
     auto controller = std::make_shared<AnimatorController>();
     controller->AddInt("Screen");
     controller->AddState("Idle", Clips::Still());
     glow->animator->SetController(controller);
-    combo->boderEffectCtrlScr = glow;
+    combo->borderEffectCtrl = glow;
     for (int i = 0; i < 6; ++i) {
         Node* child = Node::Create("Combo" + std::to_string(i), holder);
         child->AddComponent<ComboWordUI>();
@@ -284,7 +284,7 @@ TEST_F(ShellTest, ALongComboRestartsItsPicture) {
         auto* animator = child->AddComponent<Animator>();
         auto controller = std::make_shared<AnimatorController>();
         AnimationClip clip = Clips::GrowIn(1.0f);
-        clip.OnEnd("ComboWordAnimaEnd");
+        clip.OnEnd("ComboWordAnimationEnd");
         controller->AddState("Show", clip);
         animator->SetController(controller);
         child->SetActive(false);

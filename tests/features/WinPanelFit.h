@@ -82,7 +82,7 @@ inline void ExpectWinPanelsFit(const std::function<void()>& metrics = {}) {
                 if (level % 10 == 0) {
                     ASSERT_EQ(shown["ending"], "chapterReward");
                     const std::string panel = "PanelCanvas/VideoPanel/Sheet/";
-                    for (const char* part : {"Ribbon", "VideoAvaiClaim", "VideoAvaiDecline"}) {
+                    for (const char* part : {"Ribbon", "VideoAvailableClaim", "VideoAvailableDecline"}) {
                         expectWhole(panel + part);
                     }
                     expectWhole("PanelCanvas/VideoPanel/Sheet");

@@ -174,7 +174,7 @@ TEST_F(LayoutGeneration, EditorStepsUndoAndRedoInsertions) {
     builder.InitialThemeWordList();
     builder.UpdateWordInfoUI();
     EXPECT_EQ(builder.NextWord, "MOON");
-    EXPECT_TRUE(builder.VerticleT);
+    EXPECT_TRUE(builder.VerticalT);
     const Cols start = Columns(record);
 
     builder.InsertWord();

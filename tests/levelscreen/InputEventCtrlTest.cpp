@@ -10,7 +10,7 @@ TEST_F(LevelScreenTest, TheLevelFieldUnlocksOnlyAWholeLevelNumberOfTheEdition) {
     GameManager::Instance().totalLevel = 10;
     auto* shell = Node::Create("TestShell")->AddComponent<UIPanelCtrl>();
     auto* field = shell->GetNode().AddComponent<InputEventCtrl>();
-    field->UIPanelCtrlScr = shell;
+    field->uiPanelCtrl = shell;
     struct Case {
         const char* typed;
         int unlocked;

@@ -13,10 +13,10 @@
 #include "platform/UiBuild.h"
 #include "platform/UiRuntime.h"
 #include "platform/Widgets.h"
+#include "progression/BibleBookFlight.h"
 #include "progression/BibleManager.h"
 #include "progression/BibleRemindPoint.h"
 #include "progression/VerseSetting.h"
-#include "progression/WinBibleMove.h"
 
 #include <fstream>
 
@@ -173,8 +173,8 @@ TEST_F(BibleVersesTest, OpensAtTheNewestVerseAndPagesBackAndForth) {
     book.ShowContent();
     EXPECT_EQ(TakeClips(), std::vector<int>{44});
     EXPECT_EQ(book.curLevel, 7);
-    EXPECT_EQ(Front(book).chpaterBookText->text, "Book 7");
-    EXPECT_EQ(Front(book).chpaterNumberText->text, "7:1");
+    EXPECT_EQ(Front(book).chapterBookText->text, "Book 7");
+    EXPECT_EQ(Front(book).chapterNumberText->text, "7:1");
     EXPECT_EQ(Front(book).verseText->text, "Verse 7.");
     EXPECT_TRUE(Active(book.PreButtons[0]));
     EXPECT_FALSE(Active(book.NextButtons[0]));
@@ -306,13 +306,13 @@ TEST_F(BibleVersesTest, TheWinPanelFlightLandsOnTheBibleButton) {
     Node* score = UiBuild::CreateNode(&panel->GetNode(), "Score", {0.5f, 0.5f}, {0.0f, 300.0f}, {10.0f, 10.0f});
     Node* button =
         UiBuild::CreateNode(&panel->GetNode(), "BibleButton", {0.5f, 0.5f}, {300.0f, -400.0f}, {150.0f, 150.0f});
-    WinBibleMove& move = BuildWinBibleMove(&panel->GetNode(), score, button);
+    BibleBookFlight& move = BuildBibleBookFlight(&panel->GetNode(), score, button);
     game.Frames(1);
     move.ResetBibleMove();
     move.moveBibleCashMove();
     EXPECT_TRUE(move.GetNode().ActiveSelf());
     const Vector2 start = RectLayout::WorldPosition(move.GetNode());
-    EXPECT_NEAR(start.y, RectLayout::WorldPosition(*score).y - WinBibleMove::kStartDrop, 0.01f);
+    EXPECT_NEAR(start.y, RectLayout::WorldPosition(*score).y - BibleBookFlight::kStartDrop, 0.01f);
     game.Seconds(1.15);
     EXPECT_EQ(move.landings, 0);
     EXPECT_FALSE(move.Effect->ActiveSelf());
@@ -356,7 +356,7 @@ TEST_F(BibleVersesTest, ASecondVerseWordFlightRevealsTheFirstWordAtOnce) {
     flight->MoveVerse(540.0f, 400.0f, 0.0f, &day->GetNode());
     EXPECT_TRUE(revealed(light)) << "the first flight lands at once";
     EXPECT_FALSE(revealed(day));
-    EXPECT_EQ(flight->CurVers, &day->GetNode());
+    EXPECT_EQ(flight->CurVerse, &day->GetNode());
     game.Seconds(0.38);
     EXPECT_FALSE(revealed(day));
     game.Seconds(0.05);

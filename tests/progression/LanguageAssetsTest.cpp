@@ -92,9 +92,9 @@ TEST_F(PlayerDataTest, LabelsShowTheEditionsTextsAndPictures) {
         EXPECT_EQ(ui->setting_Text[0], c.settingsTitle);
         EXPECT_EQ(ui->WinGame_Text[0], c.nextButton);
         EXPECT_EQ(ui->NewGuide_Text[0], LanguageUISetting::DisplayWord["tuto_prop_btn"]);
-        EXPECT_EQ(ui->Subsribe_Text[3],
+        EXPECT_EQ(ui->Subscribe_Text[3],
                   LanguageUISetting::DisplayWord["sub_title2"] + "\n" + LanguageUISetting::DisplayWord["sub_title3"]);
-        EXPECT_EQ(ui->CurD, node->GetComponent<CurrentGameData>());
+        EXPECT_EQ(ui->playerData, node->GetComponent<CurrentGameData>());
         const bool bible = c.languageType == 4;
         EXPECT_EQ(ui->Common_Image[17].shown, !bible);
         EXPECT_EQ(ui->Common_Image[18].shown, bible);
@@ -133,7 +133,7 @@ TEST(GameDataSetting, EveryEditionShipsACompleteTuningAsset) {
         }
         EXPECT_FALSE(levelAsset(setting->TotalLevel + 1)) << "a shipped level is not counted";
         EXPECT_GE(setting->piggyList.size(), 5u);
-        EXPECT_EQ(setting->BounsWordUnlock.size(), setting->BounsWordReward.size());
+        EXPECT_EQ(setting->BonusWordUnlock.size(), setting->BonusWordReward.size());
         EXPECT_EQ(GameDataSetting::FromJson(setting->ToJson(), error)->ToJson(), setting->ToJson());
     }
 }

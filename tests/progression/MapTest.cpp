@@ -12,15 +12,15 @@
 #include "platform/RectLayout.h"
 #include "platform/Text.h"
 #include "platform/headless/SimDriver.h"
-#include "progression/BeeLineInit.h"
 #include "progression/ChapterBuilder.h"
+#include "progression/ChapterHeader.h"
 #include "progression/CurrentGameData.h"
 #include "progression/GameManager.h"
-#include "progression/ImageChange.h"
 #include "progression/LevelButtonCtrl.h"
 #include "progression/LevelInit.h"
+#include "progression/LevelMap.h"
 #include "progression/LineInit.h"
-#include "progression/MapBunttonInit.h"
+#include "progression/MapButtonInit.h"
 #include "support/GameSession.h"
 #include "support/TestSupport.h"
 
@@ -57,8 +57,8 @@ TEST(MapChapters, LevelsFallIntoChaptersCappedOnTheMapButNotInTheList) {
     for (const Case& c : {Case{1, 1, 1}, Case{10, 1, 1}, Case{11, 2, 2}, Case{30, 2, 2}, Case{31, 3, 3}, Case{40, 3, 3},
                           Case{41, 3, 4}, Case{45, 3, 4}}) {
         SCOPED_TRACE("level " + std::to_string(c.level));
-        EXPECT_EQ(ImageChange::getChapter(c.level), c.onMap);
-        EXPECT_EQ(MapBunttonInit::getChapter(c.level), c.inList);
+        EXPECT_EQ(LevelMap::getChapter(c.level), c.onMap);
+        EXPECT_EQ(MapButtonInit::getChapter(c.level), c.inList);
     }
     ChapterBuilder::Reset();
 }
@@ -90,7 +90,7 @@ TEST(MapButtons, FourDigitLevelsGetTheSmallerLabel) {
     auto* button = node->AddComponent<LevelInit>();
     button->Text = Node::Create("Text", node)->AddComponent<Text>();
     for (const auto& [label, size] : {std::pair{"7", 63}, std::pair{"999", 63}, std::pair{"1000", 54}}) {
-        button->levelInitlization(3, false, true, label, Color::White(), FontStyle::Normal);
+        button->levelInitialization(3, false, true, label, Color::White(), FontStyle::Normal);
         EXPECT_EQ(button->Text->fontSize, size) << label;
         EXPECT_EQ(button->level, std::stoi(label));
         EXPECT_EQ(button->Look(), "done");
@@ -125,7 +125,7 @@ protected:
         Advance(3);
     }
     int EnergySpent() { return Map()["energySpent"]; }
-    ImageChange& TheMap() { return *session_->app->GetLoop().Root().GetComponentInChildren<ImageChange>(true); }
+    LevelMap& TheMap() { return *session_->app->GetLoop().Root().GetComponentInChildren<LevelMap>(true); }
     static bool Has(const json& list, const json& item) {
         for (const json& entry : list) {
             bool all = true;
@@ -280,7 +280,7 @@ TEST_F(MapFlow, TheLongestEditionBuildsOnlyTheChaptersAroundWhereThePlayerLooks)
     // Scrolling on builds the next chapter as it comes near, not the far ones.
     Send({{"op", "scroll"}, {"dy", 2500}});
     EXPECT_EQ(Map()["built"], json::parse("[1, 2, 29, 30, 31, 32]"));
-    EXPECT_GT(TheMap().MapHeight(), 53 * ImageChange::kLineHeight);
+    EXPECT_GT(TheMap().MapHeight(), 53 * LevelMap::kLineHeight);
 }
 
 TEST_F(MapFlow, NoLevelButtonOrChapterCardIsCutByTheBottomBarWhereTheMapRests) {
@@ -292,7 +292,7 @@ TEST_F(MapFlow, NoLevelButtonOrChapterCardIsCutByTheBottomBarWhereTheMapRests) {
     const std::vector<int> levels = {2, 9, 11, 15, 20, 27, 34, 41, 48};
     Play();
     const auto cut = [this](const std::string& where) {
-        const Rect bar = RectLayout::WorldRect(TheMap().LevelButtonCtrlScr->GetNode());
+        const Rect bar = RectLayout::WorldRect(TheMap().levelButtonCtrl->GetNode());
         for (const auto* registry : {&TheMap().levelDic, &TheMap().chapterDic}) {
             for (const auto& [number, button] : *registry) {
                 if (!button->GetNode().ActiveInHierarchy()) {
@@ -323,7 +323,7 @@ TEST_F(MapFlow, NoLevelButtonOrChapterCardIsCutByTheBottomBarWhereTheMapRests) {
             Advance(6);          // and the first chapter unlock, at 11, has played
             cut(where);
             const Rect button = RectLayout::WorldRect(TheMap().levelDic.at(level)->GetNode());
-            EXPECT_GT(button.y, RectLayout::WorldRect(TheMap().LevelButtonCtrlScr->GetNode()).Max().y) << where;
+            EXPECT_GT(button.y, RectLayout::WorldRect(TheMap().levelButtonCtrl->GetNode()).Max().y) << where;
         }
         // Back to the newest level from far up the map, and the chapter list's way to a chapter.
         Send({{"op", "scroll"}, {"dy", 4000}});

@@ -248,8 +248,8 @@ TEST_F(PlayerDataTest, IntArrayEdgeCases) {
     data->setDailyQuestIndex({});
     EXPECT_EQ(data->getDailyQuestIndex(), (std::vector<int>{4, 0, 7}));
 
-    data->setOneTimeOffertimes(2, 9);
-    EXPECT_EQ(data->getOneTimeOffertimes(), (std::vector<int>{0, 0, 9, 0, 0}));
+    data->setOneTimeOfferTimes(2, 9);
+    EXPECT_EQ(data->getOneTimeOfferTimes(), (std::vector<int>{0, 0, 9, 0, 0}));
     store->DeleteKey("oneTimeOffer");
     data->setOneTimeOffer(2, 1); // a missing array grows to hold the element
     EXPECT_EQ(store->GetString("oneTimeOffer"), "0|0|1");

@@ -12,8 +12,8 @@
 #include "platform/Text.h"
 #include "platform/Widgets.h"
 #include "progression/HomePageLoadingUI.h"
-#include "progression/ImageChange.h"
-#include "progression/Login.h"
+#include "progression/HomeScreen.h"
+#include "progression/LevelMap.h"
 #include "progression/TimeCtrl.h"
 #include "sim/ServicesConfig.h"
 
@@ -36,16 +36,16 @@ protected:
     Connection clockFollows;
     Sound* sound = nullptr;
 
-    Login& Launch(int languageType = 0) {
+    HomeScreen& Launch(int languageType = 0) {
         Start(languageType);
         sound = Node::Create("Sound")->AddComponent<Sound>();
-        login = &BuildHomeScene(*data, nullptr, sound);
-        return *login;
+        homeScreen = &BuildHomeScene(*data, nullptr, sound);
+        return *homeScreen;
     }
 
     Node* Find(const std::string& path) { return game.loop->Find(path); }
     bool PlayReady() const {
-        return login->PlayButton->GetNode().ActiveInHierarchy() && login->PlayButton->IsInteractable();
+        return homeScreen->PlayButton->GetNode().ActiveInHierarchy() && homeScreen->PlayButton->IsInteractable();
     }
 
     // Runs frame by frame until `done` holds; the time it first held.
@@ -66,7 +66,7 @@ protected:
         GameClock::Anchor();
     }
 
-    Login* login = nullptr;
+    HomeScreen* homeScreen = nullptr;
 };
 
 TEST_F(StartUpTest, FirstStartWaitsForTheGroupWithTheLoadingBar) {
@@ -164,25 +164,25 @@ TEST_F(StartUpTest, PlayBuildsTheMapOnceAndShowsTheGiftEachTime) {
         data->SetUnlockLevel(level);
     }
     auto* gift = game.loop->FindObjectOfType<DailyGiftInit>();
-    auto* map = Find("MapCanvas/LevelMap")->GetComponent<ImageChange>();
+    auto* map = Find("MapCanvas/LevelMap")->GetComponent<LevelMap>();
     data->SetDailyGiftClaim(0);
     EventLog::Shared().TakeRecent();
 
-    login->EnterGame();
+    homeScreen->EnterGame();
     EXPECT_EQ(GameManager::Instance().totalLevel, data->GameSettingData.TotalLevel);
     EXPECT_EQ(map->builds, 1);
     EXPECT_EQ(gift->defaultOpenings, 1);
-    EXPECT_FALSE(login->firstTime);
+    EXPECT_FALSE(homeScreen->firstTime);
     EXPECT_TRUE(Find("MapCanvas/LevelMap")->ActiveInHierarchy());
     EXPECT_FALSE(Find("HomeCanvas/HomePage")->ActiveInHierarchy());
     game.Frames(1);
     const bool wordListsStarted = data->wordData != nullptr;
     EXPECT_TRUE(wordListsStarted);
 
-    login->ShowHomePage();
+    homeScreen->ShowHomePage();
     EXPECT_TRUE(Find("HomeCanvas/HomePage")->ActiveInHierarchy());
     GameManager::Instance().totalLevel = 0;
-    login->EnterGame();
+    homeScreen->EnterGame();
     EXPECT_EQ(map->builds, 1);
     EXPECT_EQ(gift->defaultOpenings, 2);
     EXPECT_EQ(GameManager::Instance().totalLevel, 0) << "the edition's level count is taken at the first press only";
@@ -203,7 +203,7 @@ TEST_F(StartUpTest, HomeAndMapRestBetweenTheNewDayChecks) {
     const auto restsUntil = [&loop] { return loop.NextDueTime() - loop.Time(); };
     EXPECT_GT(restsUntil(), 0.1) << "the home screen keeps the loop awake";
     EXPECT_LE(restsUntil(), 2.0);
-    login->EnterGame();
+    homeScreen->EnterGame();
     game.Seconds(3.0); // the word lists load
     EXPECT_GT(restsUntil(), 0.1) << "the map keeps the loop awake";
     EXPECT_LE(restsUntil(), 2.0);
@@ -211,7 +211,7 @@ TEST_F(StartUpTest, HomeAndMapRestBetweenTheNewDayChecks) {
 
 TEST_F(StartUpTest, HomeBackgroundIsTheChaptersOrARandomBiblePicture) {
     Launch(4);
-    const std::string bible = login->BGImage->sprite;
+    const std::string bible = homeScreen->BGImage->sprite;
     EXPECT_EQ(bible.rfind("Bible/BG/bg0", 0), 0u) << bible;
     ASSERT_EQ(bible.size(), std::string("Bible/BG/bg01").size());
     EXPECT_TRUE(bible.back() >= '1' && bible.back() <= '9');
@@ -252,7 +252,7 @@ TEST_F(StartUpTest, LanguageFolders) {
 void PlayADay(CurrentGameData& data) {
     data.SetSubsDailyReward(1);
     data.SetVideoWatchDaily(0);
-    data.setOneTimeOffertimes({1, 2, 1, 0, 3});
+    data.setOneTimeOfferTimes({1, 2, 1, 0, 3});
     data.SetPropHintToolCountD(0);
     data.SetPropHintDailyShow(0);
     data.SetDailyGiftClaim(1);
@@ -261,7 +261,7 @@ void PlayADay(CurrentGameData& data) {
 
 bool DailyValuesReset(CurrentGameData& data) {
     return data.SubsDailyReward() == 0 && data.VideoWatchDaily() == 5 &&
-           data.getOneTimeOffertimes() == std::vector<int>(5, 0) && data.PropHintToolCountD() == 5 &&
+           data.getOneTimeOfferTimes() == std::vector<int>(5, 0) && data.PropHintToolCountD() == 5 &&
            data.DailyGiftClaim() == 0 && data.CashDailyCount() == 0;
 }
 

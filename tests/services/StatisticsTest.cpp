@@ -67,7 +67,7 @@ TEST_F(StatisticsTest, EachUploadLandsInTheLogWithItsArgumentsInNativeOrder) {
     Statistics::Upload101Statistics(4101, "word_quest_finish", "", "", "7");
     Statistics::Upload103Statistics(4103, "word_game_win", "obj", "ent", "12");
     Statistics::Upload105Statistics(4105, "f000", "unit-7", "2", "12", "50", "1");
-    Statistics::SetProtocal105IdForiOS(4105);
+    Statistics::SetProtocol105IdForiOS(4105);
 
     const auto lines = LoggedLines();
     ASSERT_EQ(lines.size(), 6u); // init, the log switch and the iOS id are not uploads

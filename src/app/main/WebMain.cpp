@@ -26,8 +26,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int WordgameStartLevel(int level) {
     }
     running->FinishStart(); // the level screen and the word lists, should the first screen not be up yet
     WordGame& game = running->LevelScreen();
-    if (game.currentGameDataScr != nullptr && level > game.currentGameDataScr->UnlockLevel()) {
-        game.currentGameDataScr->SetUnlockLevel(level);
+    if (game.playerData != nullptr && level > game.playerData->UnlockLevel()) {
+        game.playerData->SetUnlockLevel(level);
     }
     game.InitGame(level);
     return level;

@@ -1,17 +1,17 @@
-#include "board/ShakeCurrent.h"
+#include "board/WordBubbleShake.h"
 
 #include "platform/Animator.h"
 #include "platform/Graphic.h"
 #include "platform/Loop.h"
 #include "platform/Node.h"
 
-void ShakeCurrent::Tint(bool wrong) {
+void WordBubbleShake::Tint(bool wrong) {
     if (bubbleImage != nullptr) {
         bubbleImage->color = wrong ? Color::FromBytes(255, 205, 205) : Color::White();
     }
 }
 
-void ShakeCurrent::StartShake() {
+void WordBubbleShake::StartShake() {
     Tint(true);
     shakeTime = kShakeSeconds;
     starShake = true;
@@ -23,7 +23,7 @@ void ShakeCurrent::StartShake() {
     }
 }
 
-void ShakeCurrent::StopShake() {
+void WordBubbleShake::StopShake() {
     starShake = false;
     Tint(false);
     if (animator != nullptr) {
@@ -31,7 +31,7 @@ void ShakeCurrent::StopShake() {
     }
 }
 
-void ShakeCurrent::LateUpdate() {
+void WordBubbleShake::LateUpdate() {
     if (!starShake) {
         return;
     }

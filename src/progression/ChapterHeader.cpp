@@ -1,14 +1,14 @@
-#include "progression/BeeLineInit.h"
+#include "progression/ChapterHeader.h"
 
 #include "platform/Graphic.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
 #include "platform/Widgets.h"
 #include "progression/ChapterBuilder.h"
-#include "progression/ImageChange.h"
 #include "progression/LevelInit.h"
+#include "progression/LevelMap.h"
 
-void BeeLineInit::BeeLineInitlization(int chapterNumber, int nowChapter, int style, const std::string& bgPath) {
+void ChapterHeader::HeaderInitialization(int chapterNumber, int nowChapter, int style, const std::string& bgPath) {
     if (chapterButton == nullptr) {
         return;
     }
@@ -17,9 +17,9 @@ void BeeLineInit::BeeLineInitlization(int chapterNumber, int nowChapter, int sty
     // Placed by its left edge, so each style's header sits where its path passes.
     node.Rect().anchorMin = node.Rect().anchorMax = {0.0f, 0.5f};
     node.Rect().pivot = {0.0f, 0.5f};
-    node.Rect().anchoredPosition = {ImageChange::chapterPoint[style % 4], 0.0f};
+    node.Rect().anchoredPosition = {LevelMap::chapterPoint[style % 4], 0.0f};
     if (auto* frame = node.GetComponent<Image>()) {
-        frame->sprite = ImageChange::chapterSprites[chapterNumber == 1 ? 4 : style % 4];
+        frame->sprite = LevelMap::chapterSprites[chapterNumber == 1 ? 4 : style % 4];
     }
     if (title != nullptr) {
         const auto& chapters = ChapterBuilder::chapter;
@@ -28,17 +28,17 @@ void BeeLineInit::BeeLineInitlization(int chapterNumber, int nowChapter, int sty
                       (known ? chapters[static_cast<std::size_t>(chapterNumber - 1)].theme : std::string());
     }
     if (chapterNumber > nowChapter) {
-        chapterButton->chapterInitlization(true, true, false, bgPath);
+        chapterButton->chapterInitialization(true, true, false, bgPath);
     } else {
-        chapterButton->chapterInitlization(false, true, true, bgPath);
+        chapterButton->chapterInitialization(false, true, true, bgPath);
         Unveil();
     }
-    if (imageChangeScr != nullptr) {
-        imageChangeScr->chapterDic[chapterNumber] = chapterButton;
+    if (levelMap != nullptr) {
+        levelMap->chapterDic[chapterNumber] = chapterButton;
     }
 }
 
-void BeeLineInit::Unveil() {
+void ChapterHeader::Unveil() {
     if (chapterButton == nullptr) {
         return;
     }
@@ -48,8 +48,8 @@ void BeeLineInit::Unveil() {
     if (chapterButton->button != nullptr) {
         chapterButton->button->SetInteractable(true);
     }
-    if (chapterButton->ring == 0 && imageChangeScr != nullptr && imageChangeScr->chapterAroundPre) {
-        Node* ring = imageChangeScr->chapterAroundPre(&chapterButton->GetNode());
+    if (chapterButton->ring == 0 && levelMap != nullptr && levelMap->chapterAroundPre) {
+        Node* ring = levelMap->chapterAroundPre(&chapterButton->GetNode());
         ring->SetName("ChapterAround");
         ring->Rect().anchorMin = ring->Rect().anchorMax = {0.5f, 0.5f};
         ring->Rect().anchoredPosition = {0.0f, -2.6f};

@@ -1,20 +1,20 @@
-#include "board/BoderEffectCtrl.h"
+#include "board/BorderEffectCtrl.h"
 
 #include "platform/Animator.h"
 #include "platform/Node.h"
 
-void BoderEffectCtrl::CallComboBorderEffect(int screen) {
+void BorderEffectCtrl::CallComboBorderEffect(int screen) {
     if (animator != nullptr && GetNode().ActiveInHierarchy()) {
         animator->SetInteger("Screen", screen);
     }
 }
 
-void BoderEffectCtrl::CancealBorderEffect() {
+void BorderEffectCtrl::CancelBorderEffect() {
     if (animator != nullptr) {
         animator->SetInteger("Screen", 0);
     }
 }
 
-int BoderEffectCtrl::Screen() const {
+int BorderEffectCtrl::Screen() const {
     return animator != nullptr ? animator->GetInteger("Screen") : 0;
 }

@@ -13,9 +13,9 @@ class Text;
 // One card of the chapter list: the chapter's title and level range over a
 // slice of its picture, done, in progress (with its percentage and progress
 // strip) or locked (under a veil).
-class MapBunttonInit : public Component {
+class MapButtonInit : public Component {
 public:
-    static constexpr const char* kTypeName = "MapBunttonInit";
+    static constexpr const char* kTypeName = "MapButtonInit";
     std::string_view TypeName() const override { return kTypeName; }
 
     // The chapter of `level` without a cap: a level past the last chapter gives count + 1.
@@ -34,7 +34,7 @@ public:
     ::Button* button = nullptr;
     int chapterNumber = 0;
 
-    void MapButtonInit(int UnlockLevel, const std::string& dif);
+    void InitButtons(int UnlockLevel, const std::string& dif);
     void updateMap(int UnlockLevel);
     void click();
     // "done", "current" or "locked".

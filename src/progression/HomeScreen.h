@@ -12,7 +12,7 @@ class DailyGiftInit;
 class FirstCashRewardView;
 class HomePageLoadingUI;
 class Image;
-class ImageChange;
+class LevelMap;
 class LevelButtonCtrl;
 class Sound;
 class StrengthController;
@@ -24,29 +24,29 @@ class WordData;
 // Play button, and on a first start the loading bar that waits for the
 // remote A/B group. Play opens the map; the map's back button and the
 // settings panel's home button come back here.
-class Login : public Component {
+class HomeScreen : public Component {
 public:
-    static constexpr const char* kTypeName = "Login";
+    static constexpr const char* kTypeName = "HomeScreen";
     std::string_view TypeName() const override { return kTypeName; }
     Sound* sound = nullptr;
 
-    Node* LevelMap = nullptr; // the map screen
+    Node* mapPage = nullptr; // the map screen
     Button* PlayButton = nullptr;
-    LevelButtonCtrl* LevelButtonCtrlScr = nullptr;
-    DailyGiftInit* dailyGiftInitScr = nullptr;
+    LevelButtonCtrl* levelButtonCtrl = nullptr;
+    DailyGiftInit* dailyGiftInit = nullptr;
     std::vector<Node*> PlayTitle; // one title per language type, indexed by it
     Node* SettingButton = nullptr;
-    CurrentGameData* currentGameDataScr = nullptr;
-    ImageChange* ImageChangeScr = nullptr;
-    FirstCashRewardView* firstCashRewardViewScr = nullptr;
+    CurrentGameData* playerData = nullptr;
+    LevelMap* levelMap = nullptr;
+    FirstCashRewardView* firstCashRewardView = nullptr;
     bool firstTime = true;
     Image* BGImage = nullptr;
-    HomePageLoadingUI* homePageLoadingUIScr = nullptr;
+    HomePageLoadingUI* homePageLoadingUI = nullptr;
     // Found in the scene when not set: the later steps of the start routine.
-    SubscribeView* subscribeViewScr = nullptr;
-    StrengthController* strengthControllerScr = nullptr;
-    WindfallData* windfallDataScr = nullptr;
-    WordData* wordDataScr = nullptr;
+    SubscribeView* subscribeView = nullptr;
+    StrengthController* strengthController = nullptr;
+    WindfallData* windfallData = nullptr;
+    WordData* wordData = nullptr;
 
     // The Play button.
     void EnterGame();

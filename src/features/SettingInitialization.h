@@ -14,16 +14,16 @@ class WordGame;
 // on/off indicators, the way back to the home screen, and restoring
 // purchases. The component sits on an always-active holder; `panel` is the
 // panel it opens and closes (its animator's bool "close").
-class SettiingInitialization : public Component {
+class SettingInitialization : public Component {
 public:
-    static constexpr const char* kTypeName = "SettiingInitialization";
+    static constexpr const char* kTypeName = "SettingInitialization";
     std::string_view TypeName() const override { return kTypeName; }
     Sound* sound = nullptr;
 
-    CurrentGameData* currentGameDataScr = nullptr;
+    CurrentGameData* playerData = nullptr;
     Node* panel = nullptr;
-    Node* MusciOn = nullptr;
-    Node* MusciOff = nullptr;
+    Node* MusicOn = nullptr;
+    Node* MusicOff = nullptr;
     Node* SoundOn = nullptr;
     Node* SoundOff = nullptr;
     Node* NotifOn = nullptr;
@@ -31,14 +31,14 @@ public:
     Button* ShopButton = nullptr;
     Node* ShopPanel = nullptr;
     Node* InGameCanvas = nullptr;
-    Node* LogInPage = nullptr; // carries the home screen's Login
+    Node* LogInPage = nullptr; // carries the home screen's HomeScreen
     Node* LevelPage = nullptr;
     Node* Home = nullptr;
     Node* gameData = nullptr; // the object that carries the sound player
     // The level controller: Home from inside a level leaves the level through it.
-    WordGame* wordGameScr = nullptr;
+    WordGame* wordGame = nullptr;
 
-    SettiingInitialization();
+    SettingInitialization();
 
     void showSetting(int index);
     void exitSetting();

@@ -1,4 +1,4 @@
-#include "features/MoneyMove.h"
+#include "features/HomingFlight.h"
 
 #include "platform/Ease.h"
 #include "platform/Loop.h"
@@ -8,8 +8,8 @@
 
 #include <algorithm>
 
-void MoneyMove::move(std::function<void(bool)> fishish) {
-    m_FinishFly = std::move(fishish);
+void HomingFlight::move(std::function<void(bool)> finished) {
+    m_FinishFly = std::move(finished);
     GetNode().SetActive(true);
     if (ori != nullptr) {
         oldlocalPosition = ori->Rect().anchoredPosition;
@@ -17,17 +17,17 @@ void MoneyMove::move(std::function<void(bool)> fishish) {
     flying_ = true;
 }
 
-void MoneyMove::ClearObject() {
+void HomingFlight::ClearObject() {
     for (const auto& child : GetNode().Children()) {
         child->Destroy();
     }
 }
 
-bool MoneyMove::Resting() const {
+bool HomingFlight::Resting() const {
     return !flying_ || ori == nullptr || !ori->ActiveInHierarchy();
 }
 
-void MoneyMove::FixedUpdate() {
+void HomingFlight::FixedUpdate() {
     if (!flying_ || ori == nullptr || !ori->ActiveInHierarchy()) {
         return;
     }
@@ -55,7 +55,7 @@ void MoneyMove::FixedUpdate() {
     }
 }
 
-void MoveMoney::PiggyMove(int i) {
+void PiggyCoinFlight::PiggyMove(int i) {
     Node& coin = GetNode();
     coin.SetActive(true);
     entrance = i;
@@ -73,11 +73,11 @@ void MoveMoney::PiggyMove(int i) {
     }
     path.insert(path.begin(), oldPosition);
     Tween::MoveAlongPath(coin, path, 0.7f, Ease::easeInSine, [this] { PiggyOnMoveEnd(); });
-    becomgSmall = true;
+    becomingSmall = true;
 }
 
-void MoveMoney::PiggyOnMoveEnd() {
-    becomgSmall = false;
+void PiggyCoinFlight::PiggyOnMoveEnd() {
+    becomingSmall = false;
     GetNode().Rect().localScale = {1.0f, 1.0f};
     GetNode().SetActive(false);
     if (entrance == 0) {
@@ -85,8 +85,8 @@ void MoveMoney::PiggyOnMoveEnd() {
     }
 }
 
-void MoveMoney::Update() {
-    if (!becomgSmall) {
+void PiggyCoinFlight::Update() {
+    if (!becomingSmall) {
         return;
     }
     const auto shrink = static_cast<float>(Time::DeltaTime());

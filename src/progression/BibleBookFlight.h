@@ -10,9 +10,9 @@ class Node;
 // The win panel's Bible flight: after a new level in the Bible edition a
 // small book flies from the score down onto the panel's Bible button, which
 // then glows and pulses. The component sits on the flying object.
-class WinBibleMove : public Component {
+class BibleBookFlight : public Component {
 public:
-    static constexpr const char* kTypeName = "WinBibleMove";
+    static constexpr const char* kTypeName = "BibleBookFlight";
     std::string_view TypeName() const override { return kTypeName; }
     static constexpr float kFlightSeconds = 1.2f;
     // The flight starts half a world unit below its start point; a world unit

@@ -11,9 +11,9 @@ class Node;
 
 // Homes an object onto a target each fixed step, closing a fixed share of
 // the distance and shrinking it (flying letters, energy icons).
-class MoneyMove : public Component {
+class HomingFlight : public Component {
 public:
-    static constexpr const char* kTypeName = "MoneyMove";
+    static constexpr const char* kTypeName = "HomingFlight";
     std::string_view TypeName() const override { return kTypeName; }
 
     Node* ori = nullptr;
@@ -28,7 +28,7 @@ public:
     float ychange = 0.0f;
     std::function<void(bool)> m_FinishFly;
 
-    void move(std::function<void(bool)> fishish);
+    void move(std::function<void(bool)> finished);
     // Destroys every child of the mover's object (earlier flights).
     void ClearObject();
     // Nothing in flight.
@@ -42,20 +42,20 @@ private:
 };
 
 // A coin sent along a short tween path into (0) or out of (1) the piggy bank.
-class MoveMoney : public Component {
+class PiggyCoinFlight : public Component {
 public:
-    static constexpr const char* kTypeName = "MoveMoney";
+    static constexpr const char* kTypeName = "PiggyCoinFlight";
     std::string_view TypeName() const override { return kTypeName; }
 
     Node* des = nullptr;
     Node* screen = nullptr;
     Vector2 oldPosition;
-    bool becomgSmall = false;
+    bool becomingSmall = false;
     int entrance = 0;
     Event<> PiggyCoinEndEvent;
 
     void PiggyMove(int i);
-    bool Resting() const override { return !becomgSmall; }
+    bool Resting() const override { return !becomingSmall; }
 
 protected:
     void Update() override;

@@ -30,9 +30,9 @@ class Text;
 // only the chapters around the visible one are built, the others as the
 // player scrolls to them. The two chapter backgrounds behind it cross-fade
 // when the visible chapter changes, darkened beyond the player's chapter.
-class ImageChange : public Component {
+class LevelMap : public Component {
 public:
-    static constexpr const char* kTypeName = "ImageChange";
+    static constexpr const char* kTypeName = "LevelMap";
     std::string_view TypeName() const override { return kTypeName; }
     Sound* sound = nullptr;
 
@@ -79,9 +79,9 @@ public:
     Node* DailyGiftButton = nullptr;
     Node* QuestButton = nullptr;
     Node* MapButton = nullptr;
-    ::Text* moneyText = nullptr;       // the map's coin counter
-    Node* mask = nullptr;              // blocks input during the chapter unlock
-    Node* ImageChangeParent = nullptr; // the map screen's root
+    ::Text* moneyText = nullptr;    // the map's coin counter
+    Node* mask = nullptr;           // blocks input during the chapter unlock
+    Node* LevelMapParent = nullptr; // the map screen's root
     ::Image* BackgroundMask = nullptr;
     ::Text* ChapterNumber = nullptr;
     Node* BackToNow = nullptr;
@@ -90,12 +90,12 @@ public:
     Node* UnlockAniObject = nullptr;
     Node* map = nullptr; // the scrolling content
     ScrollRect* scrollRect = nullptr;
-    CashInMapView* cashInMapViewScr = nullptr;
-    DailyGiftInit* dailyGiftInitScr = nullptr;
-    LevelButtonCtrl* LevelButtonCtrlScr = nullptr;
-    NewGuideCtrl* newGuideCtrlScr = nullptr;
-    StrengthController* strengthControllerScr = nullptr;
-    CurrentGameData* currentGameDataScr = nullptr;
+    CashInMapView* cashInMapView = nullptr;
+    DailyGiftInit* dailyGiftInit = nullptr;
+    LevelButtonCtrl* levelButtonCtrl = nullptr;
+    NewGuideCtrl* newGuideCtrl = nullptr;
+    StrengthController* strengthController = nullptr;
+    CurrentGameData* playerData = nullptr;
     Animator* thisController = nullptr;
     Animator* thisController2 = nullptr;
 
@@ -106,11 +106,11 @@ public:
     std::vector<float> chapterYaxis;
     int nowNumber = 1;
     int nextNumber = 1;
-    float BackToNowOffestMin = 950.0f;
-    float BackToNowOffestMax = 1100.0f;
+    float BackToNowOffsetMin = 950.0f;
+    float BackToNowOffsetMax = 1100.0f;
     ::Image* nowBackground = nullptr;
     ::Image* nextBackground = nullptr;
-    bool initiSuccess = false;
+    bool initSuccess = false;
     int builds = 0;
     LevelInit* thisChapterObject = nullptr;
     LevelInit* thisLevelObject = nullptr;

@@ -1,35 +1,35 @@
-#include "progression/ClickHander.h"
+#include "progression/ClickHandler.h"
 
 #include "features/Sound.h"
 #include "platform/Log.h"
 #include "platform/Loop.h"
 #include "platform/Node.h"
 #include "platform/Text.h"
-#include "progression/ImageChange.h"
-#include "progression/Login.h"
+#include "progression/HomeScreen.h"
+#include "progression/LevelMap.h"
 
 #include <charconv>
 
-void ClickHander::Awake() {
+void ClickHandler::Awake() {
     DefineOperation("Click", [this] { Click(); });
 }
 
-void ClickHander::Click() {
+void ClickHandler::Click() {
     Node& node = GetNode();
     const std::string& name = node.Name();
     if (name == "BackToNow") {
-        if (auto* map = node.GetComponentInParent<ImageChange>()) {
+        if (auto* map = node.GetComponentInParent<LevelMap>()) {
             map->BackToNowClick();
         }
         return;
     }
     if (name == "Back") {
-        auto* map = node.GetComponentInParent<ImageChange>();
-        if (map != nullptr && map->ImageChangeParent != nullptr) {
-            map->ImageChangeParent->SetActive(false);
+        auto* map = node.GetComponentInParent<LevelMap>();
+        if (map != nullptr && map->LevelMapParent != nullptr) {
+            map->LevelMapParent->SetActive(false);
         }
-        if (auto* login = Loop::Current().Root().GetComponentInChildren<Login>(true)) {
-            login->ShowHomePage();
+        if (auto* homeScreen = Loop::Current().Root().GetComponentInChildren<HomeScreen>(true)) {
+            homeScreen->ShowHomePage();
         }
         sound->playMusic(2, 1.0f, false);
         return;

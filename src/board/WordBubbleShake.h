@@ -8,9 +8,9 @@ class Animator;
 class Image;
 
 // Shakes the word bubble for 0.8 seconds when a word is rejected, then hides it.
-class ShakeCurrent : public Component {
+class WordBubbleShake : public Component {
 public:
-    static constexpr const char* kTypeName = "ShakeCurrent";
+    static constexpr const char* kTypeName = "WordBubbleShake";
     std::string_view TypeName() const override { return kTypeName; }
     static constexpr float kShakeSeconds = 0.8f;
 

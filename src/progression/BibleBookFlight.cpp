@@ -1,4 +1,4 @@
-#include "progression/WinBibleMove.h"
+#include "progression/BibleBookFlight.h"
 
 #include "platform/Animator.h"
 #include "platform/Node.h"
@@ -10,13 +10,13 @@ namespace {
 constexpr int kBibleEdition = 4;
 } // namespace
 
-void WinBibleMove::ResetBibleMove() {
+void BibleBookFlight::ResetBibleMove() {
     if (Effect != nullptr) {
         Effect->SetActive(false);
     }
 }
 
-void WinBibleMove::moveBibleCashMove() {
+void BibleBookFlight::moveBibleCashMove() {
     if (GameManager::Instance().languageType != kBibleEdition || StartPoint == nullptr || DesPoint == nullptr) {
         return;
     }
@@ -30,7 +30,7 @@ void WinBibleMove::moveBibleCashMove() {
                          [this] { Arrive(); });
 }
 
-void WinBibleMove::Arrive() {
+void BibleBookFlight::Arrive() {
     ++landings;
     if (Effect != nullptr) {
         Effect->SetActive(true);

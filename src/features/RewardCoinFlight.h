@@ -9,9 +9,9 @@
 // A reward coin on an authored path (the win panel's chapter-reward coins):
 // it shows, flies along `des` in one second, shrinking, and hides again at
 // its start with its size restored.
-class CoinMove : public Component {
+class RewardCoinFlight : public Component {
 public:
-    static constexpr const char* kTypeName = "CoinMove";
+    static constexpr const char* kTypeName = "RewardCoinFlight";
     std::string_view TypeName() const override { return kTypeName; }
     static constexpr float kSeconds = 1.0f;
 
@@ -19,7 +19,7 @@ public:
     // Where the path ends when set (the coin counter, wherever the screen's shape put it).
     Node* desNode = nullptr;
     Vector2 oldPosition;
-    bool becomgSmall = false;
+    bool becomingSmall = false;
     float delay = 0.0f; // not used
     int arrivals = 0;   // flights ended in this run
 
@@ -28,5 +28,5 @@ public:
 
 protected:
     void Update() override;
-    bool Resting() const override { return !becomgSmall; }
+    bool Resting() const override { return !becomingSmall; }
 };

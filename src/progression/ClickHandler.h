@@ -17,9 +17,9 @@ class Sound;
 // Taps on the map's buttons; the button's name says what it is: "BackToNow",
 // "Back", or "Level" followed by a level number (chapter buttons, "Level0..",
 // do nothing).
-class ClickHander : public Component {
+class ClickHandler : public Component {
 public:
-    static constexpr const char* kTypeName = "ClickHander";
+    static constexpr const char* kTypeName = "ClickHandler";
     std::string_view TypeName() const override { return kTypeName; }
     Sound* sound = nullptr;
 

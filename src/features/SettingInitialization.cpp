@@ -1,4 +1,4 @@
-#include "features/SettiingInitialization.h"
+#include "features/SettingInitialization.h"
 
 #include "board/WordGame.h"
 #include "features/Sound.h"
@@ -8,7 +8,7 @@
 #include "platform/Node.h"
 #include "platform/Widgets.h"
 #include "progression/CurrentGameData.h"
-#include "progression/Login.h"
+#include "progression/HomeScreen.h"
 #include "services/CompanySDKInterfaces.h"
 #include "store/IAPManager.h"
 
@@ -33,7 +33,7 @@ void SetClose(Node* panel, bool close) {
 }
 } // namespace
 
-SettiingInitialization::SettiingInitialization() {
+SettingInitialization::SettingInitialization() {
     DefineOperation("showSetting", std::function<void(int)>([this](int index) { showSetting(index); }));
     DefineOperation("exitSetting", [this] { exitSetting(); });
     DefineOperation("MusicToggle", [this] { MusicToggle(); });
@@ -43,31 +43,31 @@ SettiingInitialization::SettiingInitialization() {
     DefineOperation("RestoreInfo", [this] { RestoreInfo(); });
 }
 
-void SettiingInitialization::Start() {
+void SettingInitialization::Start() {
     RefreshIndicators();
 }
 
-void SettiingInitialization::OnEnable() {
+void SettingInitialization::OnEnable() {
     if (ShopButton != nullptr) {
         ShopButton->SetInteractable(true);
     }
 }
 
-void SettiingInitialization::ShowPair(Node* on, Node* off, bool isOn) {
+void SettingInitialization::ShowPair(Node* on, Node* off, bool isOn) {
     Show(on, isOn);
     Show(off, !isOn);
 }
 
-void SettiingInitialization::RefreshIndicators() {
-    if (currentGameDataScr == nullptr) {
+void SettingInitialization::RefreshIndicators() {
+    if (playerData == nullptr) {
         return;
     }
-    ShowPair(MusciOn, MusciOff, currentGameDataScr->Music() != 0);
-    ShowPair(SoundOn, SoundOff, currentGameDataScr->Sound() != 0);
-    ShowPair(NotifOn, NotifOff, currentGameDataScr->Notif() != 0);
+    ShowPair(MusicOn, MusicOff, playerData->Music() != 0);
+    ShowPair(SoundOn, SoundOff, playerData->Sound() != 0);
+    ShowPair(NotifOn, NotifOff, playerData->Notif() != 0);
 }
 
-void SettiingInitialization::showSetting(int index) {
+void SettingInitialization::showSetting(int index) {
     CompanySDKInterfaces::Statistics::Upload101Statistics(CurrentGameData::ID101(), "word_setting", "",
                                                           std::to_string(index), "", true);
     Show(panel, true);
@@ -75,34 +75,34 @@ void SettiingInitialization::showSetting(int index) {
     sound->playMusic(22, 1.0f, false);
 }
 
-void SettiingInitialization::exitSetting() {
+void SettingInitialization::exitSetting() {
     SetClose(panel, true);
     sound->playMusic(2, 1.0f, false);
 }
 
-void SettiingInitialization::MusicToggle() {
+void SettingInitialization::MusicToggle() {
     sound->playMusic(2, 1.0f, false);
-    if (currentGameDataScr == nullptr) {
+    if (playerData == nullptr) {
         return;
     }
-    const bool on = currentGameDataScr->Music() == 0;
-    currentGameDataScr->SetMusic(on ? 1 : 0);
+    const bool on = playerData->Music() == 0;
+    playerData->SetMusic(on ? 1 : 0);
     if (on) {
         sound->openBackgroundMusic();
     } else {
         sound->closeBackgroundMusic();
     }
-    ShowPair(MusciOn, MusciOff, on);
+    ShowPair(MusicOn, MusicOff, on);
 }
 
-void SettiingInitialization::SoundToggle() {
+void SettingInitialization::SoundToggle() {
     // The click sounds before the effects fall silent.
     sound->playMusic(2, 1.0f, false);
-    if (currentGameDataScr == nullptr) {
+    if (playerData == nullptr) {
         return;
     }
-    const bool on = currentGameDataScr->Sound() == 0;
-    currentGameDataScr->SetSound(on ? 1 : 0);
+    const bool on = playerData->Sound() == 0;
+    playerData->SetSound(on ? 1 : 0);
     if (on) {
         sound->openMusic();
     } else {
@@ -111,29 +111,29 @@ void SettiingInitialization::SoundToggle() {
     ShowPair(SoundOn, SoundOff, on);
 }
 
-void SettiingInitialization::NotifToggle() {
+void SettingInitialization::NotifToggle() {
     sound->playMusic(2, 1.0f, false);
-    if (currentGameDataScr == nullptr) {
+    if (playerData == nullptr) {
         return;
     }
-    const bool on = currentGameDataScr->Notif() == 0;
-    currentGameDataScr->SetNotif(on ? 1 : 0);
+    const bool on = playerData->Notif() == 0;
+    playerData->SetNotif(on ? 1 : 0);
     ShowPair(NotifOn, NotifOff, on);
 }
 
-void SettiingInitialization::BackToHome() {
+void SettingInitialization::BackToHome() {
     sound->playMusic(2, 1.0f, false);
     // From inside a level Home leaves it as the back arrow does: saved, so it resumes where it was.
-    if (wordGameScr != nullptr && InGameCanvas != nullptr && InGameCanvas->ActiveSelf()) {
-        wordGameScr->LeaveToHome();
+    if (wordGame != nullptr && InGameCanvas != nullptr && InGameCanvas->ActiveSelf()) {
+        wordGame->LeaveToHome();
     }
     Show(InGameCanvas, false);
     // The home screen may be built after this panel; it is found when first needed.
-    Login* login = LogInPage != nullptr ? LogInPage->GetComponent<Login>()
-                                        : Loop::Current().Root().GetComponentInChildren<Login>(true);
-    if (login != nullptr) {
-        LogInPage = &login->GetNode();
-        login->ShowHomePage();
+    HomeScreen* homeScreen = LogInPage != nullptr ? LogInPage->GetComponent<HomeScreen>()
+                                                  : Loop::Current().Root().GetComponentInChildren<HomeScreen>(true);
+    if (homeScreen != nullptr) {
+        LogInPage = &homeScreen->GetNode();
+        homeScreen->ShowHomePage();
     }
     Show(panel, false);
     Show(ShopPanel, false);
@@ -141,21 +141,21 @@ void SettiingInitialization::BackToHome() {
     sound->playMusic(2, 1.0f, false);
 }
 
-void SettiingInitialization::RestoreInfo() {
+void SettingInitialization::RestoreInfo() {
     if (IAPManager::Initialized()) {
         CompanySDKInterfaces::Statistics::Upload101Statistics(CurrentGameData::ID101(), "word_restore_click", "", "1",
                                                               "", true);
     }
 }
 
-void SettiingInitialization::RestoreAction(bool success) {
+void SettingInitialization::RestoreAction(bool success) {
     Log::Line(TypeName(), success ? "RestoreAction success" : "RestoreAction failure");
 }
 
-void SettiingInitialization::OnApplicationPause(bool paused) {
+void SettingInitialization::OnApplicationPause(bool paused) {
     (void)paused;
     auto shown = [](Node* node) { return node != nullptr && node->ActiveSelf() ? "1" : "0"; };
-    const std::pair<const char*, Node*> pairs[] = {{"1", MusciOn}, {"2", SoundOn}, {"3", NotifOn}};
+    const std::pair<const char*, Node*> pairs[] = {{"1", MusicOn}, {"2", SoundOn}, {"3", NotifOn}};
     for (const auto& [object, on] : pairs) {
         CompanySDKInterfaces::Statistics::Upload101Statistics(CurrentGameData::ID101(), "word_setting_default", object,
                                                               "1", shown(on), true);

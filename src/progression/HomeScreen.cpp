@@ -1,4 +1,4 @@
-#include "progression/Login.h"
+#include "progression/HomeScreen.h"
 
 #include "board/WordData.h"
 #include "features/DailyGiftInit.h"
@@ -17,8 +17,8 @@
 #include "progression/CurrentGameData.h"
 #include "progression/GameManager.h"
 #include "progression/HomePageLoadingUI.h"
-#include "progression/ImageChange.h"
 #include "progression/LevelButtonCtrl.h"
+#include "progression/LevelMap.h"
 #include "services/CompanySDKCode.h"
 #include "services/CompanySDKInterfaces.h"
 #include "services/CompanySDKInterfacesWindfall.h"
@@ -43,24 +43,24 @@ template <typename T> T* OrFound(T* set) {
 }
 } // namespace
 
-void Login::Awake() {
+void HomeScreen::Awake() {
     DefineOperation("EnterGame", [this] { EnterGame(); });
     DefineOperation("ShowHomePage", [this] { ShowHomePage(); });
 }
 
-void Login::OnEnable() {
+void HomeScreen::OnEnable() {
     RefreshTitleAndBackground();
 }
 
-void Login::Start() {
-    subscribeViewScr = OrFound(subscribeViewScr);
-    strengthControllerScr = OrFound(strengthControllerScr);
-    windfallDataScr = OrFound(windfallDataScr);
-    wordDataScr = OrFound(wordDataScr);
+void HomeScreen::Start() {
+    subscribeView = OrFound(subscribeView);
+    strengthController = OrFound(strengthController);
+    windfallData = OrFound(windfallData);
+    wordData = OrFound(wordData);
     StartCoroutine(StartRoutine());
 }
 
-void Login::Update() {
+void HomeScreen::Update() {
     // The animation bools are set once the screen is fully shown (animators forget them while hidden).
     if (!firstPending_) {
         return;
@@ -73,7 +73,7 @@ void Login::Update() {
     }
 }
 
-void Login::RefreshTitleAndBackground() {
+void HomeScreen::RefreshTitleAndBackground() {
     firstPending_ = true;
     const int languageType = GameManager::Instance().getLanguageType();
     for (std::size_t i = 0; i < PlayTitle.size(); ++i) {
@@ -81,7 +81,7 @@ void Login::RefreshTitleAndBackground() {
             PlayTitle[i]->SetActive(static_cast<int>(i) == languageType);
         }
     }
-    if (BGImage == nullptr || currentGameDataScr == nullptr) {
+    if (BGImage == nullptr || playerData == nullptr) {
         return;
     }
     std::string path;
@@ -91,7 +91,7 @@ void Login::RefreshTitleAndBackground() {
         ChapterBuilder::Build();
         const auto& chapters = ChapterBuilder::chapter;
         const int count = static_cast<int>(chapters.size());
-        const int index = std::min(count - 1, (currentGameDataScr->UnlockLevel() - 1) / 10);
+        const int index = std::min(count - 1, (playerData->UnlockLevel() - 1) / 10);
         // An edition without its chapter table shows the first chapter's picture.
         const std::string photoIndex =
             index >= 0 ? chapters[static_cast<std::size_t>(index)].photoIndex : std::string("1");
@@ -103,7 +103,7 @@ void Login::RefreshTitleAndBackground() {
     BGImage->SetEnabled(found);
 }
 
-Routine Login::StartRoutine() {
+Routine HomeScreen::StartRoutine() {
     SettingsStore& store = SettingsStore::Shared();
     GameManager& manager = GameManager::Instance();
     if (PlayButton != nullptr) {
@@ -129,20 +129,20 @@ Routine Login::StartRoutine() {
         store.SetString(CurrentGameData::curDifficultyNumber, manager.currentABStringA);
         showSettings();
         co_await WaitSeconds(1.0);
-    } else if (homePageLoadingUIScr != nullptr) {
-        homePageLoadingUIScr->ShowBar();
-        co_await homePageLoadingUIScr->ProgressAni();
+    } else if (homePageLoadingUI != nullptr) {
+        homePageLoadingUI->ShowBar();
+        co_await homePageLoadingUI->ProgressAni();
     }
     showSettings();
     if (!store.HasKey(CurrentGameData::curDifficultyNumber)) {
         // The remote configuration did not answer in time: group A.
         store.SetString(CurrentGameData::curDifficultyNumber, manager.currentABStringA);
     }
-    if (windfallDataScr != nullptr) {
-        windfallDataScr->SetUpWindfallData();
+    if (windfallData != nullptr) {
+        windfallData->SetUpWindfallData();
     }
-    if (subscribeViewScr != nullptr) {
-        subscribeViewScr->DisplaySubsPanel();
+    if (subscribeView != nullptr) {
+        subscribeView->DisplaySubsPanel();
     }
     ConfigureEnergy();
     if (PlayButton != nullptr) {
@@ -157,19 +157,19 @@ Routine Login::StartRoutine() {
     startDone_ = true;
 }
 
-void Login::ConfigureEnergy() {
-    if (currentGameDataScr == nullptr) {
+void HomeScreen::ConfigureEnergy() {
+    if (playerData == nullptr) {
         return;
     }
-    Strength& strength = currentGameDataScr->GameSettingData.strength;
+    Strength& strength = playerData->GameSettingData.strength;
     strength.UpdateStrength(GameManager::Instance().IsUserA() ? 10 : 30, 12, 8);
-    if (strengthControllerScr != nullptr) {
-        strengthControllerScr->SetupStrengthController(strength, currentGameDataScr->ShopSettingData.StrengthShopItem);
+    if (strengthController != nullptr) {
+        strengthController->SetupStrengthController(strength, playerData->ShopSettingData.StrengthShopItem);
     }
     Log::Line(kTypeName, "energy refill interval " + std::to_string(strength.energy_fill_interval) + " min");
 }
 
-void Login::EnterGame() {
+void HomeScreen::EnterGame() {
     sound->playMusic(2, 1.0f, false);
     GameManager& manager = GameManager::Instance();
     if (firstTime) {
@@ -181,51 +181,51 @@ void Login::EnterGame() {
                 CompanySDKCode::IDForProtocol105(), CompanySDKInterfaces::BuySDK::GetUserType(), key, secret,
                 !manager.Release, false, key, secret);
         }
-        if (currentGameDataScr != nullptr) {
-            currentGameDataScr->AdLevelgapLocal = 0;
-            manager.totalLevel = currentGameDataScr->GameSettingData.TotalLevel;
+        if (playerData != nullptr) {
+            playerData->AdLevelgapLocal = 0;
+            manager.totalLevel = playerData->GameSettingData.TotalLevel;
         }
-        if (ImageChangeScr != nullptr) {
-            ImageChangeScr->InitLevelMap();
+        if (levelMap != nullptr) {
+            levelMap->InitLevelMap();
         }
         // Loaded once per launch: the window has them read while the home screen shows.
-        if (wordDataScr != nullptr && !wordDataScr->Started()) {
-            wordDataScr->InitData();
+        if (wordData != nullptr && !wordData->Started()) {
+            wordData->InitData();
         }
-        if (firstCashRewardViewScr != nullptr && firstCashRewardViewScr->DisplayFirstReward()) {
-            DailyGiftInit* gift = dailyGiftInitScr;
-            Own(firstCashRewardViewScr->collectFinished.Subscribe([gift] {
+        if (firstCashRewardView != nullptr && firstCashRewardView->DisplayFirstReward()) {
+            DailyGiftInit* gift = dailyGiftInit;
+            Own(firstCashRewardView->collectFinished.Subscribe([gift] {
                 if (gift != nullptr) {
                     gift->DailyGiftDefault();
                 }
             }));
-        } else if (dailyGiftInitScr != nullptr) {
-            dailyGiftInitScr->DailyGiftDefault();
+        } else if (dailyGiftInit != nullptr) {
+            dailyGiftInit->DailyGiftDefault();
         }
-    } else if (dailyGiftInitScr != nullptr) {
-        dailyGiftInitScr->DailyGiftDefault();
+    } else if (dailyGiftInit != nullptr) {
+        dailyGiftInit->DailyGiftDefault();
     }
     GetNode().SetActive(false);
-    if (LevelMap != nullptr) {
-        LevelMap->SetActive(true);
+    if (mapPage != nullptr) {
+        mapPage->SetActive(true);
     }
-    if (LevelButtonCtrlScr != nullptr) {
-        LevelButtonCtrlScr->DisplayOrHidePanel(true);
+    if (levelButtonCtrl != nullptr) {
+        levelButtonCtrl->DisplayOrHidePanel(true);
     }
-    if (strengthControllerScr != nullptr) {
-        strengthControllerScr->ShowUpStrengthBarView(false);
+    if (strengthController != nullptr) {
+        strengthController->ShowUpStrengthBarView(false);
     }
     CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103(), "word_play_click", "", "", "");
     firstTime = false;
 }
 
-void Login::ShowHomePage() {
-    if (strengthControllerScr != nullptr) {
-        strengthControllerScr->HideStrengthBar(false);
+void HomeScreen::ShowHomePage() {
+    if (strengthController != nullptr) {
+        strengthController->HideStrengthBar(false);
     }
     Log::Line(kTypeName, "ShowHomePage");
     GetNode().SetActive(true);
-    if (LevelButtonCtrlScr != nullptr) {
-        LevelButtonCtrlScr->DisplayOrHidePanel(false);
+    if (levelButtonCtrl != nullptr) {
+        levelButtonCtrl->DisplayOrHidePanel(false);
     }
 }

@@ -1,4 +1,4 @@
-#include "progression/MapBunttonInit.h"
+#include "progression/MapButtonInit.h"
 
 #include "level/ChapterTable.h"
 #include "platform/Graphic.h"
@@ -8,8 +8,8 @@
 #include "platform/Text.h"
 #include "platform/Widgets.h"
 #include "progression/ChapterBuilder.h"
-#include "progression/ImageChange.h"
 #include "progression/LanguageUISetting.h"
+#include "progression/LevelMap.h"
 
 #include <charconv>
 #include <cmath>
@@ -25,12 +25,12 @@ void Show(Node* node, bool shown) {
 }
 } // namespace
 
-int MapBunttonInit::getChapter(int level) {
+int MapButtonInit::getChapter(int level) {
     ChapterBuilder::Build();
     return ChapterTable::ChapterOf(ChapterBuilder::chapter, level);
 }
 
-std::string MapBunttonInit::PercentText(double fraction) {
+std::string MapButtonInit::PercentText(double fraction) {
     char text[32];
     const double percent = std::round(fraction * 1000.0) / 10.0;
     if (percent == std::floor(percent)) {
@@ -41,11 +41,11 @@ std::string MapBunttonInit::PercentText(double fraction) {
     return text;
 }
 
-void MapBunttonInit::Awake() {
+void MapButtonInit::Awake() {
     DefineOperation("click", [this] { click(); });
 }
 
-void MapBunttonInit::MapButtonInit(int UnlockLevel, const std::string& dif) {
+void MapButtonInit::InitButtons(int UnlockLevel, const std::string& dif) {
     (void)dif;
     const std::string& name = GetNode().Name();
     const std::string prefix = "MapButton";
@@ -70,7 +70,7 @@ void MapBunttonInit::MapButtonInit(int UnlockLevel, const std::string& dif) {
                 LanguageUISetting::ReplaceNumber(LanguageUISetting::DisplayWord[LanguageUISetting::game_level], span);
         }
         if (picture != nullptr) {
-            const std::string path = ImageChange::bgPath(number);
+            const std::string path = LevelMap::bgPath(number);
             const bool found = Sprites::Find(path) != nullptr;
             picture->sprite = found ? path : std::string();
             picture->SetEnabled(found);
@@ -80,7 +80,7 @@ void MapBunttonInit::MapButtonInit(int UnlockLevel, const std::string& dif) {
     updateMap(UnlockLevel);
 }
 
-void MapBunttonInit::updateMap(int UnlockLevel) {
+void MapButtonInit::updateMap(int UnlockLevel) {
     const auto& chapters = ChapterBuilder::chapter;
     const int c = getChapter(UnlockLevel);
     // A locked chapter's name: a pale grey that still reads on its darkened picture (the lock marks it).
@@ -150,7 +150,7 @@ void MapBunttonInit::updateMap(int UnlockLevel) {
     }
 }
 
-void MapBunttonInit::click() {
+void MapButtonInit::click() {
     if (chapterNumber >= 1) {
         GetNode().SendMessageUpwards("mapClick", chapterNumber);
     }

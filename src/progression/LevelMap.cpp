@@ -1,4 +1,4 @@
-#include "progression/ImageChange.h"
+#include "progression/LevelMap.h"
 
 #include "board/SaveCurrentLevelData.h"
 #include "features/DailyGiftInit.h"
@@ -17,9 +17,9 @@
 #include "platform/Sprites.h"
 #include "platform/Text.h"
 #include "platform/Widgets.h"
-#include "progression/BeeLineInit.h"
 #include "progression/ChapterBuilder.h"
-#include "progression/ClickHander.h"
+#include "progression/ChapterHeader.h"
+#include "progression/ClickHandler.h"
 #include "progression/CurrentGameData.h"
 #include "progression/GameManager.h"
 #include "progression/LevelButtonCtrl.h"
@@ -32,7 +32,7 @@
 #include <cmath>
 #include <utility>
 
-const Vector2 ImageChange::levelPositionList[4][10] = {
+const Vector2 LevelMap::levelPositionList[4][10] = {
     {{-33, -864},
      {-283, -550},
      {191, -477},
@@ -74,9 +74,9 @@ const Vector2 ImageChange::levelPositionList[4][10] = {
      {-360, 664},
      {6, 814}},
 };
-const char* const ImageChange::chapterSprites[5] = {"Map/chapter_01", "Map/chapter_02", "Map/chapter_03",
-                                                    "Map/chapter_04", "Map/chapter_05"};
-const char* const ImageChange::lineSprites[4] = {"Map/line_01", "Map/line_02", "Map/line_03", "Map/line_04"};
+const char* const LevelMap::chapterSprites[5] = {"Map/chapter_01", "Map/chapter_02", "Map/chapter_03", "Map/chapter_04",
+                                                 "Map/chapter_05"};
+const char* const LevelMap::lineSprites[4] = {"Map/line_01", "Map/line_02", "Map/line_03", "Map/line_04"};
 
 namespace {
 constexpr float kBackgroundAlpha = 200.0f; // 0-255 units
@@ -101,7 +101,7 @@ void SetAlpha255(::Image* image, float alpha) {
 }
 
 CurrentGameData* DataOr(CurrentGameData* set) {
-    return set != nullptr ? set : GameManager::Instance().CurrentGameDataScr;
+    return set != nullptr ? set : GameManager::Instance().playerData;
 }
 
 int UnlockLevelOf(CurrentGameData* data) {
@@ -115,21 +115,21 @@ int NowLevel() {
 
 // ---- Chapters of levels ----
 
-int ImageChange::getChapter(const std::vector<Chapter>& chapters, int level) {
+int LevelMap::getChapter(const std::vector<Chapter>& chapters, int level) {
     // A level beyond the table stays in its last chapter.
     return std::min(ChapterTable::ChapterOf(chapters, level), std::max(static_cast<int>(chapters.size()), 1));
 }
 
-int ImageChange::getChapter(int level) {
+int LevelMap::getChapter(int level) {
     ChapterBuilder::Build();
     return getChapter(ChapterBuilder::chapter, level);
 }
 
-int ImageChange::returnLevel(int level) {
+int LevelMap::returnLevel(int level) {
     return std::min(level, GameManager::Instance().totalLevel);
 }
 
-std::string ImageChange::bgPath(int chapterNumber) {
+std::string LevelMap::bgPath(int chapterNumber) {
     const auto& chapters = ChapterBuilder::chapter;
     const std::string folder = GameManager::Instance().getLanguageType() == 4 ? "Bible/BG/" : "BackGround/";
     if (chapterNumber < 1 || chapterNumber > static_cast<int>(chapters.size())) {
@@ -140,7 +140,7 @@ std::string ImageChange::bgPath(int chapterNumber) {
 
 // ---- Lifecycle ----
 
-void ImageChange::Awake() {
+void LevelMap::Awake() {
     DefineOperation("InitLevelMap", [this] { InitLevelMap(); });
     DefineOperation("BackToNowClick", [this] { BackToNowClick(); });
     DefineOperation<LevelTap>("GetLevel",
@@ -149,22 +149,22 @@ void ImageChange::Awake() {
                          std::function<void(int)>([this](int chapter) { mapToLevelSelection(chapter); }));
 }
 
-void ImageChange::OnDestroy() {
+void LevelMap::OnDestroy() {
     // The registries point into this map; a new scene starts them afresh.
     levelDic.clear();
     chapterDic.clear();
 }
 
-void ImageChange::InitLevelMap() {
-    if (initiSuccess) {
+void LevelMap::InitLevelMap() {
+    if (initSuccess) {
         return;
     }
-    initiSuccess = true;
+    initSuccess = true;
     ++builds;
     ChapterBuilder::Build();
     const auto& chapters = ChapterBuilder::chapter;
     const int count = static_cast<int>(chapters.size());
-    CurrentGameData* data = DataOr(currentGameDataScr);
+    CurrentGameData* data = DataOr(playerData);
     const int unlock = UnlockLevelOf(data);
     const int a = getChapter(unlock);
     // 1. What the bar shows.
@@ -173,11 +173,11 @@ void ImageChange::InitLevelMap() {
     if (moneyText != nullptr && data != nullptr) {
         moneyText->text = std::to_string(data->Money());
     }
-    if (cashInMapViewScr != nullptr) {
-        cashInMapViewScr->ShowCash(CurrentGameData::IsWindfallUser());
+    if (cashInMapView != nullptr) {
+        cashInMapView->ShowCash(CurrentGameData::IsWindfallUser());
     }
     // 2. The two backgrounds behind the map, under the map's parent.
-    Node* parent = map != nullptr && map->Parent() != nullptr ? map->Parent() : ImageChangeParent;
+    Node* parent = map != nullptr && map->Parent() != nullptr ? map->Parent() : LevelMapParent;
     const auto makeBackground = [this, parent](const char* name) -> ::Image* {
         Node* node = backgroundPre ? backgroundPre(parent) : Node::Create(name, parent);
         node->SetName(name);
@@ -246,8 +246,8 @@ void ImageChange::InitLevelMap() {
     }
     ShowOnlyChaptersAround(nowNumber);
     // 8. Hidden until Play shows it.
-    if (ImageChangeParent != nullptr) {
-        ImageChangeParent->SetActive(false);
+    if (LevelMapParent != nullptr) {
+        LevelMapParent->SetActive(false);
     }
     if (ChapterNumber != nullptr && a >= 1 && a <= count) {
         ChapterNumber->text = chapters[static_cast<std::size_t>(a - 1)].theme;
@@ -255,12 +255,12 @@ void ImageChange::InitLevelMap() {
     }
 }
 
-bool ImageChange::ChapterBuilt(int chapterNumber) const {
+bool LevelMap::ChapterBuilt(int chapterNumber) const {
     return chapterNumber >= 1 && chapterNumber <= static_cast<int>(blocks_.size()) &&
            blocks_[static_cast<std::size_t>(chapterNumber - 1)] != nullptr;
 }
 
-void ImageChange::BuildChapter(int chapterNumber) {
+void LevelMap::BuildChapter(int chapterNumber) {
     const auto& chapters = ChapterBuilder::chapter;
     if (map == nullptr || chapterNumber < 1 || chapterNumber > static_cast<int>(chapters.size()) ||
         chapterNumber > static_cast<int>(blocks_.size()) || ChapterBuilt(chapterNumber)) {
@@ -272,7 +272,7 @@ void ImageChange::BuildChapter(int chapterNumber) {
     RectLayout::Stretch(block->Rect());
     blocks_[i] = block;
     initLine(chapters[i].levelNumber / 10, chapterYaxis[i], chapterNumber, startLevel[i],
-             getChapter(UnlockLevelOf(DataOr(currentGameDataScr))));
+             getChapter(UnlockLevelOf(DataOr(playerData))));
     // Later chapters above earlier ones, whatever the order they were built in.
     int index = 0;
     for (int n = 1; n < chapterNumber; ++n) {
@@ -283,8 +283,8 @@ void ImageChange::BuildChapter(int chapterNumber) {
     block->SetSiblingIndex(index);
 }
 
-void ImageChange::initLine(int lineNumber, float chapterPosition, int chapterNumber, int startLevelOfChapter,
-                           int nowChapter) {
+void LevelMap::initLine(int lineNumber, float chapterPosition, int chapterNumber, int startLevelOfChapter,
+                        int nowChapter) {
     Node* block = ChapterBuilt(chapterNumber) ? blocks_[static_cast<std::size_t>(chapterNumber - 1)] : map;
     if (block == nullptr || !chapterPre || !linePre) {
         return;
@@ -295,13 +295,13 @@ void ImageChange::initLine(int lineNumber, float chapterPosition, int chapterNum
     header->Rect().anchorMin = header->Rect().anchorMax = {0.5f, 0.0f};
     header->Rect().anchoredPosition = {0.0f, chapterPosition};
     header->Rect().localScale = {1.0f, 1.0f};
-    auto* bee = header->GetComponent<BeeLineInit>();
+    auto* bee = header->GetComponent<ChapterHeader>();
     if (bee != nullptr) {
-        bee->imageChangeScr = this;
-        bee->BeeLineInitlization(chapterNumber, nowChapter, LineStyle(startLevelOfChapter), bgPath(chapterNumber));
+        bee->levelMap = this;
+        bee->HeaderInitialization(chapterNumber, nowChapter, LineStyle(startLevelOfChapter), bgPath(chapterNumber));
     }
     // 2. Its segments, ten levels each.
-    const int unlock = UnlockLevelOf(DataOr(currentGameDataScr));
+    const int unlock = UnlockLevelOf(DataOr(playerData));
     for (int i = 0; i < lineNumber; ++i) {
         Node* line = linePre(block);
         line->SetName("Line" + std::to_string(chapterNumber) + "(" + std::to_string(i + 1) + ")");
@@ -309,8 +309,8 @@ void ImageChange::initLine(int lineNumber, float chapterPosition, int chapterNum
         line->Rect().anchoredPosition = {0.0f, (static_cast<float>(i) + 0.5f) * kLineHeight + kHeaderHeight * 0.5f +
                                                    chapterPosition};
         if (auto* segment = line->GetComponent<LineInit>()) {
-            segment->imageChangeScr = this;
-            segment->LineInitlization(startLevelOfChapter, unlock, LineStyle(startLevelOfChapter));
+            segment->levelMap = this;
+            segment->LineInitialization(startLevelOfChapter, unlock, LineStyle(startLevelOfChapter));
         }
         startLevelOfChapter += 10;
     }
@@ -318,7 +318,7 @@ void ImageChange::initLine(int lineNumber, float chapterPosition, int chapterNum
     header->SetAsLastSibling();
 }
 
-void ImageChange::MoveRing(LevelInit& button) {
+void LevelMap::MoveRing(LevelInit& button) {
     if (BtnAroundPar != nullptr && BtnAroundPar->Parent() == &button.GetNode()) {
         return;
     }
@@ -339,22 +339,22 @@ void ImageChange::MoveRing(LevelInit& button) {
     BtnAroundPar = ring;
 }
 
-void ImageChange::StyleDone(LevelInit& button) {
-    button.levelInitlization(3, false, true, std::to_string(button.level), Color::FromBytes(77, 77, 77, 235),
-                             FontStyle::Normal);
+void LevelMap::StyleDone(LevelInit& button) {
+    button.levelInitialization(3, false, true, std::to_string(button.level), Color::FromBytes(77, 77, 77, 235),
+                               FontStyle::Normal);
 }
 
-void ImageChange::StyleCurrent(LevelInit& button) {
-    button.levelInitlization(2, false, true, std::to_string(button.level), Color::White(), FontStyle::Normal);
+void LevelMap::StyleCurrent(LevelInit& button) {
+    button.levelInitialization(2, false, true, std::to_string(button.level), Color::White(), FontStyle::Normal);
     MoveRing(button);
 }
 
 // ---- Shown and hidden ----
 
-void ImageChange::OnEnable() {
+void LevelMap::OnEnable() {
     // An energy flight cut short when the map was left does not hold later taps.
     entering_ = false;
-    if (!initiSuccess) {
+    if (!initSuccess) {
         return;
     }
     FitBackgrounds();
@@ -379,8 +379,8 @@ void ImageChange::OnEnable() {
     UpdateBackToNow();
 }
 
-void ImageChange::OnDisable() {
-    if (!initiSuccess) {
+void LevelMap::OnDisable() {
+    if (!initSuccess) {
         return;
     }
     fadeRoutine_ = 0;
@@ -391,13 +391,13 @@ void ImageChange::OnDisable() {
     SetAlpha255(BackgroundMask, 0.0f);
 }
 
-bool ImageChange::Resting() const {
+bool LevelMap::Resting() const {
     return map == nullptr || (map->Rect().anchoredPosition.y == Yaxis && fadeRoutine_ == 0 &&
                               RectLayout::CanvasRect().height == lastCanvasHeight_);
 }
 
-void ImageChange::LateUpdate() {
-    if (!initiSuccess || map == nullptr) {
+void LevelMap::LateUpdate() {
+    if (!initSuccess || map == nullptr) {
         return;
     }
     FitBackgrounds();
@@ -408,20 +408,20 @@ void ImageChange::LateUpdate() {
 
 // ---- Scrolling ----
 
-float ImageChange::MapHeight() const {
+float LevelMap::MapHeight() const {
     return chapterYaxis.empty() ? kLineHeight : chapterYaxis.back() + kHeaderHeight * 0.5f + 120.0f;
 }
 
-float ImageChange::ViewHeight() const {
-    Node* view = map != nullptr && map->Parent() != nullptr ? map->Parent() : ImageChangeParent;
+float LevelMap::ViewHeight() const {
+    Node* view = map != nullptr && map->Parent() != nullptr ? map->Parent() : LevelMapParent;
     return view != nullptr ? RectLayout::Size(*view).y : RectLayout::CanvasRect().height;
 }
 
-float ImageChange::ViewBottom() const {
+float LevelMap::ViewBottom() const {
     return map != nullptr ? MapHeight() * 0.5f - map->Rect().anchoredPosition.y : 0.0f;
 }
 
-void ImageChange::SetViewBottom(float h) {
+void LevelMap::SetViewBottom(float h) {
     if (map == nullptr) {
         return;
     }
@@ -433,7 +433,7 @@ void ImageChange::SetViewBottom(float h) {
     OnScrolled();
 }
 
-float ImageChange::LevelY(int levelNumber) const {
+float LevelMap::LevelY(int levelNumber) const {
     const auto& chapters = ChapterBuilder::chapter;
     if (chapters.empty() || startLevel.empty()) {
         return 0.0f;
@@ -447,7 +447,7 @@ float ImageChange::LevelY(int levelNumber) const {
            levelPositionList[style][offset % 10].y;
 }
 
-int ImageChange::VisibleChapter(float h) const {
+int LevelMap::VisibleChapter(float h) const {
     const int count = static_cast<int>(ChapterBuilder::chapter.size());
     const float c = kFirstChapterY + h;
     if (chapterYaxis.empty() || chapterYaxis[0] >= c) {
@@ -461,19 +461,19 @@ int ImageChange::VisibleChapter(float h) const {
     return std::max(count, 1);
 }
 
-void ImageChange::UpdateBackToNow() {
+void LevelMap::UpdateBackToNow() {
     if (BackToNow == nullptr) {
         return;
     }
-    const int unlock = returnLevel(UnlockLevelOf(DataOr(currentGameDataScr)));
+    const int unlock = returnLevel(UnlockLevelOf(DataOr(playerData)));
     nowLevelY = LevelY(unlock) - ViewHeight() * 0.5f;
     const float h = ViewBottom();
-    const bool near = nowLevelY - BackToNowOffestMin < h && h < nowLevelY + BackToNowOffestMax;
+    const bool near = nowLevelY - BackToNowOffsetMin < h && h < nowLevelY + BackToNowOffsetMax;
     backToNowShown_ = !near;
     Show(BackToNow, !near);
 }
 
-void ImageChange::OnScrolled() {
+void LevelMap::OnScrolled() {
     Yaxis = map->Rect().anchoredPosition.y;
     UpdateBackToNow();
     const int visible = VisibleChapter(ViewBottom());
@@ -492,7 +492,7 @@ void ImageChange::OnScrolled() {
         BuildChapter(n);
     }
     ShowOnlyChaptersAround(nowNumber);
-    const int c0 = getChapter(UnlockLevelOf(DataOr(currentGameDataScr)));
+    const int c0 = getChapter(UnlockLevelOf(DataOr(playerData)));
     if (nextNumber <= c0 && c0 < nowNumber) {
         SetAlpha255(BackgroundMask, 0.0f);
     } else if (nowNumber <= c0 && c0 < nextNumber) {
@@ -507,7 +507,7 @@ void ImageChange::OnScrolled() {
     }
 }
 
-void ImageChange::ShowOnlyChaptersAround(int chapterNumber) {
+void LevelMap::ShowOnlyChaptersAround(int chapterNumber) {
     // Only what can come into view is drawn: chapters are taller than any view.
     for (std::size_t i = 0; i < blocks_.size(); ++i) {
         if (blocks_[i] != nullptr) {
@@ -517,7 +517,7 @@ void ImageChange::ShowOnlyChaptersAround(int chapterNumber) {
     }
 }
 
-Routine ImageChange::BackgroundFade(bool beyond) {
+Routine LevelMap::BackgroundFade(bool beyond) {
     while (Alpha255(nowBackground) > 16.0f) {
         SetAlpha255(nowBackground, Alpha255(nowBackground) - kFadeStep);
         SetAlpha255(nextBackground, kBackgroundAlpha - Alpha255(nowBackground));
@@ -533,7 +533,7 @@ Routine ImageChange::BackgroundFade(bool beyond) {
     fadeRoutine_ = 0;
 }
 
-void ImageChange::SetBackground(::Image* image, int chapterNumber, float alpha) {
+void LevelMap::SetBackground(::Image* image, int chapterNumber, float alpha) {
     if (image == nullptr) {
         return;
     }
@@ -550,7 +550,7 @@ void ImageChange::SetBackground(::Image* image, int chapterNumber, float alpha) 
     SetAlpha255(image, alpha);
 }
 
-void ImageChange::FitBackgrounds() {
+void LevelMap::FitBackgrounds() {
     const Rect canvas = RectLayout::CanvasRect();
     if (canvas.height == lastCanvasHeight_) {
         return;
@@ -565,7 +565,7 @@ void ImageChange::FitBackgrounds() {
     }
 }
 
-void ImageChange::CenterToItem(Node* button) {
+void LevelMap::CenterToItem(Node* button) {
     if (button == nullptr || map == nullptr) {
         return;
     }
@@ -574,12 +574,12 @@ void ImageChange::CenterToItem(Node* button) {
     SetViewBottom(ClearOfBottomBar(buttonY - 4.0f * RectLayout::Size(*button).y, button));
 }
 
-float ImageChange::ClearOfBottomBar(float h, const Node* keep) const {
-    if (map == nullptr || LevelButtonCtrlScr == nullptr || map->Parent() == nullptr) {
+float LevelMap::ClearOfBottomBar(float h, const Node* keep) const {
+    if (map == nullptr || levelButtonCtrl == nullptr || map->Parent() == nullptr) {
         return h;
     }
     // In canvas units at the current scroll: the bar's top edge, and the spans of what it may cut.
-    const float barTop = RectLayout::WorldRect(LevelButtonCtrlScr->GetNode()).Max().y;
+    const float barTop = RectLayout::WorldRect(levelButtonCtrl->GetNode()).Max().y;
     const float now = ViewBottom();
     std::vector<std::pair<float, float>> spans;
     float keepBottom = 0.0f;
@@ -634,7 +634,7 @@ float ImageChange::ClearOfBottomBar(float h, const Node* keep) const {
     return h;
 }
 
-void ImageChange::setBackToNowActive(bool active) {
+void LevelMap::setBackToNowActive(bool active) {
     if (BackToNow == nullptr) {
         return;
     }
@@ -646,16 +646,16 @@ void ImageChange::setBackToNowActive(bool active) {
     group->blocksRaycasts = active;
 }
 
-void ImageChange::BackToNowClick() {
-    const int target = std::max(1, returnLevel(UnlockLevelOf(DataOr(currentGameDataScr))));
+void LevelMap::BackToNowClick() {
+    const int target = std::max(1, returnLevel(UnlockLevelOf(DataOr(playerData))));
     BuildChapter(getChapter(target));
     if (auto it = levelDic.find(target); it != levelDic.end()) {
         CenterToItem(&it->second->GetNode());
     }
 }
 
-void ImageChange::mapToLevelSelection(int chapterNumber) {
-    const int unlock = UnlockLevelOf(DataOr(currentGameDataScr));
+void LevelMap::mapToLevelSelection(int chapterNumber) {
+    const int unlock = UnlockLevelOf(DataOr(playerData));
     const int count = static_cast<int>(ChapterBuilder::chapter.size());
     if (chapterNumber >= 1 && chapterNumber <= count && chapterNumber < getChapter(unlock)) {
         BuildChapter(chapterNumber);
@@ -670,10 +670,10 @@ void ImageChange::mapToLevelSelection(int chapterNumber) {
 
 // ---- Back from a level ----
 
-void ImageChange::updateLevel(int unlock) {
-    CurrentGameData* data = DataOr(currentGameDataScr);
+void LevelMap::updateLevel(int unlock) {
+    CurrentGameData* data = DataOr(playerData);
     // A level entered without Play (a direct start) comes back to a map built now.
-    if (!initiSuccess) {
+    if (!initSuccess) {
         GameManager& manager = GameManager::Instance();
         if (manager.totalLevel <= 0 && data != nullptr) {
             manager.totalLevel = data->GameSettingData.TotalLevel;
@@ -684,29 +684,29 @@ void ImageChange::updateLevel(int unlock) {
     const int count = static_cast<int>(chapters.size());
     const int total = GameManager::Instance().totalLevel;
     // 1. The map and its bar again.
-    if (LevelButtonCtrlScr != nullptr) {
-        LevelButtonCtrlScr->GetNode().SetActive(true);
+    if (levelButtonCtrl != nullptr) {
+        levelButtonCtrl->GetNode().SetActive(true);
     }
     const int questOpen = data != nullptr ? data->GameSettingData.QuestOpen : 6;
     Show(QuestButton, unlock >= questOpen);
     Show(DailyGiftButton, unlock > 10);
-    if (strengthControllerScr != nullptr) {
-        strengthControllerScr->ShowUpStrengthBarView(false);
+    if (strengthController != nullptr) {
+        strengthController->ShowUpStrengthBarView(false);
     }
     if (moneyText != nullptr && data != nullptr) {
         moneyText->text = std::to_string(data->Money());
     }
-    if (ImageChangeParent != nullptr) {
-        ImageChangeParent->SetActive(true);
+    if (LevelMapParent != nullptr) {
+        LevelMapParent->SetActive(true);
     }
-    if (cashInMapViewScr != nullptr) {
-        cashInMapViewScr->ShowCash(CurrentGameData::IsWindfallUser());
+    if (cashInMapView != nullptr) {
+        cashInMapView->ShowCash(CurrentGameData::IsWindfallUser());
     }
     const int a = getChapter(unlock);
     if (ChapterNumber != nullptr && a >= 1 && a <= count) {
         ChapterNumber->text = chapters[static_cast<std::size_t>(a - 1)].theme;
     }
-    if (!initiSuccess) {
+    if (!initSuccess) {
         return;
     }
     // 2. A chapter reached since: its header loses the veil and gains the ring.
@@ -719,7 +719,7 @@ void ImageChange::updateLevel(int unlock) {
         }
         for (int n = updatedChapter + 1; n <= a; ++n) {
             if (auto it = chapterDic.find(n); it != chapterDic.end()) {
-                if (auto* bee = it->second->GetNode().GetComponentInParent<BeeLineInit>()) {
+                if (auto* bee = it->second->GetNode().GetComponentInParent<ChapterHeader>()) {
                     bee->Unveil();
                 }
             }
@@ -768,7 +768,7 @@ void ImageChange::updateLevel(int unlock) {
     }
 }
 
-Routine ImageChange::UnlockRoutine(LevelInit* header, LevelInit* newLevel, Node* lockedImage) {
+Routine LevelMap::UnlockRoutine(LevelInit* header, LevelInit* newLevel, Node* lockedImage) {
     Show(UnlockAniObject, true);
     co_await WaitSeconds(2.0);
     Node* effect = nullptr;
@@ -820,42 +820,41 @@ Routine ImageChange::UnlockRoutine(LevelInit* header, LevelInit* newLevel, Node*
     Show(BtnAroundPar, true);
     Show(mask, false);
     unlocking = false;
-    if (UnlockLevelOf(DataOr(currentGameDataScr)) == 11) {
-        NewGuideCtrl* guide = newGuideCtrlScr != nullptr
-                                  ? newGuideCtrlScr
-                                  : Loop::Current().Root().GetComponentInChildren<NewGuideCtrl>(true);
+    if (UnlockLevelOf(DataOr(playerData)) == 11) {
+        NewGuideCtrl* guide =
+            newGuideCtrl != nullptr ? newGuideCtrl : Loop::Current().Root().GetComponentInChildren<NewGuideCtrl>(true);
         if (guide != nullptr) {
-            guide->ShowDispalyDailyGuide(true);
+            guide->ShowDisplayDailyGuide(true);
         }
     }
 }
 
 // ---- Entering a level ----
 
-void ImageChange::GetLevel(int levelNumber, Node* button) {
+void LevelMap::GetLevel(int levelNumber, Node* button) {
     if (entering_) {
         return;
     }
     ChooseLevel(levelNumber);
-    CurrentGameData* data = DataOr(currentGameDataScr);
-    SaveCurrentLevelData* saves = data != nullptr ? data->saveCurrentLevelDataScr : nullptr;
+    CurrentGameData* data = DataOr(playerData);
+    SaveCurrentLevelData* saves = data != nullptr ? data->saveCurrentLevelData : nullptr;
     const int saved = saves != nullptr ? saves->GetSavedLevel() : -1;
     Log::Line(kTypeName, "level " + std::to_string(levelNumber) + ", saved game of level " + std::to_string(saved));
     // Replays and saved games start at once; a fresh try at the newest level costs energy.
     if (levelNumber != UnlockLevelOf(data) || saved == levelNumber) {
-        if (strengthControllerScr != nullptr) {
-            strengthControllerScr->HideStrengthBar(false);
+        if (strengthController != nullptr) {
+            strengthController->HideStrengthBar(false);
         }
         EnterGame(levelNumber);
         return;
     }
-    if (strengthControllerScr == nullptr) {
+    if (strengthController == nullptr) {
         EnterGame(levelNumber);
         return;
     }
     entering_ = true;
     const int entered = levelNumber;
-    const bool spent = strengthControllerScr->TryUseStrength(
+    const bool spent = strengthController->TryUseStrength(
         button,
         [this, entered] {
             entering_ = false;
@@ -867,14 +866,14 @@ void ImageChange::GetLevel(int levelNumber, Node* button) {
     }
 }
 
-void ImageChange::ChooseLevel(int levelNumber) {
+void LevelMap::ChooseLevel(int levelNumber) {
     // The map centres on the chosen level when the player comes back to it.
     SettingsStore::Shared().SetInt(CurrentGameData::NowLevel, levelNumber);
     level = levelNumber;
     GameManager::Instance().currentLevel = levelNumber;
 }
 
-void ImageChange::SelectLevel(int levelNumber) {
+void LevelMap::SelectLevel(int levelNumber) {
     if (entering_) {
         return;
     }
@@ -882,19 +881,19 @@ void ImageChange::SelectLevel(int levelNumber) {
     EnterGame(levelNumber);
 }
 
-void ImageChange::EnterGame(int levelNumber) {
+void LevelMap::EnterGame(int levelNumber) {
     entering_ = false;
     sound->playMusic(18, 1.0f, false);
-    if (ImageChangeParent != nullptr) {
-        ImageChangeParent->SetActive(false);
+    if (LevelMapParent != nullptr) {
+        LevelMapParent->SetActive(false);
     }
-    if (LevelButtonCtrlScr != nullptr) {
-        LevelButtonCtrlScr->GetNode().SetActive(false);
+    if (levelButtonCtrl != nullptr) {
+        levelButtonCtrl->GetNode().SetActive(false);
     }
     if (!SelectLevelEvent.HasSubscribers()) {
         return;
     }
-    CurrentGameData* data = DataOr(currentGameDataScr);
+    CurrentGameData* data = DataOr(playerData);
     const std::string tab = std::to_string(levelNumber);
     CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103(), "word_game_open", "", "1", tab);
     CompanySDKInterfaces::Statistics::Upload101Statistics(CurrentGameData::ID101(), "word_coin_before",

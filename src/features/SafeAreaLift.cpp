@@ -1,9 +1,9 @@
-#include "features/UICustomerForMask.h"
+#include "features/SafeAreaLift.h"
 
 #include "platform/Node.h"
 #include "progression/CurrentGameData.h"
 
-void UICustomerForMask::Awake() {
+void SafeAreaLift::Awake() {
     if (CurrentGameData::IsIphoneXDevice()) {
         GetNode().Rect().anchoredPosition.y += kRise;
     }

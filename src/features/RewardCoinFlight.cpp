@@ -1,4 +1,4 @@
-#include "features/CoinMove.h"
+#include "features/RewardCoinFlight.h"
 
 #include "platform/Ease.h"
 #include "platform/Loop.h"
@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-void CoinMove::move() {
+void RewardCoinFlight::move() {
     Node& coin = GetNode();
     oldPosition = RectLayout::WorldPosition(coin);
     coin.SetActive(true);
@@ -18,20 +18,20 @@ void CoinMove::move() {
         path.push_back(RectLayout::WorldPosition(*desNode));
     }
     Tween::MoveAlongPath(coin, std::move(path), kSeconds, Ease::easeInSine, [this] { OnMoveEnd(); });
-    becomgSmall = true;
+    becomingSmall = true;
 }
 
-void CoinMove::OnMoveEnd() {
+void RewardCoinFlight::OnMoveEnd() {
     Node& coin = GetNode();
     RectLayout::SetWorldPosition(coin, oldPosition);
-    becomgSmall = false;
+    becomingSmall = false;
     coin.Rect().localScale = {1.0f, 1.0f};
     coin.SetActive(false);
     ++arrivals;
 }
 
-void CoinMove::Update() {
-    if (!becomgSmall) {
+void RewardCoinFlight::Update() {
+    if (!becomingSmall) {
         return;
     }
     const float shrink = 0.7f * static_cast<float>(Loop::Current().DeltaTime());

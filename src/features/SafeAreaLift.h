@@ -5,9 +5,9 @@
 #include <string_view>
 
 // Lifts its node above the home indicator of notched phones.
-class UICustomerForMask : public Component {
+class SafeAreaLift : public Component {
 public:
-    static constexpr const char* kTypeName = "UICustomerForMask";
+    static constexpr const char* kTypeName = "SafeAreaLift";
     std::string_view TypeName() const override { return kTypeName; }
     static constexpr float kRise = 100.0f;
 
