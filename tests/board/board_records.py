@@ -10,11 +10,14 @@ record as <name>.actual.txt and the first differing line is shown.
 
 usage: board_records.py SIM EXPECTED_DIR [--write]   (--write stores the boards as they are now)"""
 
-import json
 import os
-import subprocess
 import sys
 import tempfile
+
+# The level bot's driver and its way of finding a straight word, so the records play as the bot does.
+sys.dont_write_bytecode = True  # keep the source tree free of caches
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "levels"))
+from level_bot import Driver, find_word  # noqa: E402
 
 EDITIONS = {"English": 0, "German": 1, "French": 2, "Spanish": 3, "Bible": 4}
 # The first levels, the first with question marks (after 30) and one long late level.
@@ -22,77 +25,6 @@ LEVELS = {edition: [1, 2, 3, 30, 31, 32, 33, late] for edition, late in
           (("English", 500), ("German", 200), ("French", 200), ("Spanish", 200), ("Bible", 200))}
 SEED = 7
 SHUFFLE_BUTTON = "InGameCanvas/GamePanel/DownPanel/HintButtons/ShuffleButton"
-FRAMES_PER_WAIT = 6
-MAX_WAIT_FRAMES = 60 * 30
-
-
-class Driver:
-    def __init__(self, sim, data_dir, language):
-        self.process = subprocess.Popen(
-            [sim, "--data-dir", data_dir, "--seed", str(SEED), "--language-type", str(language)],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, bufsize=1)
-
-    def send(self, command):
-        self.process.stdin.write(json.dumps(command) + "\n")
-        self.process.stdin.flush()
-        line = self.process.stdout.readline()
-        if not line:
-            raise RuntimeError(f"the driver stopped on {command}")
-        answer = json.loads(line)
-        if not answer.get("ok"):
-            raise RuntimeError(f"{command}: {answer.get('error')}")
-        return answer
-
-    def rest(self):
-        waited = 0
-        while True:
-            state = self.send({"op": "state"})["state"]
-            if not state["board"]["moving"]:
-                return state
-            if waited >= MAX_WAIT_FRAMES:
-                raise RuntimeError("the board does not come to rest")
-            self.send({"op": "advance", "frames": FRAMES_PER_WAIT})
-            waited += FRAMES_PER_WAIT
-
-    def close(self):
-        try:
-            self.send({"op": "quit"})
-        except (RuntimeError, BrokenPipeError, json.JSONDecodeError):
-            pass
-        self.process.wait(timeout=30)
-
-
-def straight_runs(columns):
-    runs = []
-    for x, column in enumerate(columns):
-        runs.append(([(x, y) for y in range(len(column))], column))
-    height = max((len(c) for c in columns), default=0)
-    for y in range(height):
-        cells = []
-        for x, column in enumerate(columns + [[]]):
-            if y < len(column):
-                cells.append((x, y))
-            elif cells:
-                runs.append((cells, [columns[cx][cy] for cx, cy in cells]))
-                cells = []
-    return runs
-
-
-def find_word(columns, words):
-    runs = straight_runs(columns)
-    for word in words:
-        letters = list(word)
-        n = len(letters)
-        for cells, line in runs:
-            for start in range(len(line) - n + 1):
-                part = line[start:start + n]
-                if part == letters:
-                    return word, cells[start], cells[start + n - 1]
-                if part[::-1] == letters:
-                    return word, cells[start + n - 1], cells[start]
-    return None
-
-
 def board_lines(move, state):
     """The board as text: a line naming the move, the remaining and found words, then its rows
     from the top; a cell is its letter, then * when golden, ? when hidden, + when lit by a tip."""
@@ -158,7 +90,7 @@ def main():
     failures = 0
     for edition, language in EDITIONS.items():
         with tempfile.TemporaryDirectory(prefix="wordgame-boards-") as data_dir:
-            driver = Driver(sim, data_dir, language)
+            driver = Driver(sim, language, data_dir, SEED)
             try:
                 for level in LEVELS[edition]:
                     name = f"{edition}-L{level}-s{SEED}"
