@@ -9,6 +9,7 @@
 #include <optional>
 
 class CompanySDK;
+class GameManager;
 namespace CommonCode {
 class AdsManager;
 }
@@ -62,6 +63,7 @@ private:
     bool startFinished_ = false;
     std::unique_ptr<Loop> loop_;
     WordGame* levelScreen_ = nullptr;
+    GameManager* gameManager_ = nullptr;
     CurrentGameData* playerData_ = nullptr;
     Sound* sound_ = nullptr;
     CompanySDK* companySdk_ = nullptr;

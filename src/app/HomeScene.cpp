@@ -189,7 +189,7 @@ std::string EditionTitle(int languageType) {
     return std::string(kGameName) + ": " + kEditions[static_cast<std::size_t>(languageType)].subtitle;
 }
 
-HomeScreen& BuildHomeScene(CurrentGameData& data, WordGame* levelScreen, Sound* sound) {
+HomeScreen& BuildHomeScene(CurrentGameData& data, GameManager& gameManager, WordGame* levelScreen, Sound* sound) {
     // Start-up's managers: the new-day timer and the features it and Play call.
     Node* managers = Node::Create("StartUp");
     auto* timeCtrl = managers->AddComponent<TimeCtrl>();
@@ -198,6 +198,7 @@ HomeScreen& BuildHomeScene(CurrentGameData& data, WordGame* levelScreen, Sound* 
     gift->playerData = &data;
     auto* subscription = managers->AddComponent<SubscribeView>();
     subscription->playerData = &data;
+    subscription->gameManager = &gameManager;
     auto* firstCash = managers->AddComponent<FirstCashRewardView>();
     // The A/B test service's values; on a first start the loading bar waits for its group.
     data.ListenToRemoteConfig(*managers->AddComponent<GameRemoteConfig>());

@@ -72,7 +72,8 @@ void BuildSwipeLesson(NewGuideCtrl& tutorial, Node* gamePanel) {
 }
 } // namespace
 
-WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData, Sound* sound, CommonCode::AdsManager* adsManager) {
+WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData, GameManager& gameManager, Sound* sound,
+                           CommonCode::AdsManager* adsManager) {
     (void)loop;
     // Layers: the board (its own hit testing) and the panels above it.
     Canvas* inGame = UiBuild::CreateCanvas("InGameCanvas", 0);
@@ -103,6 +104,7 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData, Sound* sound
 
     auto* game = gamePanel->AddComponent<WordGame>();
     game->sound = sound;
+    game->gameManager = &gameManager;
     game->adsManager = adsManager;
     game->grid = grid;
     game->playerData = &playerData;
@@ -204,6 +206,7 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData, Sound* sound
     Node* shell = Node::Create("LevelShell", &panels->GetNode());
     game->uiPanelCtrl = shell->AddComponent<UIPanelCtrl>();
     game->uiPanelCtrl->sound = sound;
+    game->uiPanelCtrl->gameManager = &gameManager;
     game->uiPanelCtrl->themeText = themeText;
     game->newGuideCtrl = shell->AddComponent<NewGuideCtrl>();
     game->newGuideCtrl->newGuideUI = shell->AddComponent<NewGuideUI>();

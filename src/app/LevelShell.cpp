@@ -719,7 +719,9 @@ void BuildLevelShell(WordGame& game, CurrentGameData& data, const LevelShellPart
     SettingInitialization* settings = BuildSettings(parts.panelLayer, data, parts.inGameCanvas);
     settings->sound = game.sound;
     settings->wordGame = &game;
-    BuildPrivacy(parts.panelLayer)->sound = game.sound;
+    PrivacyUI* privacy = BuildPrivacy(parts.panelLayer);
+    privacy->sound = game.sound;
+    privacy->gameManager = game.gameManager;
     BuildBackgrounds(*shell, parts.inGameCanvas);
     BuildBottomBar(*shell, game, data, parts.gamePanel);
     BuildFoundWords(*shell, game, parts.gamePanel);

@@ -473,6 +473,7 @@ void BuildWinPanel(WordGame& game, CurrentGameData& data, Node* panelLayer) {
     win.beatenText->GetNode().AddComponent<Animator>()->SetController(FadesOnDisappear(0.4f));
     win.emotionPanelUI = BuildEmotions(panel);
     win.emotionPanelUI->sound = game.sound;
+    win.emotionPanelUI->gameManager = game.gameManager;
     BuildNextButton(win, panel);
 
     // The Bible button the verse flies to (it opens the verse book), and the cash boxes of cash players.

@@ -18,6 +18,7 @@ class ComboCtrl;
 class CompanySDK;
 class CurrentGameData;
 class DailyGiftInit;
+class GameManager;
 class LevelMap;
 class LevelButtonCtrl;
 class OneTimeOfferPanel;
@@ -109,8 +110,10 @@ public:
     PiggyBankCtrl* piggyBankCtrl = nullptr;
     NewGuideCtrl* newGuideCtrl = nullptr;
     PropHintUI* propHintUI = nullptr;
-    // The app's sound player and ad gateway (the shell's hint buttons and win panel take them from here).
+    // The app's sound player, game manager and ad gateway (the shell's hint buttons and win panel take
+    // them from here).
     Sound* sound = nullptr;
+    GameManager* gameManager = nullptr;
     CommonCode::AdsManager* adsManager = nullptr;
     ThemeWordUI* ThemeWordShow = nullptr;
     // Found in the scene when not set (the map and the features are built after the level screen).

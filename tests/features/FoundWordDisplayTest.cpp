@@ -270,6 +270,7 @@ TEST_F(FoundWordDisplayTest, TappingAFoundWordLooksItUpInTheEnglishEditionOnly) 
     Start();
     Node* shellNode = Node::Create("Shell");
     auto* shell = shellNode->AddComponent<UIPanelCtrl>();
+    shell->gameManager = &GameManager::Instance();
     shell->gameDictionaryManager = shellNode->AddComponent<GameDictionaryManager>();
     Node* item = MakeToken(nullptr, "Item");
     auto* word = item->GetComponent<SolveWordUI>();

@@ -9,6 +9,7 @@
 TEST_F(LevelScreenTest, TheLevelFieldUnlocksOnlyAWholeLevelNumberOfTheEdition) {
     GameManager::Instance().totalLevel = 10;
     auto* shell = Node::Create("TestShell")->AddComponent<UIPanelCtrl>();
+    shell->gameManager = &GameManager::Instance();
     auto* field = shell->GetNode().AddComponent<InputEventCtrl>();
     field->uiPanelCtrl = shell;
     struct Case {
