@@ -222,6 +222,7 @@ HomeScreen& BuildHomeScene(CurrentGameData& data, GameManager& gameManager, Word
     auto* homeScreen = page->AddComponent<HomeScreen>();
     homeScreen->playerData = &data;
     homeScreen->sound = sound;
+    homeScreen->gameManager = &gameManager;
     homeScreen->BGImage = background;
     homeScreen->homePageLoadingUI = loading;
     homeScreen->dailyGiftInit = gift;

@@ -707,6 +707,7 @@ void BuildLevelShell(WordGame& game, CurrentGameData& data, const LevelShellPart
     shell->gameDictionaryManager = parts.shell->AddComponent<GameDictionaryManager>();
     shell->winPanelCtrl = parts.shell->AddComponent<WinPanelCtrl>();
     shell->winPanelCtrl->sound = game.sound;
+    shell->winPanelCtrl->gameManager = game.gameManager;
     shell->winPanelCtrl->adsManager = game.adsManager;
     shell->cashInMapView = parts.shell->AddComponent<CashInMapView>();
     shell->newGuideCtrl = game.newGuideCtrl;
