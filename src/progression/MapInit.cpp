@@ -25,12 +25,12 @@ bool MapInit::Shown() const {
 }
 
 void MapInit::displayMap() {
-    CurrentGameData* data = playerData != nullptr ? playerData : GameManager::Instance().playerData;
-    const int unlock = data != nullptr ? data->UnlockLevel() : GameManager::Instance().UnlockLevel();
+    CurrentGameData* data = playerData != nullptr ? playerData : gameManager->playerData;
+    const int unlock = data != nullptr ? data->UnlockLevel() : gameManager->UnlockLevel();
     ChapterBuilder::Build();
     Node* content = mapsImage != nullptr ? mapsImage : &GetNode();
     if (cards.empty() && mapPre) {
-        const std::string group = GameManager::Instance().GetABString();
+        const std::string group = gameManager->GetABString();
         const int count = static_cast<int>(ChapterBuilder::chapter.size());
         for (int n = 1; n <= count; ++n) {
             Node* card = mapPre(content);
