@@ -77,7 +77,7 @@ GameApp::GameApp(const AppOptions& options, StartWork startWork) : options_(opti
     // The launch's start-up: the player data, the maker's SDK, the subscriptions.
     companySdk_ = Node::Create(CompanySDK::kTypeName)->AddComponent<CompanySDK>();
     adsManager_ = Node::Create(AdsManager::kTypeName)->AddComponent<AdsManager>();
-    WordGame::StartUpLaunch(*playerData_, *companySdk_, subscriptions_);
+    WordGame::StartUpLaunch(*gameManager_, *playerData_, *companySdk_, subscriptions_);
     if (startWork == StartWork::Now) {
         BuildLevel(LevelBuild::InConstructor);
         FinishStart();

@@ -157,9 +157,10 @@ public:
     bool DetectEndGame() const;
 
     // ---- Life of a level ----
-    // The launch's start-up, once, before any screen is built: the player data, the maker's
-    // SDK, the subscriptions, the log switch of a non-release build and the start's statistics.
-    static void StartUpLaunch(CurrentGameData& data, CompanySDK& companySdk, SubsManager& subscriptions);
+    // The launch's start-up, once, before any screen is built: the game manager, the player
+    // data, the maker's SDK, the subscriptions, the log switch of a non-release build and the start's statistics.
+    static void StartUpLaunch(GameManager& manager, CurrentGameData& data, CompanySDK& companySdk,
+                              SubsManager& subscriptions);
     // The level screen's own start, once it is assembled (after StartUpLaunch): its test
     // switches, the parts found in the scene, the map's level choice, the shop's pending offers.
     void StartUpScreen();
