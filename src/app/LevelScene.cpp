@@ -213,6 +213,7 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData, GameManager&
     game->piggyBankCtrl = shell->AddComponent<PiggyBankCtrl>();
     game->propHintUI = shell->AddComponent<PropHintUI>();
     game->propHintUI->sound = sound;
+    game->propHintUI->gameManager = &gameManager;
     BuildLevelShell(*game, playerData, {canvasNode, gamePanel, &panels->GetNode(), shell});
     BuildLevelTestCanvas(*game, *game->uiPanelCtrl, canvasNode);
     BuildSwipeLesson(*game->newGuideCtrl, gamePanel);

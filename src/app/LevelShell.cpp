@@ -276,6 +276,7 @@ ButtonCtrl* HintButton(Node* bar, const std::string& name, const std::string& sp
     ctrl->wordGame = &game;
     ctrl->propHintUI = game.propHintUI;
     ctrl->sound = game.sound;
+    ctrl->gameManager = game.gameManager;
     ctrl->adsManager = game.adsManager;
     ctrl->Picture = node->GetComponent<Image>();
     // The badges sit on the button's circle (inside its 180 units), not beside it.

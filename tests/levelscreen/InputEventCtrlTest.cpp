@@ -12,6 +12,7 @@ TEST_F(LevelScreenTest, TheLevelFieldUnlocksOnlyAWholeLevelNumberOfTheEdition) {
     shell->gameManager = &GameManager::Instance();
     auto* field = shell->GetNode().AddComponent<InputEventCtrl>();
     field->uiPanelCtrl = shell;
+    field->gameManager = shell->gameManager;
     struct Case {
         const char* typed;
         int unlocked;
