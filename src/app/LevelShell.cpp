@@ -459,6 +459,7 @@ void BuildFoundWords(UIPanelCtrl& shell, WordGame& game, Node* gamePanel) {
     Node* list = UiBuild::CreateNode(gamePanel, "SolvedWordList", kTop, {0.0f, kFoundWordsTop}, {1000.0f, 170.0f});
     list->Rect().pivot = {0.5f, 1.0f};
     auto* flow = list->AddComponent<SolvedWordFlowLayout>();
+    flow->gameManager = game.gameManager;
     flow->SpacingX = 14.0f;
     flow->SpacingY = 12.0f;
     flow->followScreen = true;
@@ -474,6 +475,7 @@ void BuildFoundWords(UIPanelCtrl& shell, WordGame& game, Node* gamePanel) {
     verseImage->raycastTarget = false;
     verse->Rect().pivot = {0.5f, 1.0f};
     auto* line = verse->AddComponent<VerseLayoutGroup>();
+    line->gameManager = game.gameManager;
     line->padding = {22.0f, 22.0f, 14.0f, VerseLayoutGroup::kBottomPadding};
     line->SpacingX = 0.0f;
     line->SpacingY = 2.0f;
