@@ -38,6 +38,7 @@ public:
     WordGame& LevelScreen();
     bool LevelScreenBuilt() const { return levelScreen_ != nullptr; }
     CurrentGameData& PlayerData() { return *playerData_; }
+    GameManager& Manager() { return *gameManager_; }
     // The screens the options ask for: the interface demo, or the game from its home screen.
     void BuildScene();
     // The start's deferred work: the level screen is built (StartWork::AfterFirstFrame
