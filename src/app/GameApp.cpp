@@ -163,7 +163,7 @@ void GameApp::BuildScene() {
                 levelScreen_->InitGame(level);
             });
         }
-        BuildVerseBook(*playerData_, sound_);
+        BuildVerseBook(*playerData_, *gameManager_, sound_);
     }
 }
 

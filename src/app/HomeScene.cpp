@@ -131,7 +131,7 @@ void BuildLoadingBar(Node* page, HomePageLoadingUI& loading) {
     bar->SetActive(false);
 }
 
-void BuildBottomButtons(Node* page, Node* popupLayer, CurrentGameData& data) {
+void BuildBottomButtons(Node* page, Node* popupLayer, CurrentGameData& data, const GameManager& manager) {
     Node* group = UiBuild::CreateNode(page, "HomeButtons", kBottom, {0.0f, 150.0f}, {1000.0f, 140.0f});
     RectLayout::StretchAcross(group->Rect(), 40.0f); // the buttons keep to the screen's sides
     auto* buttons = group->AddComponent<HomeButtonInit>();
@@ -139,7 +139,7 @@ void BuildBottomButtons(Node* page, Node* popupLayer, CurrentGameData& data) {
                                           {180.0f, 0.0f}, {320.0f, 110.0f});
     buttons->ContactButton = SpriteButton(group, "ContactButton", "English/Common/setting_icon04", {1.0f, 0.5f},
                                           {-180.0f, 0.0f}, {320.0f, 110.0f});
-    const std::string folder = GameManager::Instance().getLanguageTypePath();
+    const std::string folder = manager.getLanguageTypePath();
     buttons->PrivacyButton->GetNode().GetComponent<Image>()->sprite = folder + "/Common/setting_icon05";
     buttons->ContactButton->GetNode().GetComponent<Image>()->sprite = folder + "/Common/setting_icon04";
     Image* normal = UiBuild::CreateImage(group, "MiddleImageNormal", Color::White(), kMiddle, {}, {110.0f, 110.0f});
@@ -256,7 +256,7 @@ HomeScreen& BuildHomeScene(CurrentGameData& data, GameManager& gameManager, Word
 
     BuildLoadingBar(page, *loading);
     Canvas* popups = UiBuild::CreateCanvas("HomePopupCanvas", 20);
-    BuildBottomButtons(page, &popups->GetNode(), data);
+    BuildBottomButtons(page, &popups->GetNode(), data, gameManager);
     homeScreen->mapPage = BuildMapScreen(data, *homeScreen);
     if (levelScreen != nullptr) {
         ConnectLevelScreen(*homeScreen, *levelScreen);

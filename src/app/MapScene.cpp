@@ -301,7 +301,7 @@ LevelButtonCtrl* BuildBottomBar(Node* screen, LevelMap& levelMap, CurrentGameDat
     ctrl->sound = levelMap.sound;
     ctrl->gameManager = levelMap.gameManager;
     ctrl->levelMap = &levelMap;
-    const bool bible = GameManager::Instance().getLanguageType() == 4;
+    const bool bible = levelMap.gameManager->getLanguageType() == 4;
     // Four places in the Bible edition (the verse book last), three elsewhere.
     const std::array<float, 4> places =
         bible ? std::array<float, 4>{0.14f, 0.38f, 0.62f, 0.86f} : std::array<float, 4>{0.2f, 0.5f, 0.8f, 0.0f};
