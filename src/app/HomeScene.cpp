@@ -175,6 +175,7 @@ void BuildBottomButtons(Node* page, Node* popupLayer, CurrentGameData& data, con
 
     auto* contact = group->AddComponent<ContactLogic>();
     contact->playerData = &data;
+    contact->gameManager = &manager;
     contact->supportAddress = CompanySDKCode::SupportAddress();
     contact->cashSupportAddress = CompanySDKCode::CashSupportAddress();
     contact->Own(buttons->ContactButton->onClick.Subscribe([contact] { contact->SendEmail(); }));
