@@ -8,6 +8,7 @@
 #include "progression/CurrentGameData.h"
 #include "progression/GameManager.h"
 #include "progression/LevelButtonCtrl.h"
+#include "progression/LevelInit.h"
 #include "progression/LevelMap.h"
 #include "progression/MapButtonInit.h"
 #include "services/CompanySDKInterfaces.h"
@@ -35,6 +36,9 @@ void MapInit::displayMap() {
         for (int n = 1; n <= count; ++n) {
             Node* card = mapPre(content);
             card->SetName("MapButton" + std::to_string(n));
+            if (auto* level = card->GetComponent<LevelInit>()) {
+                level->gameManager = gameManager;
+            }
             if (auto* init = card->GetComponent<MapButtonInit>()) {
                 init->InitButtons(unlock, group);
             }
