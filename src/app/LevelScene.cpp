@@ -97,6 +97,7 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData, GameManager&
     Node* letterPanel = UiBuild::CreateFill(gamePanel, "LetterPanel");
     auto* grid = gamePanel->AddComponent<GridBuilder>();
     grid->LetterPanel = letterPanel;
+    grid->gameManager = &gameManager;
     grid->ScoreUI = scoreUI;
     grid->playerData = &playerData;
     auto* builder = gamePanel->AddComponent<WordMapBuilder>();

@@ -45,6 +45,7 @@ TEST_F(BoardTest, CallAutoBuildRebuildsTheBoardInPlace) {
     wordGame->sound = sound;
     node->AddComponent<WordMapBuilder>();
     auto* grid = Node::Create("Grid")->AddComponent<GridBuilder>();
+    grid->gameManager = &GameManager::Instance();
     UseLevel({"SUN", "MOON"}, 6, 6);
     wordGame->Invoke("CallAutoBuild", 0.5);
     game.Seconds(0.45);
