@@ -275,7 +275,8 @@ BENCHMARK(MillionDictionaryHits)->Unit(benchmark::kMillisecond);
 
 void PlayerBuildSixWords(benchmark::State& state) {
     Loop loop;
-    Node::Create("Board")->AddComponent<GridBuilder>();
+    auto* grid = Node::Create("Board")->AddComponent<GridBuilder>();
+    grid->gameManager = Node::Create(GameManager::kTypeName)->AddComponent<GameManager>();
     Node* node = Node::Create("WordGame");
     auto* builder = node->AddComponent<WordMapBuilder>();
     Random::InitState(7);

@@ -20,14 +20,14 @@ std::string TextOf(const Text* text) {
 }
 } // namespace
 
-void AddBibleOps(SimDriver& driver, Loop& loop) {
+void AddBibleOps(SimDriver& driver, Loop& loop, GameManager& manager) {
     // {"op":"open-verse-book"}: what a Bible button does (the book opens at the newest verse).
-    driver.AddOp("open-verse-book", [&loop](const json&) {
+    driver.AddOp("open-verse-book", [&loop, &manager](const json&) {
         auto* book = loop.Root().GetComponentInChildren<BibleManager>(true);
         if (book == nullptr) {
             throw DriverError("there is no verse book: the Bible edition has one (--language-type 4)");
         }
-        if (GameManager::Instance().UnlockLevel() <= 1) {
+        if (manager.UnlockLevel() <= 1) {
             throw DriverError("no verse to read yet: win a level first");
         }
         book->ShowContent();
@@ -36,7 +36,7 @@ void AddBibleOps(SimDriver& driver, Loop& loop) {
     // "verseBook": null outside the Bible edition; else whether it is open, the front page (its
     // level, book, reference and text), which arrows are active, whether a page is turning,
     // and the reminder dot.
-    driver.AddStateKey("verseBook", [&loop]() -> json {
+    driver.AddStateKey("verseBook", [&loop, &manager]() -> json {
         const auto* book = loop.Root().GetComponentInChildren<BibleManager>(true);
         if (book == nullptr) {
             return nullptr;
@@ -48,7 +48,7 @@ void AddBibleOps(SimDriver& driver, Loop& loop) {
             return state;
         }
         state["page"] = book->curLevel;
-        state["newest"] = GameManager::Instance().UnlockLevel() - 1;
+        state["newest"] = manager.UnlockLevel() - 1;
         if (const VersePaperView* front = book->PageView(1)) {
             state["level"] = front->shownLevel;
             state["book"] = TextOf(front->chapterBookText);

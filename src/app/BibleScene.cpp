@@ -133,8 +133,8 @@ std::array<Node*, 2> PagingButton(Node* parent, const std::string& name, const s
 }
 } // namespace
 
-BibleManager* BuildVerseBook(CurrentGameData& data, Sound* sound) {
-    if (GameManager::Instance().languageType != kBibleEdition) {
+BibleManager* BuildVerseBook(CurrentGameData& data, GameManager& manager, Sound* sound) {
+    if (manager.languageType != kBibleEdition) {
         return nullptr;
     }
     Canvas* canvas = UiBuild::CreateCanvas("BibleCanvas", kBookLayer);
@@ -145,6 +145,7 @@ BibleManager* BuildVerseBook(CurrentGameData& data, Sound* sound) {
     auto* book = root->AddComponent<BibleManager>();
     book->VerseSettingData = &verses->setting;
     book->playerData = &data;
+    book->gameManager = &manager;
     book->sound = sound;
 
     Node* panel = UiBuild::CreateFill(root, "BibleVersePanel");
@@ -190,13 +191,13 @@ BibleManager* BuildVerseBook(CurrentGameData& data, Sound* sound) {
     // The map bar's verse book button, once the map is built.
     if (Node* mapButton = Loop::Current().Root().FindDescendant("VerseBookButton")) {
         if (auto* button = mapButton->GetComponent<Button>()) {
-            WireBibleButton(*button, data);
+            WireBibleButton(*button, data, manager);
         }
     }
     return book;
 }
 
-void WireBibleButton(Button& button, CurrentGameData& data, bool remindDot) {
+void WireBibleButton(Button& button, CurrentGameData& data, GameManager& manager, bool remindDot) {
     Node& node = button.GetNode();
     button.Own(button.onClick.Subscribe([] {
         if (auto* book = Loop::Current().Root().GetComponentInChildren<BibleManager>(true)) {
@@ -214,10 +215,11 @@ void WireBibleButton(Button& button, CurrentGameData& data, bool remindDot) {
     dot->GetNode().SetActive(false);
     auto* remind = node.AddComponent<BibleRemindPoint>();
     remind->playerData = &data;
+    remind->gameManager = &manager;
     remind->dot = &dot->GetNode();
 }
 
-BibleBookFlight& BuildBibleBookFlight(Node* parent, Node* startPoint, Node* bibleButton) {
+BibleBookFlight& BuildBibleBookFlight(GameManager& manager, Node* parent, Node* startPoint, Node* bibleButton) {
     // The glow stands behind the button: a sibling just before it, on the same spot.
     Node* host = bibleButton->Parent() != nullptr ? bibleButton->Parent() : bibleButton;
     Image* glow = UiBuild::CreateImage(host, "BibleEffect", Color::White(), kMiddle, {}, {260.0f, 260.0f});
@@ -237,6 +239,7 @@ BibleBookFlight& BuildBibleBookFlight(Node* parent, Node* startPoint, Node* bibl
     flying->sprite = "UI/bible_fly";
     flying->raycastTarget = false;
     auto* move = flying->GetNode().AddComponent<BibleBookFlight>();
+    move->gameManager = &manager;
     move->StartPoint = startPoint;
     move->DesPoint = bibleButton;
     move->Effect = &glow->GetNode();

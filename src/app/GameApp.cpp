@@ -12,6 +12,7 @@
 #include "platform/Node.h"
 #include "platform/UiRuntime.h"
 #include "progression/CurrentGameData.h"
+#include "progression/GameManager.h"
 #include "progression/HomeScreen.h"
 #include "progression/LevelMap.h"
 #include "services/CompanySDK.h"
@@ -60,7 +61,9 @@ GameApp::GameApp(const AppOptions& options, StartWork startWork) : options_(opti
     quitFlush_ = loop_->applicationQuitting.Subscribe([this] { store_->Flush(); });
 
     // ---- Player data store: until the level controller runs its start-up ----
-    playerData_ = &AssemblePlayerData(options_.languageType);
+    // The game's edition and level counters, made before the player data that reads them.
+    gameManager_ = Node::Create(GameManager::kTypeName)->AddComponent<GameManager>();
+    playerData_ = &AssemblePlayerData(*gameManager_, options_.languageType);
     // ---- end of the player data store ----
     // The game's sound player lives with the player data. The demo has its own sounds: the
     // game's plays only what a driven level asks for, without the music.
@@ -74,7 +77,7 @@ GameApp::GameApp(const AppOptions& options, StartWork startWork) : options_(opti
     // The launch's start-up: the player data, the maker's SDK, the subscriptions.
     companySdk_ = Node::Create(CompanySDK::kTypeName)->AddComponent<CompanySDK>();
     adsManager_ = Node::Create(AdsManager::kTypeName)->AddComponent<AdsManager>();
-    WordGame::StartUpLaunch(*playerData_, *companySdk_, subscriptions_);
+    WordGame::StartUpLaunch(*gameManager_, *playerData_, *companySdk_, subscriptions_);
     if (startWork == StartWork::Now) {
         BuildLevel(LevelBuild::InConstructor);
         FinishStart();
@@ -108,7 +111,7 @@ void GameApp::BuildLevel(LevelBuild when) {
     const int before = root.ChildCount();
     const std::size_t componentsBefore = loop_->ComponentCount();
     // ---- Level screen ----
-    levelScreen_ = &BuildLevelScreen(*loop_, *playerData_, sound_, adsManager_);
+    levelScreen_ = &BuildLevelScreen(*loop_, *playerData_, *gameManager_, sound_, adsManager_);
     // ---- end of the level screen ----
     // It stands where it stood when it was built first, before the home screen: canvases of
     // one sort order draw and take taps in scene order, and components hear the loop in the
@@ -151,7 +154,7 @@ void GameApp::BuildScene() {
     if (options_.demo) {
         BuildDemoScene(*loop_);
     } else {
-        home_ = &BuildHomeScene(*playerData_, levelScreen_, sound_);
+        home_ = &BuildHomeScene(*playerData_, *gameManager_, levelScreen_, sound_);
         if (levelScreen_ == nullptr && home_->levelMap != nullptr) {
             levelChoiceWatch_ = home_->levelMap->SelectLevelEvent.Subscribe([this](int level) {
                 // Raised from a component, maybe during a pass over them: the registry keeps its order.
@@ -160,7 +163,7 @@ void GameApp::BuildScene() {
                 levelScreen_->InitGame(level);
             });
         }
-        BuildVerseBook(*playerData_, sound_);
+        BuildVerseBook(*playerData_, *gameManager_, sound_);
     }
 }
 

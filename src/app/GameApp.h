@@ -9,6 +9,7 @@
 #include <optional>
 
 class CompanySDK;
+class GameManager;
 namespace CommonCode {
 class AdsManager;
 }
@@ -37,6 +38,7 @@ public:
     WordGame& LevelScreen();
     bool LevelScreenBuilt() const { return levelScreen_ != nullptr; }
     CurrentGameData& PlayerData() { return *playerData_; }
+    GameManager& Manager() { return *gameManager_; }
     // The screens the options ask for: the interface demo, or the game from its home screen.
     void BuildScene();
     // The start's deferred work: the level screen is built (StartWork::AfterFirstFrame
@@ -62,6 +64,7 @@ private:
     bool startFinished_ = false;
     std::unique_ptr<Loop> loop_;
     WordGame* levelScreen_ = nullptr;
+    GameManager* gameManager_ = nullptr;
     CurrentGameData* playerData_ = nullptr;
     Sound* sound_ = nullptr;
     CompanySDK* companySdk_ = nullptr;

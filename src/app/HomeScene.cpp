@@ -131,7 +131,7 @@ void BuildLoadingBar(Node* page, HomePageLoadingUI& loading) {
     bar->SetActive(false);
 }
 
-void BuildBottomButtons(Node* page, Node* popupLayer, CurrentGameData& data) {
+void BuildBottomButtons(Node* page, Node* popupLayer, CurrentGameData& data, const GameManager& manager) {
     Node* group = UiBuild::CreateNode(page, "HomeButtons", kBottom, {0.0f, 150.0f}, {1000.0f, 140.0f});
     RectLayout::StretchAcross(group->Rect(), 40.0f); // the buttons keep to the screen's sides
     auto* buttons = group->AddComponent<HomeButtonInit>();
@@ -139,7 +139,7 @@ void BuildBottomButtons(Node* page, Node* popupLayer, CurrentGameData& data) {
                                           {180.0f, 0.0f}, {320.0f, 110.0f});
     buttons->ContactButton = SpriteButton(group, "ContactButton", "English/Common/setting_icon04", {1.0f, 0.5f},
                                           {-180.0f, 0.0f}, {320.0f, 110.0f});
-    const std::string folder = GameManager::Instance().getLanguageTypePath();
+    const std::string folder = manager.getLanguageTypePath();
     buttons->PrivacyButton->GetNode().GetComponent<Image>()->sprite = folder + "/Common/setting_icon05";
     buttons->ContactButton->GetNode().GetComponent<Image>()->sprite = folder + "/Common/setting_icon04";
     Image* normal = UiBuild::CreateImage(group, "MiddleImageNormal", Color::White(), kMiddle, {}, {110.0f, 110.0f});
@@ -175,6 +175,7 @@ void BuildBottomButtons(Node* page, Node* popupLayer, CurrentGameData& data) {
 
     auto* contact = group->AddComponent<ContactLogic>();
     contact->playerData = &data;
+    contact->gameManager = &manager;
     contact->supportAddress = CompanySDKCode::SupportAddress();
     contact->cashSupportAddress = CompanySDKCode::CashSupportAddress();
     contact->Own(buttons->ContactButton->onClick.Subscribe([contact] { contact->SendEmail(); }));
@@ -189,7 +190,7 @@ std::string EditionTitle(int languageType) {
     return std::string(kGameName) + ": " + kEditions[static_cast<std::size_t>(languageType)].subtitle;
 }
 
-HomeScreen& BuildHomeScene(CurrentGameData& data, WordGame* levelScreen, Sound* sound) {
+HomeScreen& BuildHomeScene(CurrentGameData& data, GameManager& gameManager, WordGame* levelScreen, Sound* sound) {
     // Start-up's managers: the new-day timer and the features it and Play call.
     Node* managers = Node::Create("StartUp");
     auto* timeCtrl = managers->AddComponent<TimeCtrl>();
@@ -198,6 +199,7 @@ HomeScreen& BuildHomeScene(CurrentGameData& data, WordGame* levelScreen, Sound* 
     gift->playerData = &data;
     auto* subscription = managers->AddComponent<SubscribeView>();
     subscription->playerData = &data;
+    subscription->gameManager = &gameManager;
     auto* firstCash = managers->AddComponent<FirstCashRewardView>();
     // The A/B test service's values; on a first start the loading bar waits for its group.
     data.ListenToRemoteConfig(*managers->AddComponent<GameRemoteConfig>());
@@ -221,6 +223,7 @@ HomeScreen& BuildHomeScene(CurrentGameData& data, WordGame* levelScreen, Sound* 
     auto* homeScreen = page->AddComponent<HomeScreen>();
     homeScreen->playerData = &data;
     homeScreen->sound = sound;
+    homeScreen->gameManager = &gameManager;
     homeScreen->BGImage = background;
     homeScreen->homePageLoadingUI = loading;
     homeScreen->dailyGiftInit = gift;
@@ -254,7 +257,7 @@ HomeScreen& BuildHomeScene(CurrentGameData& data, WordGame* levelScreen, Sound* 
 
     BuildLoadingBar(page, *loading);
     Canvas* popups = UiBuild::CreateCanvas("HomePopupCanvas", 20);
-    BuildBottomButtons(page, &popups->GetNode(), data);
+    BuildBottomButtons(page, &popups->GetNode(), data, gameManager);
     homeScreen->mapPage = BuildMapScreen(data, *homeScreen);
     if (levelScreen != nullptr) {
         ConnectLevelScreen(*homeScreen, *levelScreen);

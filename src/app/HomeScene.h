@@ -3,6 +3,7 @@
 #include <string>
 
 class CurrentGameData;
+class GameManager;
 class HomeScreen;
 class Sound;
 class WordGame;
@@ -14,7 +15,7 @@ class WordGame;
 // reward). Every front end builds the same scene.
 // The level screen hears the map's level selection. A level screen built before is wired
 // to the home screen here; one built after it is wired with ConnectLevelScreen.
-HomeScreen& BuildHomeScene(CurrentGameData& playerData, WordGame* levelScreen, Sound* sound);
+HomeScreen& BuildHomeScene(CurrentGameData& playerData, GameManager& gameManager, WordGame* levelScreen, Sound* sound);
 // Wires the level screen to the home screen: the new day's free hints reach its prop-hint
 // button, and a level started from the home screen hides the home page.
 void ConnectLevelScreen(HomeScreen& home, WordGame& levelScreen);

@@ -167,7 +167,7 @@ void EnterAsFromMap(GameApp& app, int level) {
     if (auto* map = app.GetLoop().Root().GetComponentInChildren<LevelMap>(true)) {
         map->SelectLevel(level);
     } else {
-        GameManager::Instance().currentLevel = level;
+        app.Manager().currentLevel = level;
         app.LevelScreen().InitGame(level);
     }
 }
@@ -213,7 +213,7 @@ void AddLevelOps(SimDriver& driver, GameApp& app) {
         for (const ThemeWordObject& word : game.session.record.themeWordList) {
             words.push_back(word.word);
         }
-        return json{{"level", GameManager::Instance().currentLevel}, {"words", std::move(words)}};
+        return json{{"level", game.gameManager->currentLevel}, {"words", std::move(words)}};
     });
 
     // {"op":"swipe","from":[c,r],"to":[c,r]}: down on the first cell, through the cells between, up on the last.
@@ -270,7 +270,7 @@ void AddLevelOps(SimDriver& driver, GameApp& app) {
             columns.push_back(std::move(column));
         }
         return json{{"columns", std::move(columns)},      {"moving", BoardMoving(game)},
-                    {"misplaced", Misplaced(*game.grid)}, {"level", GameManager::Instance().currentLevel},
+                    {"misplaced", Misplaced(*game.grid)}, {"level", game.gameManager->currentLevel},
                     {"tileSize", game.grid->tileSize},    {"won", game.LevelEnded()}};
     });
     driver.AddStateKey("tiles", [&game] {

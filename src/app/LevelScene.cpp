@@ -72,7 +72,8 @@ void BuildSwipeLesson(NewGuideCtrl& tutorial, Node* gamePanel) {
 }
 } // namespace
 
-WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData, Sound* sound, CommonCode::AdsManager* adsManager) {
+WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData, GameManager& gameManager, Sound* sound,
+                           CommonCode::AdsManager* adsManager) {
     (void)loop;
     // Layers: the board (its own hit testing) and the panels above it.
     Canvas* inGame = UiBuild::CreateCanvas("InGameCanvas", 0);
@@ -96,6 +97,7 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData, Sound* sound
     Node* letterPanel = UiBuild::CreateFill(gamePanel, "LetterPanel");
     auto* grid = gamePanel->AddComponent<GridBuilder>();
     grid->LetterPanel = letterPanel;
+    grid->gameManager = &gameManager;
     grid->ScoreUI = scoreUI;
     grid->playerData = &playerData;
     auto* builder = gamePanel->AddComponent<WordMapBuilder>();
@@ -103,6 +105,7 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData, Sound* sound
 
     auto* game = gamePanel->AddComponent<WordGame>();
     game->sound = sound;
+    game->gameManager = &gameManager;
     game->adsManager = adsManager;
     game->grid = grid;
     game->playerData = &playerData;
@@ -204,12 +207,14 @@ WordGame& BuildLevelScreen(Loop& loop, CurrentGameData& playerData, Sound* sound
     Node* shell = Node::Create("LevelShell", &panels->GetNode());
     game->uiPanelCtrl = shell->AddComponent<UIPanelCtrl>();
     game->uiPanelCtrl->sound = sound;
+    game->uiPanelCtrl->gameManager = &gameManager;
     game->uiPanelCtrl->themeText = themeText;
     game->newGuideCtrl = shell->AddComponent<NewGuideCtrl>();
     game->newGuideCtrl->newGuideUI = shell->AddComponent<NewGuideUI>();
     game->piggyBankCtrl = shell->AddComponent<PiggyBankCtrl>();
     game->propHintUI = shell->AddComponent<PropHintUI>();
     game->propHintUI->sound = sound;
+    game->propHintUI->gameManager = &gameManager;
     BuildLevelShell(*game, playerData, {canvasNode, gamePanel, &panels->GetNode(), shell});
     BuildLevelTestCanvas(*game, *game->uiPanelCtrl, canvasNode);
     BuildSwipeLesson(*game->newGuideCtrl, gamePanel);

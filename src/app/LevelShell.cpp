@@ -276,6 +276,7 @@ ButtonCtrl* HintButton(Node* bar, const std::string& name, const std::string& sp
     ctrl->wordGame = &game;
     ctrl->propHintUI = game.propHintUI;
     ctrl->sound = game.sound;
+    ctrl->gameManager = game.gameManager;
     ctrl->adsManager = game.adsManager;
     ctrl->Picture = node->GetComponent<Image>();
     // The badges sit on the button's circle (inside its 180 units), not beside it.
@@ -458,6 +459,7 @@ void BuildFoundWords(UIPanelCtrl& shell, WordGame& game, Node* gamePanel) {
     Node* list = UiBuild::CreateNode(gamePanel, "SolvedWordList", kTop, {0.0f, kFoundWordsTop}, {1000.0f, 170.0f});
     list->Rect().pivot = {0.5f, 1.0f};
     auto* flow = list->AddComponent<SolvedWordFlowLayout>();
+    flow->gameManager = game.gameManager;
     flow->SpacingX = 14.0f;
     flow->SpacingY = 12.0f;
     flow->followScreen = true;
@@ -473,6 +475,7 @@ void BuildFoundWords(UIPanelCtrl& shell, WordGame& game, Node* gamePanel) {
     verseImage->raycastTarget = false;
     verse->Rect().pivot = {0.5f, 1.0f};
     auto* line = verse->AddComponent<VerseLayoutGroup>();
+    line->gameManager = game.gameManager;
     line->padding = {22.0f, 22.0f, 14.0f, VerseLayoutGroup::kBottomPadding};
     line->SpacingX = 0.0f;
     line->SpacingY = 2.0f;
@@ -707,6 +710,7 @@ void BuildLevelShell(WordGame& game, CurrentGameData& data, const LevelShellPart
     shell->gameDictionaryManager = parts.shell->AddComponent<GameDictionaryManager>();
     shell->winPanelCtrl = parts.shell->AddComponent<WinPanelCtrl>();
     shell->winPanelCtrl->sound = game.sound;
+    shell->winPanelCtrl->gameManager = game.gameManager;
     shell->winPanelCtrl->adsManager = game.adsManager;
     shell->cashInMapView = parts.shell->AddComponent<CashInMapView>();
     shell->newGuideCtrl = game.newGuideCtrl;
@@ -719,7 +723,9 @@ void BuildLevelShell(WordGame& game, CurrentGameData& data, const LevelShellPart
     SettingInitialization* settings = BuildSettings(parts.panelLayer, data, parts.inGameCanvas);
     settings->sound = game.sound;
     settings->wordGame = &game;
-    BuildPrivacy(parts.panelLayer)->sound = game.sound;
+    PrivacyUI* privacy = BuildPrivacy(parts.panelLayer);
+    privacy->sound = game.sound;
+    privacy->gameManager = game.gameManager;
     BuildBackgrounds(*shell, parts.inGameCanvas);
     BuildBottomBar(*shell, game, data, parts.gamePanel);
     BuildFoundWords(*shell, game, parts.gamePanel);

@@ -61,6 +61,7 @@ void BuildLevelTestCanvas(WordGame& game, UIPanelCtrl& shell, Node* levelCanvas)
     auto* unlock = fieldBox->GetNode().AddComponent<InputEventCtrl>();
     unlock->field = field;
     unlock->uiPanelCtrl = &shell;
+    unlock->gameManager = game.gameManager;
     card->SetActive(false);
 
     game.testCanvas = card;

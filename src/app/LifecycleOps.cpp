@@ -65,7 +65,7 @@ void AddLifecycleOps(SimDriver& driver, GameApp& app) {
     });
 
     driver.AddStateKey("screen", [&loop, &game] { return Screen(loop, game); });
-    driver.AddStateKey("level", [] { return GameManager::Instance().currentLevel; });
+    driver.AddStateKey("level", [&game] { return game.gameManager->currentLevel; });
     driver.AddStateKey("unlockLevel", [&game] { return game.playerData->UnlockLevel(); });
     driver.AddStateKey("newLevel", [] { return WordGame::newLevel; });
     driver.AddStateKey("money", [&game] { return game.playerData->Money(); });

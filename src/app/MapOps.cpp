@@ -218,14 +218,14 @@ void AddMapOps(SimDriver& driver, GameApp& app) {
 
     // {"op":"tap-level","level":N}: scrolls the map until level N's button is in view, as a player would,
     // then taps it. Answers "hit" (what the finger touched) and "look" (done, current, locked).
-    driver.AddOp("tap-level", [&loop](const json& request) {
+    driver.AddOp("tap-level", [&loop, &app](const json& request) {
         UiRuntime* runtime = UiRuntime::Current();
         LevelMap* map = ShownMap(loop);
         if (runtime == nullptr || map == nullptr) {
             throw DriverError("the map is not shown");
         }
         const double number = SimDriver::NumberField(request, "level");
-        const int total = GameManager::Instance().totalLevel;
+        const int total = app.Manager().totalLevel;
         if (number != std::floor(number) || number < 1 || number > total) {
             throw DriverError("the map has levels 1 to " + std::to_string(total));
         }

@@ -267,6 +267,7 @@ MapInit* BuildChapterList(Node* screen, LevelMap& levelMap, LevelButtonCtrl& bar
     list->levelMap = &levelMap;
     list->levelButtonCtrl = &bar;
     list->playerData = &data;
+    list->gameManager = levelMap.gameManager;
     list->mapPre = CardTemplate;
     Node* view = UiBuild::CreateFill(panel, "Viewport", 0.0f);
     RectLayout::SetOffsetMin(view->Rect(), {0.0f, 10.0f});
@@ -298,8 +299,9 @@ LevelButtonCtrl* BuildBottomBar(Node* screen, LevelMap& levelMap, CurrentGameDat
     RectLayout::StretchAcross(bar->GetNode().Rect()); // edge to edge on any screen; its buttons spread evenly
     auto* ctrl = bar->GetNode().AddComponent<LevelButtonCtrl>();
     ctrl->sound = levelMap.sound;
+    ctrl->gameManager = levelMap.gameManager;
     ctrl->levelMap = &levelMap;
-    const bool bible = GameManager::Instance().getLanguageType() == 4;
+    const bool bible = levelMap.gameManager->getLanguageType() == 4;
     // Four places in the Bible edition (the verse book last), three elsewhere.
     const std::array<float, 4> places =
         bible ? std::array<float, 4>{0.14f, 0.38f, 0.62f, 0.86f} : std::array<float, 4>{0.2f, 0.5f, 0.8f, 0.0f};
@@ -353,6 +355,7 @@ Node* BuildMapScreen(CurrentGameData& data, HomeScreen& homeScreen) {
     levelMap->LevelMapParent = screen;
     levelMap->playerData = &data;
     levelMap->sound = homeScreen.sound;
+    levelMap->gameManager = homeScreen.gameManager;
     homeScreen.levelMap = levelMap;
 
     // The scrolling map, its two backgrounds (added when the map is built) and their darkening.

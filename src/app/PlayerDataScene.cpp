@@ -15,7 +15,7 @@
 #include "sim/AnalyticsStandIn.h"
 #include "sim/MakerSdkStandIn.h"
 
-CurrentGameData& AssemblePlayerData(int languageType) {
+CurrentGameData& AssemblePlayerData(GameManager& manager, int languageType) {
     static MakerSdkStandIn makerSdk;
     static AnalyticsStandIn analytics;
     static AdSdkStandIn ads;
@@ -24,7 +24,6 @@ CurrentGameData& AssemblePlayerData(int languageType) {
     ads.Reset();
     AdSdk::SetShared(&ads);
 
-    GameManager& manager = GameManager::Instance();
     manager.languageType = languageType;
     manager.Release = BuildInfo::Release();
 

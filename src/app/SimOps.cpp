@@ -30,7 +30,7 @@ void AddGameOps(SimDriver& driver, GameApp& app) {
     AddHintOps(driver, app);
     AddTutorialOps(driver, app);
     AddStartUpOps(driver, app.GetLoop());
-    AddBibleOps(driver, app.GetLoop());
+    AddBibleOps(driver, app.GetLoop(), app.Manager());
     // Interface: touch, tap, and the "ui" and "sounds" keys of the snapshot.
     AddUiOps(driver, app.GetLoop());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class GameApp;
+class GameManager;
 class Loop;
 class SimDriver;
 
@@ -20,4 +21,4 @@ void AddTutorialOps(SimDriver& driver, GameApp& app);
 // Opens level `level` on the level screen at once (unlocking it when it lies beyond the unlocked level).
 void OpenLevel(GameApp& app, int level);
 void AddStartUpOps(SimDriver& driver, Loop& loop);
-void AddBibleOps(SimDriver& driver, Loop& loop);
+void AddBibleOps(SimDriver& driver, Loop& loop, GameManager& manager);

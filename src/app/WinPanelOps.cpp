@@ -203,7 +203,7 @@ void AddWinPanelOps(SimDriver& driver, GameApp& app) {
         return json{{"pressed", next ? "next" : "claim"},
                     {"waited", frames / 60.0},
                     {"wentOn", win.GoingOn()},
-                    {"level", GameManager::Instance().currentLevel}};
+                    {"level", game.gameManager->currentLevel}};
     });
 
     // {"op":"claim","video":true|false}: the chapter-reward panel's buttons: watch a video for the
@@ -228,7 +228,7 @@ void AddWinPanelOps(SimDriver& driver, GameApp& app) {
     // {"op":"solve-word"[,"all":true]}: the test switch of non-release builds that finds the board's
     // straight word; with "all" it finds every word left, two seconds apart (the board settles between).
     driver.AddOp("solve-word", [&game, &loop](const json& request) {
-        if (GameManager::Instance().Release) {
+        if (game.gameManager->Release) {
             throw DriverError("a release build has no test switches");
         }
         const bool all = request.value("all", false);

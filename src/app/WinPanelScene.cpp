@@ -473,14 +473,15 @@ void BuildWinPanel(WordGame& game, CurrentGameData& data, Node* panelLayer) {
     win.beatenText->GetNode().AddComponent<Animator>()->SetController(FadesOnDisappear(0.4f));
     win.emotionPanelUI = BuildEmotions(panel);
     win.emotionPanelUI->sound = game.sound;
+    win.emotionPanelUI->gameManager = game.gameManager;
     BuildNextButton(win, panel);
 
     // The Bible button the verse flies to (it opens the verse book), and the cash boxes of cash players.
     Button* bible = PictureButton(panel, "BibleButton", "UI/verse_book", {-385.0f, -560.0f}, {120.0f, 155.0f});
     bible->GetNode().AddComponent<Animator>()->SetController(AnimatorTemplates::PulseOnTrigger());
-    WireBibleButton(*bible, data, false);
+    WireBibleButton(*bible, data, *game.gameManager, false);
     win.BibleButton = &bible->GetNode();
-    win.bibleBookFlight = &BuildBibleBookFlight(panel, score, win.BibleButton);
+    win.bibleBookFlight = &BuildBibleBookFlight(*game.gameManager, panel, score, win.BibleButton);
     bible->GetNode().SetActive(false);
     for (int i = 0; i < 2; ++i) {
         // Left of the score and under the bar's start, where neither the chest nor the words card stands.

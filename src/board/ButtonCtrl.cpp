@@ -33,14 +33,14 @@ void SetText(Text* text, const std::string& value) {
     }
 }
 
-std::string RunningLevel() {
-    return std::to_string(GameManager::Instance().currentLevel);
+std::string RunningLevel(const GameManager& manager) {
+    return std::to_string(manager.currentLevel);
 }
 
 // "word_prop_click": how the tool was paid (`object`) and which tool it was (`entrance`).
-void BICount(const std::string& object, const std::string& entrance) {
+void BICount(const GameManager& manager, const std::string& object, const std::string& entrance) {
     CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103(), "word_prop_click", object, entrance,
-                                                          RunningLevel());
+                                                          RunningLevel(manager));
 }
 } // namespace
 
@@ -182,10 +182,10 @@ Routine ButtonCtrl::HideEffect() {
 // ---- Payment ----
 
 void ButtonCtrl::PayCoins(int price, const std::string& entrance) {
-    BICount("2", entrance);
+    BICount(*gameManager, "2", entrance);
     playerData->SetMoney(playerData->Money() - price);
     CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103(), "word_coin_expend",
-                                                          std::to_string(price), entrance, RunningLevel());
+                                                          std::to_string(price), entrance, RunningLevel(*gameManager));
 }
 
 void ButtonCtrl::PressTipsToolButton() {
@@ -194,7 +194,7 @@ void ButtonCtrl::PressTipsToolButton() {
         return;
     }
     if (canPlayVideo) {
-        BICount("3", "1");
+        BICount(*gameManager, "3", "1");
         // The letter comes once the video has been watched.
         PlayVideo();
         return;
@@ -202,7 +202,7 @@ void ButtonCtrl::PressTipsToolButton() {
     if (playerData->TipsToolCount() <= 0) {
         PayCoins(playerData->GameSettingData.TipsPrice, "1");
     } else {
-        BICount("1", "1");
+        BICount(*gameManager, "1", "1");
         playerData->SetTipsToolCount(playerData->TipsToolCount() - 1);
     }
     if (wordGame != nullptr) {
@@ -217,7 +217,7 @@ void ButtonCtrl::PressResetToolButton() {
     }
     if (playerData->ResetToolCount() > 0) {
         playerData->SetResetToolCount(playerData->ResetToolCount() - 1);
-        BICount("1", "2");
+        BICount(*gameManager, "1", "2");
     } else {
         PayCoins(playerData->GameSettingData.ResetPrice, "2");
     }
@@ -232,12 +232,12 @@ void ButtonCtrl::PressPropHintButton() {
     if (data.PropHintToolCountD() > 0) {
         data.SetPropHintToolCountD(data.PropHintToolCountD() - 1);
         AnalyticsSdk::Design("propHintFree");
-        BICount("1", "5");
+        BICount(*gameManager, "1", "5");
         return;
     }
     if (data.PropHintToolCountL() > 0) {
         data.SetPropHintToolCountL(data.PropHintToolCountL() - 1);
-        BICount("1", "4");
+        BICount(*gameManager, "1", "4");
     } else {
         PayCoins(data.GameSettingData.PropHintPrice, "4");
     }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 class CurrentGameData;
+class GameManager;
 class Image;
 class Node;
 class PropHintUI;
@@ -43,6 +44,7 @@ public:
     WordGame* wordGame = nullptr;
     PropHintUI* propHintUI = nullptr;
     Sound* sound = nullptr;
+    GameManager* gameManager = nullptr;
     CommonCode::AdsManager* adsManager = nullptr;
     // The tip button offers a rewarded video instead of coins (static: the tip tool and the driver read it).
     static inline bool canPlayVideo = false;

@@ -117,7 +117,7 @@ int GridBuilder::ColumnHeight(int c) const {
 int GridBuilder::GoldenLetterBudget() const {
     const int pigLetters = playerData != nullptr ? playerData->PiggyLetterCount() : 0;
     const int unlocked = playerData != nullptr ? playerData->UnlockLevel() : 0;
-    return GameManager::Instance().currentLevel == unlocked && pigLetters > 0 ? pigLetters : 0;
+    return gameManager->currentLevel == unlocked && pigLetters > 0 ? pigLetters : 0;
 }
 
 void GridBuilder::ShowModel() {
@@ -267,5 +267,5 @@ bool GridBuilder::OpenQuestionLogic() const {
         return false;
     }
     const int unlocked = playerData->UnlockLevel();
-    return playerData->QuestionMarkStep() > 0 && unlocked > 30 && GameManager::Instance().currentLevel == unlocked;
+    return playerData->QuestionMarkStep() > 0 && unlocked > 30 && gameManager->currentLevel == unlocked;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 class CurrentGameData;
+class GameManager;
 struct LevelSession;
 class Node;
 class SolvedWordFlowLayout;
@@ -89,6 +90,7 @@ public:
     // or below it so the glove never hides the letter it points at.
     Node* HandPicture = nullptr;
     CurrentGameData* playerData = nullptr;
+    GameManager* gameManager = nullptr;
     WordGame* wordGame = nullptr;
     // The running level whose record the board shows (the app hands over the level controller's;
     // the process's running level until then). Never null.

@@ -61,7 +61,7 @@ void GridBuilder::ReadArea() {
     ScreenWidth = area.x;
     ScreenHeight = area.y;
     ratio = DeviceRatio({ScreenWidth, ScreenHeight});
-    const GameManager& manager = GameManager::Instance();
+    const GameManager& manager = *gameManager;
     const bool noBanner = !manager.isScreenSupportBanner() || (manager.languageType == 4 && !manager.IsUserA());
     const float scoreY = ScoreUI != nullptr ? RectLayout::LocalPosition(*ScoreUI).y : ScreenHeight * 0.3f;
     highRatio = (ScreenHeight * 0.5f + scoreY - 65.0f) / ScreenHeight - (noBanner ? 0.1f : 0.2f);
@@ -168,7 +168,7 @@ void GridBuilder::SizeTiles(int first, int last) {
     } else {
         tileSize = std::min(ScreenHeight * highRatio / static_cast<float>(rows) * 1.08f,
                             ScreenWidth * 0.95f / static_cast<float>(columns));
-        const GameManager& manager = GameManager::Instance();
+        const GameManager& manager = *gameManager;
         if (manager.languageType == 4 && manager.isScreenSupportBanner()) {
             tileSize *= 0.83f;
         }

@@ -23,7 +23,7 @@ void InputEventCtrl::OnEndEdit(const std::string& text) {
         Log::Line(kTypeName, "not a level number: " + text);
         return;
     }
-    if (level < 1 || level > GameManager::Instance().totalLevel) {
+    if (level < 1 || level > gameManager->totalLevel) {
         Log::Line(kTypeName, "no such level: " + text);
         return;
     }

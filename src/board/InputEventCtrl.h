@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+class GameManager;
 class InputField;
 class UIPanelCtrl;
 
@@ -17,6 +18,7 @@ public:
 
     InputField* field = nullptr;
     UIPanelCtrl* uiPanelCtrl = nullptr;
+    GameManager* gameManager = nullptr;
 
     // Editing ended with `text`: a whole number from 1 to the edition's level count unlocks that level.
     void OnEndEdit(const std::string& text);

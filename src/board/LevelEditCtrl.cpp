@@ -13,7 +13,7 @@ LevelEditCtrl::LevelEditCtrl() {
 
 void LevelEditCtrl::Start() {
     Node* content = LevelListContentT != nullptr ? LevelListContentT : &GetNode();
-    const int total = GameManager::Instance().totalLevel;
+    const int total = gameManager->totalLevel;
     for (int index = 0; index < total; ++index) {
         Node* button = LevelSelectionPre ? LevelSelectionPre(content) : Node::Create("LevelButton", content);
         button->SetName("Level" + std::to_string(index + 1));
@@ -35,6 +35,6 @@ void LevelEditCtrl::ToggleLevelList() {
 
 void LevelEditCtrl::ReceiveSelectedLevel(int index) {
     ToggleLevelList();
-    GameManager::Instance().currentLevel = index;
+    gameManager->currentLevel = index;
     reloadTimer_ = Loop::Current().After(0.0, [this] { sceneLoadRequested.Raise(0); });
 }

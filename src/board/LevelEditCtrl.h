@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+class GameManager;
 class Node;
 class WordMapBuilder;
 
@@ -25,6 +26,7 @@ public:
     // Template of one level button: builds the button's node under the parent.
     std::function<Node*(Node* parent)> LevelSelectionPre;
     std::vector<Node*> LevelSelectionList;
+    GameManager* gameManager = nullptr;
     Node* LevelListContentT = nullptr;
     Node* LevelListPanelT = nullptr;
     WordMapBuilder* wordMapBuilderScript = nullptr;

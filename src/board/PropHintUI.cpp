@@ -71,7 +71,7 @@ void PropHintUI::InitPropHintUI() {
     if (panel == nullptr) {
         return;
     }
-    if (GameManager::Instance().languageType == 4) {
+    if (gameManager->languageType == 4) {
         panel->Rect().anchoredPosition = {kBiblePosition.x, std::min(kBiblePosition.y, placedY_)};
     }
     if (panel->ActiveSelf()) {
@@ -92,5 +92,5 @@ void PropHintUI::PlaceBelow(float top) {
     const float scale = RectLayout::WorldScale(*panel->Parent()).y;
     Vector2& position = panel->Rect().anchoredPosition;
     placedY_ = position.y + (top - (now.y + now.height)) / (scale > 0.0f ? scale : 1.0f);
-    position.y = GameManager::Instance().languageType == 4 ? std::min(kBiblePosition.y, placedY_) : placedY_;
+    position.y = gameManager->languageType == 4 ? std::min(kBiblePosition.y, placedY_) : placedY_;
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+class GameManager;
 class Node;
 class Sound;
 class TileCtrl;
@@ -25,6 +26,7 @@ public:
     // Where the panel sits in the Bible edition, below the verse line.
     static constexpr Vector2 kBiblePosition{0.0f, -520.0f};
     Sound* sound = nullptr;
+    GameManager* gameManager = nullptr;
 
     // The letter slots, at least three; each shows its letter in a text below it.
     std::vector<Node*> PropHintLetter;

@@ -11,13 +11,11 @@ SolveBonusWordUI::SolveBonusWordUI() {
 }
 
 void SolveBonusWordUI::SendWord() {
-    if (GameManager::Instance().getLanguageType() != 0) {
-        return;
-    }
     const Text* text = GetNode().GetComponent<Text>();
     UIPanelCtrl* shell =
         uiPanelCtrl != nullptr ? uiPanelCtrl : Loop::Current().Root().GetComponentInChildren<UIPanelCtrl>(true);
-    if (text != nullptr && shell != nullptr) {
+    // Definitions are English only.
+    if (text != nullptr && shell != nullptr && shell->gameManager->getLanguageType() == 0) {
         shell->DisplayBonusDictionary(text->text);
     }
 }

@@ -31,11 +31,11 @@ SolveWordUI::SolveWordUI() {
 }
 
 void SolveWordUI::SendWord() {
-    // Definitions are English; the Bible edition shows none either.
-    if (GameManager::Instance().getLanguageType() != 0 || Word == nullptr) {
+    if (Word == nullptr) {
         return;
     }
-    if (UIPanelCtrl* shell = Shell(uiPanelCtrl)) {
+    // Definitions are English; the Bible edition shows none either.
+    if (UIPanelCtrl* shell = Shell(uiPanelCtrl); shell != nullptr && shell->gameManager->getLanguageType() == 0) {
         shell->DisplaySolveWordDictionary(Word->text);
     }
 }

@@ -18,7 +18,7 @@ bool Listed(const std::vector<std::string>& list, const std::string& word) {
 Node* SolvedWordFlowLayout::MakeItem(const std::string& word) {
     Node* item = SolvedWordPre(&GetNode());
     // The Bible edition shows found words in the verse line instead.
-    if (GameManager::Instance().getLanguageType() == 4) {
+    if (gameManager->getLanguageType() == 4) {
         item->SetActive(false);
     }
     if (auto* text = item->GetComponentInChildren<Text>(true)) {

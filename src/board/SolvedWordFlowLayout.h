@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+class GameManager;
 class Node;
 
 // The found-word list above the board: the engine's flow layout with the
@@ -18,6 +19,7 @@ public:
 
     // Makes one found-word item under the parent; it carries a text and a SolveWordUI.
     std::function<Node*(Node* parent)> SolvedWordPre;
+    GameManager* gameManager = nullptr;
     std::vector<Node*> SolvedWordList;
     std::vector<std::string> SolvedWordListString;
     // The level screen's list spans the screen less `sideMargin` at each side, its words drawn

@@ -115,7 +115,7 @@ void VerseLayoutGroup::InitVerse(const std::vector<std::string>& solvedWords,
     }
     shownTokens_ = std::min(count, static_cast<int>(VerseWordList.size()));
     if (ReferenceText != nullptr) {
-        ReferenceText->text = ReferenceFor(GameManager::Instance().currentLevel);
+        ReferenceText->text = ReferenceFor(gameManager->currentLevel);
         ReferenceText->GetNode().SetActive(!ReferenceText->text.empty());
     }
     padding.bottom = kBottomPadding + (ReferenceText != nullptr && ReferenceText->GetNode().ActiveSelf()
@@ -177,7 +177,7 @@ Node* VerseLayoutGroup::ReviewSolvedWord(const std::string& word) const {
 }
 
 void VerseLayoutGroup::FinishBeginAnim() {
-    if (GameManager::Instance().getLanguageType() != 4) {
+    if (gameManager->getLanguageType() != 4) {
         return;
     }
     GetNode().Rect().anchoredPosition = kOpenPosition;

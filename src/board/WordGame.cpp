@@ -122,7 +122,7 @@ void WordGame::HandleTouchMove(Vector2 position) {
 void WordGame::HandleClick(TileCtrl* tile) {
     if (firstTouchTile) {
         CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103(), "word_game_begin", "", "",
-                                                              std::to_string(GameManager::Instance().currentLevel));
+                                                              std::to_string(gameManager->currentLevel));
         firstTouchTile = false;
     }
     if (selectedTile == nullptr) {
@@ -249,7 +249,7 @@ void WordGame::Judge() {
     lists.earnedBonusWord = [words](std::string_view word) { return words->IsExtraWordExist(word); };
     lists.dictionary = &words->wordsMap;
     // The very first level gives no bonus words.
-    lists.bonusWordsAllowed = !(newLevel && GameManager::Instance().UnlockLevel() == 1);
+    lists.bonusWordsAllowed = !(newLevel && gameManager->UnlockLevel() == 1);
     SwipeOutcome outcome = JudgeSwipe(grid->model.LettersOf(run), lists);
     // A word that could not be recorded (a full disk) is not paid: unrecorded, it would pay again
     // after the next start.
@@ -335,7 +335,7 @@ Routine WordGame::CollapsedRoutine(std::string s) {
     }
     if (uiPanelCtrl != nullptr) {
         uiPanelCtrl->UpdateUIAfterSolvedWord(s);
-        if (GameManager::Instance().languageType == 4) {
+        if (gameManager->languageType == 4) {
             FlyVerseWord(uiPanelCtrl->UpdateVerse(s));
         }
     }
@@ -391,8 +391,7 @@ void WordGame::FinishCollapsedRoutine() {
     std::vector<TileCtrl*> tipped = std::exchange(tipsLetters, grid->FindTipsLetter());
     if (tipsLetters.empty()) {
         // No theme word lies in a line any more: lay the board out anew, free of charge.
-        AnalyticsSdk::Progression(AnalyticsProgressionStatus::Fail,
-                                  std::to_string(GameManager::Instance().currentLevel));
+        AnalyticsSdk::Progression(AnalyticsProgressionStatus::Fail, std::to_string(gameManager->currentLevel));
         tipsLetters = std::move(tipped);
         StartRebuild();
         return;

@@ -18,6 +18,7 @@ class ComboCtrl;
 class CompanySDK;
 class CurrentGameData;
 class DailyGiftInit;
+class GameManager;
 class LevelMap;
 class LevelButtonCtrl;
 class OneTimeOfferPanel;
@@ -109,8 +110,10 @@ public:
     PiggyBankCtrl* piggyBankCtrl = nullptr;
     NewGuideCtrl* newGuideCtrl = nullptr;
     PropHintUI* propHintUI = nullptr;
-    // The app's sound player and ad gateway (the shell's hint buttons and win panel take them from here).
+    // The app's sound player, game manager and ad gateway (the shell's hint buttons and win panel take
+    // them from here).
     Sound* sound = nullptr;
+    GameManager* gameManager = nullptr;
     CommonCode::AdsManager* adsManager = nullptr;
     ThemeWordUI* ThemeWordShow = nullptr;
     // Found in the scene when not set (the map and the features are built after the level screen).
@@ -154,9 +157,10 @@ public:
     bool DetectEndGame() const;
 
     // ---- Life of a level ----
-    // The launch's start-up, once, before any screen is built: the player data, the maker's
-    // SDK, the subscriptions, the log switch of a non-release build and the start's statistics.
-    static void StartUpLaunch(CurrentGameData& data, CompanySDK& companySdk, SubsManager& subscriptions);
+    // The launch's start-up, once, before any screen is built: the game manager, the player
+    // data, the maker's SDK, the subscriptions, the log switch of a non-release build and the start's statistics.
+    static void StartUpLaunch(GameManager& manager, CurrentGameData& data, CompanySDK& companySdk,
+                              SubsManager& subscriptions);
     // The level screen's own start, once it is assembled (after StartUpLaunch): its test
     // switches, the parts found in the scene, the map's level choice, the shop's pending offers.
     void StartUpScreen();

@@ -63,8 +63,8 @@ void Upload103(const std::string& operation, const std::string& object, const st
 
 // ---- Start-up ----
 
-void WordGame::StartUpLaunch(CurrentGameData& data, CompanySDK& companySdk, SubsManager& subscriptions) {
-    GameManager& manager = GameManager::Instance();
+void WordGame::StartUpLaunch(GameManager& manager, CurrentGameData& data, CompanySDK& companySdk,
+                             SubsManager& subscriptions) {
     data.PreSetupData();
     Loop::Current().SetTargetFrameRate(60);
     CompanySDKInterfaces::Statistics::Init("");
@@ -153,7 +153,7 @@ void WordGame::InitGame(int level) {
         AnalyticsSdk::Design("LevelUnlockAbnormal");
         level = unlocked;
     }
-    GameManager& manager = GameManager::Instance();
+    GameManager& manager = *gameManager;
     manager.currentLevel = level;
     StopAllCoroutines();
     CancelInvoke();
@@ -229,8 +229,7 @@ void WordGame::InitGame(int level) {
 }
 
 bool WordGame::PlayNewLevelBefore() {
-    return saveCurrentLevelData != nullptr &&
-           saveCurrentLevelData->GetSavedLevel() == GameManager::Instance().currentLevel;
+    return saveCurrentLevelData != nullptr && saveCurrentLevelData->GetSavedLevel() == gameManager->currentLevel;
 }
 
 void WordGame::SetUpGameTryBefore() {
@@ -279,7 +278,7 @@ Routine WordGame::cloudProcess() {
         ThemeWordShow->HideTheme();
     }
     co_await WaitSeconds(1.0);
-    AnalyticsSdk::Progression(AnalyticsProgressionStatus::Start, std::to_string(GameManager::Instance().currentLevel));
+    AnalyticsSdk::Progression(AnalyticsProgressionStatus::Start, std::to_string(gameManager->currentLevel));
     if (admobInGameScene != nullptr) {
         admobInGameScene->OnGameBegin();
     }
@@ -338,7 +337,7 @@ Routine WordGame::BlockPanelEndGame(float deltaTime) {
 
 void WordGame::SetEndGameData() {
     Play(*sound, 23);
-    GameManager& manager = GameManager::Instance();
+    GameManager& manager = *gameManager;
     const std::string level = std::to_string(manager.currentLevel);
     AnalyticsSdk::Progression(AnalyticsProgressionStatus::Complete, level);
     SettingsStore::Shared().SetInt(CurrentGameData::NowLevel, manager.currentLevel + 1);
@@ -369,7 +368,7 @@ Routine WordGame::EndGameLogic() {
     if (uiPanelCtrl != nullptr) {
         uiPanelCtrl->ShowWinPanel(newLevel);
     }
-    if (GameManager::Instance().currentLevel + 1 == playerData->UnlockLevel()) {
+    if (gameManager->currentLevel + 1 == playerData->UnlockLevel()) {
         selectedTiles.clear();
         selectedTile = nullptr;
     }
@@ -380,7 +379,7 @@ Routine WordGame::EndGameLogic() {
 void WordGame::NextGameLogic() {
     Play(*sound, 2);
     CurrentGameData& data = *playerData;
-    GameManager& manager = GameManager::Instance();
+    GameManager& manager = *gameManager;
     if (data.AdLevelgapLocal >= 0) {
         data.AdLevelgapLocal -= 1;
     }
@@ -422,7 +421,7 @@ void WordGame::NextGameLogic() {
 
 void WordGame::NextLevel() {
     playerData->FinishedVideo = false;
-    GameManager& manager = GameManager::Instance();
+    GameManager& manager = *gameManager;
     manager.currentLevel += 1;
     const std::string level = std::to_string(manager.currentLevel);
     Upload103("word_game_open", "", "2", level);
@@ -567,7 +566,7 @@ bool WordGame::DetectOneTimeOffer(int index) {
 
 void WordGame::InitTestLogic() {
     // The tools' button shows only in a non-release build; their panel opens from it.
-    const bool release = GameManager::Instance().Release;
+    const bool release = gameManager->Release;
     if (testCanvasButton != nullptr) {
         testCanvasButton->SetActive(!release);
     }

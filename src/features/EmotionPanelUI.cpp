@@ -56,5 +56,5 @@ void EmotionPanelUI::PlayEmotion(int i) {
     answered = i;
     CompanySDKInterfaces::Statistics::Upload103Statistics(CurrentGameData::ID103(), "word_game_evaluate",
                                                           std::to_string(i + 1), "",
-                                                          std::to_string(GameManager::Instance().UnlockLevel() - 1));
+                                                          std::to_string(gameManager->UnlockLevel() - 1));
 }

@@ -7,6 +7,7 @@
 
 class Button;
 class CurrentGameData;
+class GameManager;
 class Sound;
 
 // The three-button question "how did you like this level?" on the win panel
@@ -17,6 +18,7 @@ public:
     static constexpr const char* kTypeName = "EmotionPanelUI";
     std::string_view TypeName() const override { return kTypeName; }
     Sound* sound = nullptr;
+    GameManager* gameManager = nullptr;
 
     std::vector<Button*> EmotionList; // index 0, 1, 2
     // The answer given since the panel was last shown, or -1.

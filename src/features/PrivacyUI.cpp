@@ -28,7 +28,7 @@ std::string PrivacyUI::PolicyText(int interfaceLanguage) {
 void PrivacyUI::SetUpPrivacyUI() {
     sound->playMusic(2, 1.0f, false);
     // The Bible edition is in English.
-    const int language = GameManager::Instance().getLanguageTypeNoBible();
+    const int language = gameManager->getLanguageTypeNoBible();
     for (std::size_t i = 0; i < Content_List.size(); ++i) {
         if (Content_List[i] != nullptr) {
             Content_List[i]->GetNode().SetActive(static_cast<int>(i) == language);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+class GameManager;
 class ScrollRect;
 class Sound;
 class Text;
@@ -17,6 +18,7 @@ public:
     static constexpr const char* kTypeName = "PrivacyUI";
     std::string_view TypeName() const override { return kTypeName; }
     Sound* sound = nullptr;
+    GameManager* gameManager = nullptr;
 
     Text* Title = nullptr;
     // One text per interface language: English, German, French, Spanish.

@@ -6,7 +6,7 @@
 #include "progression/GameManager.h"
 
 void SubscribeView::DisplaySubsPanel() {
-    if (playerData == nullptr || !GameManager::Instance().DidSubsUser()) {
+    if (playerData == nullptr || gameManager == nullptr || !gameManager->DidSubsUser()) {
         return;
     }
     if (playerData->SubsDailyReward() == 0) {

@@ -3,6 +3,7 @@
 #include "platform/Component.h"
 
 class CurrentGameData;
+class GameManager;
 
 // The subscription page. For now start-up's daily subscriber reward; the
 // page itself builds on it.
@@ -12,6 +13,7 @@ public:
     std::string_view TypeName() const override { return kTypeName; }
 
     CurrentGameData* playerData = nullptr;
+    GameManager* gameManager = nullptr;
 
     // A subscriber gets the day's coins once a day.
     void DisplaySubsPanel();

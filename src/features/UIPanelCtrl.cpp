@@ -42,8 +42,8 @@ void Show(Node* node, bool shown) {
     }
 }
 
-bool IsBible() {
-    return GameManager::Instance().getLanguageType() == kBible;
+bool IsBible(const GameManager& manager) {
+    return manager.getLanguageType() == kBible;
 }
 } // namespace
 
@@ -73,9 +73,8 @@ void UIPanelCtrl::OnDisable() {
 
 void UIPanelCtrl::InitialUI() {
     if (LevelText != nullptr) {
-        LevelText->text =
-            LanguageUISetting::ReplaceNumber(LanguageUISetting::DisplayWord[LanguageUISetting::game_level],
-                                             std::to_string(GameManager::Instance().currentLevel));
+        LevelText->text = LanguageUISetting::ReplaceNumber(
+            LanguageUISetting::DisplayWord[LanguageUISetting::game_level], std::to_string(gameManager->currentLevel));
     }
     if (SolvedWord != nullptr) {
         SolvedWord->ResetSolvedWord();
@@ -177,7 +176,7 @@ void UIPanelCtrl::InitVerse() {
     if (VersedWord == nullptr) {
         return;
     }
-    if (IsBible()) {
+    if (IsBible(*gameManager)) {
         VersedWord->InitVerse();
     } else {
         VersedWord->GetNode().SetActive(false);
@@ -185,7 +184,7 @@ void UIPanelCtrl::InitVerse() {
 }
 
 Node* UIPanelCtrl::UpdateVerse(const std::string& word) {
-    if (!IsBible() || VersedWord == nullptr) {
+    if (!IsBible(*gameManager) || VersedWord == nullptr) {
         return nullptr;
     }
     return VersedWord->ReviewSolvedWord(word);
@@ -355,7 +354,7 @@ void UIPanelCtrl::changeBackground(int chapter) {
         background = nullptr;
     }
     Node* parent = backgroundParent != nullptr ? backgroundParent : &GetNode();
-    const bool chapterPicture = chapter >= 1 && chapter <= 5 && !IsBible();
+    const bool chapterPicture = chapter >= 1 && chapter <= 5 && !IsBible(*gameManager);
     const std::size_t index = chapterPicture ? static_cast<std::size_t>(chapter - 1) : 5;
     if (index < backgroundList.size() && backgroundList[index]) {
         background = backgroundList[index](parent);
@@ -368,7 +367,7 @@ void UIPanelCtrl::changeBackground(int chapter) {
         }
         Node* picture = background->ChildCount() > 0 ? background->Child(0) : nullptr;
         if (auto* image = picture != nullptr ? picture->GetComponent<Image>() : nullptr) {
-            image->sprite = (IsBible() ? std::string("Bible/BG/") : std::string("BackGround/")) + photo;
+            image->sprite = (IsBible(*gameManager) ? std::string("Bible/BG/") : std::string("BackGround/")) + photo;
         }
     }
     if (background != nullptr) {
@@ -391,7 +390,7 @@ void UIPanelCtrl::DisplayBonusDictionary(const std::string& word) {
 }
 
 void UIPanelCtrl::InitWindfallButton() {
-    const int edition = GameManager::Instance().getLanguageType();
+    const int edition = gameManager->getLanguageType();
     // The English and German buttons keep their authored state.
     if (edition == 0 || edition == 1 || WindfallButton == nullptr) {
         return;
@@ -411,12 +410,12 @@ void UIPanelCtrl::DisplayWindfall() {
         Log::Line(TypeName(), "DisplayWindfall: the cash library is not ready");
         return;
     }
-    GameManager::Instance().CallBackEndFromSelf = true;
+    gameManager->CallBackEndFromSelf = true;
     WindfallSDK::OpenDetail([this] { UpdateCashView(); });
 }
 
 bool UIPanelCtrl::ShouldDisplayWindfallInWin(bool newLevel) const {
-    const int level = GameManager::Instance().currentLevel;
+    const int level = gameManager->currentLevel;
     if ((playerData != nullptr && playerData->RemoveAds() != 0) || level < 13) {
         return false;
     }

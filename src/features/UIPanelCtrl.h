@@ -14,6 +14,7 @@ class BonusWordPanel;
 class ButtonCtrl;
 class CashInMapView;
 class CurrentGameData;
+class GameManager;
 class GameDictionaryManager;
 class Image;
 class LevelMap;
@@ -38,6 +39,7 @@ public:
     static constexpr const char* kTypeName = "UIPanelCtrl";
     std::string_view TypeName() const override { return kTypeName; }
     Sound* sound = nullptr;
+    GameManager* gameManager = nullptr;
     static constexpr double kNoticeSeconds = 1.5;
     static constexpr double kNudgeSeconds = 30.0;
     static constexpr double kNudgeShakeSeconds = 3.0;

@@ -17,7 +17,7 @@ void BibleBookFlight::ResetBibleMove() {
 }
 
 void BibleBookFlight::moveBibleCashMove() {
-    if (GameManager::Instance().languageType != kBibleEdition || StartPoint == nullptr || DesPoint == nullptr) {
+    if (gameManager->languageType != kBibleEdition || StartPoint == nullptr || DesPoint == nullptr) {
         return;
     }
     Node& flying = GetNode();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 class Animator;
+class GameManager;
 class Node;
 
 // The win panel's Bible flight: after a new level in the Bible edition a
@@ -14,6 +15,7 @@ class BibleBookFlight : public Component {
 public:
     static constexpr const char* kTypeName = "BibleBookFlight";
     std::string_view TypeName() const override { return kTypeName; }
+    GameManager* gameManager = nullptr;
     static constexpr float kFlightSeconds = 1.2f;
     // The flight starts half a world unit below its start point; a world unit
     // is a tenth of the reference canvas's height (192 canvas units).

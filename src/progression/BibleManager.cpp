@@ -118,7 +118,7 @@ BibleManager::BibleManager() {
 }
 
 int BibleManager::NewestLevel() const {
-    return GameManager::Instance().UnlockLevel() - 1;
+    return gameManager->UnlockLevel() - 1;
 }
 
 const VerseObject& BibleManager::VerseOf(int level) const {
@@ -207,7 +207,7 @@ void BibleManager::OnNextButtonClick() {
 }
 
 void BibleManager::JumpButtonClick() {
-    if (curLevel + 1 == GameManager::Instance().UnlockLevel()) {
+    if (curLevel + 1 == gameManager->UnlockLevel()) {
         return;
     }
     TurnTo(NewestLevel(), kJumpAway, kOpenClip);

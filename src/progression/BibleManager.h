@@ -9,6 +9,7 @@
 class Animator;
 class BibleManager;
 class CurrentGameData;
+class GameManager;
 class Node;
 class Sound;
 class Text;
@@ -81,6 +82,7 @@ public:
 
     // Opening the book marks the newest verse seen (CurrentGameData::PropPointClicked).
     CurrentGameData* playerData = nullptr;
+    GameManager* gameManager = nullptr;
 
     BibleManager();
 

@@ -6,7 +6,7 @@
 
 void BibleRemindPoint::Refresh() {
     if (dot != nullptr && playerData != nullptr) {
-        dot->SetActive(GameManager::Instance().languageType == 4 && !playerData->PropPointClicked);
+        dot->SetActive(gameManager->languageType == 4 && !playerData->PropPointClicked);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 class CurrentGameData;
+class GameManager;
 class Node;
 
 // The reminder dot on a Bible button: shown in the Bible edition while the
@@ -19,6 +20,7 @@ public:
 
     Node* dot = nullptr;
     CurrentGameData* playerData = nullptr;
+    GameManager* gameManager = nullptr;
 
     void Refresh();
 

@@ -15,7 +15,7 @@ void ContactLogic::SendEmail() {
     // yet, the first 20 seconds of an install) and "0" get the general one.
     const bool cashPlayer = playerData != nullptr && playerData->WindfallUser() == "1";
     desURL = cashPlayer ? cashSupportAddress : supportAddress;
-    additionalInfo = "Progress=" + std::to_string(GameManager::Instance().UnlockLevel());
+    additionalInfo = "Progress=" + std::to_string(gameManager->UnlockLevel());
     ZorbUtil::sendEmailWithCustomCommonInfo(desURL, title, additionalInfo,
                                             LanguageUISetting::DisplayWord[LanguageUISetting::contact_text1],
                                             LanguageUISetting::DisplayWord[LanguageUISetting::contact_text2]);

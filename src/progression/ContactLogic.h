@@ -5,6 +5,7 @@
 #include <string>
 
 class CurrentGameData;
+class GameManager;
 
 // The contact button: a support mail with the player's progress, to the cash
 // feature's support for players who see that feature, else to the general one.
@@ -20,6 +21,7 @@ public:
     std::string supportAddress;
     std::string cashSupportAddress;
     CurrentGameData* playerData = nullptr;
+    const GameManager* gameManager = nullptr;
 
     void SendEmail();
 

@@ -67,7 +67,7 @@ void HomeScreen::Update() {
     }
     firstPending_ = false;
     SetFirst(PlayButton != nullptr ? &PlayButton->GetNode() : nullptr, firstTime);
-    const int languageType = GameManager::Instance().getLanguageType();
+    const int languageType = gameManager->getLanguageType();
     if (languageType >= 0 && static_cast<std::size_t>(languageType) < PlayTitle.size()) {
         SetFirst(PlayTitle[static_cast<std::size_t>(languageType)], firstTime);
     }
@@ -75,7 +75,7 @@ void HomeScreen::Update() {
 
 void HomeScreen::RefreshTitleAndBackground() {
     firstPending_ = true;
-    const int languageType = GameManager::Instance().getLanguageType();
+    const int languageType = gameManager->getLanguageType();
     for (std::size_t i = 0; i < PlayTitle.size(); ++i) {
         if (PlayTitle[i] != nullptr) {
             PlayTitle[i]->SetActive(static_cast<int>(i) == languageType);
@@ -105,7 +105,7 @@ void HomeScreen::RefreshTitleAndBackground() {
 
 Routine HomeScreen::StartRoutine() {
     SettingsStore& store = SettingsStore::Shared();
-    GameManager& manager = GameManager::Instance();
+    GameManager& manager = *gameManager;
     if (PlayButton != nullptr) {
         PlayButton->GetNode().SetActive(false);
         PlayButton->SetInteractable(false);
@@ -162,7 +162,7 @@ void HomeScreen::ConfigureEnergy() {
         return;
     }
     Strength& strength = playerData->GameSettingData.strength;
-    strength.UpdateStrength(GameManager::Instance().IsUserA() ? 10 : 30, 12, 8);
+    strength.UpdateStrength(gameManager->IsUserA() ? 10 : 30, 12, 8);
     if (strengthController != nullptr) {
         strengthController->SetupStrengthController(strength, playerData->ShopSettingData.StrengthShopItem);
     }
@@ -171,7 +171,7 @@ void HomeScreen::ConfigureEnergy() {
 
 void HomeScreen::EnterGame() {
     sound->playMusic(2, 1.0f, false);
-    GameManager& manager = GameManager::Instance();
+    GameManager& manager = *gameManager;
     if (firstTime) {
         if (manager.getLanguageType() != 4) {
             const std::string key = CompanySDKCode::WindfallAppKey();

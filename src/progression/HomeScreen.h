@@ -10,6 +10,7 @@ class Button;
 class CurrentGameData;
 class DailyGiftInit;
 class FirstCashRewardView;
+class GameManager;
 class HomePageLoadingUI;
 class Image;
 class LevelMap;
@@ -29,6 +30,7 @@ public:
     static constexpr const char* kTypeName = "HomeScreen";
     std::string_view TypeName() const override { return kTypeName; }
     Sound* sound = nullptr;
+    GameManager* gameManager = nullptr;
 
     Node* mapPage = nullptr; // the map screen
     Button* PlayButton = nullptr;

@@ -165,7 +165,7 @@ void LevelButtonCtrl::BibleButtonToggle(bool toggle) {
     if (BibleButton == nullptr) {
         return;
     }
-    const GameManager& manager = GameManager::Instance();
+    const GameManager& manager = *gameManager;
     BibleButton->SetActive(manager.getLanguageType() == 4 && toggle && manager.UnlockLevel() != 1);
 }
 

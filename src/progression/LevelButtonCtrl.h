@@ -8,6 +8,7 @@
 
 class AchievementCtrl;
 class DailyGiftInit;
+class GameManager;
 class GiftDetailDisplay;
 class LevelMap;
 class MapInit;
@@ -23,6 +24,7 @@ public:
     static constexpr const char* kTypeName = "LevelButtonCtrl";
     std::string_view TypeName() const override { return kTypeName; }
     Sound* sound = nullptr;
+    GameManager* gameManager = nullptr;
 
     // The three buttons: their first child is the selection mark, `labels` their captions.
     std::array<Node*, 3> buttons{};

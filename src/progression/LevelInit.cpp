@@ -93,7 +93,7 @@ void LevelInit::LockedLook() {
 
 void LevelInit::RefreshCash() {
     if (ImageCash != nullptr) {
-        ImageCash->SetActive(level > 0 && GameManager::Instance().DetectCashLevel(level));
+        ImageCash->SetActive(level > 0 && gameManager->DetectCashLevel(level));
     }
 }
 

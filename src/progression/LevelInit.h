@@ -8,6 +8,7 @@
 #include <string_view>
 
 class Button;
+class GameManager;
 class Image;
 class Node;
 
@@ -28,6 +29,7 @@ public:
     ::Text* Text = nullptr;      // the number label
     Node* ImageLocked = nullptr; // the locked look
     ::Button* button = nullptr;
+    const GameManager* gameManager = nullptr;
     int ring = 0;  // 1 once a chapter ring was added
     int level = 0; // the level number (0 on a chapter button)
 

@@ -225,7 +225,7 @@ void LevelMap::InitLevelMap() {
         Yaxis = rect.anchoredPosition.y;
     }
     if (LastImage != nullptr) {
-        const int total = GameManager::Instance().totalLevel;
+        const int total = gameManager->totalLevel;
         LastImage->sprite = chapterSprites[(total / 10) % 4];
         LastImage->GetNode().Rect().anchoredPosition.y = chapterYaxis.back() - kHeaderHeight * 0.5f + 150.0f;
     }
@@ -358,7 +358,7 @@ void LevelMap::OnEnable() {
         return;
     }
     FitBackgrounds();
-    const int total = GameManager::Instance().totalLevel;
+    const int total = gameManager->totalLevel;
     const int now = NowLevel();
     if (now >= 1) {
         const int shown = std::max(1, returnLevel(now));
@@ -674,7 +674,7 @@ void LevelMap::updateLevel(int unlock) {
     CurrentGameData* data = DataOr(playerData);
     // A level entered without Play (a direct start) comes back to a map built now.
     if (!initSuccess) {
-        GameManager& manager = GameManager::Instance();
+        GameManager& manager = *gameManager;
         if (manager.totalLevel <= 0 && data != nullptr) {
             manager.totalLevel = data->GameSettingData.TotalLevel;
         }
@@ -682,7 +682,7 @@ void LevelMap::updateLevel(int unlock) {
     }
     const auto& chapters = ChapterBuilder::chapter;
     const int count = static_cast<int>(chapters.size());
-    const int total = GameManager::Instance().totalLevel;
+    const int total = gameManager->totalLevel;
     // 1. The map and its bar again.
     if (levelButtonCtrl != nullptr) {
         levelButtonCtrl->GetNode().SetActive(true);
@@ -870,7 +870,7 @@ void LevelMap::ChooseLevel(int levelNumber) {
     // The map centres on the chosen level when the player comes back to it.
     SettingsStore::Shared().SetInt(CurrentGameData::NowLevel, levelNumber);
     level = levelNumber;
-    GameManager::Instance().currentLevel = levelNumber;
+    gameManager->currentLevel = levelNumber;
 }
 
 void LevelMap::SelectLevel(int levelNumber) {

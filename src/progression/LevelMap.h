@@ -14,6 +14,7 @@ class Animator;
 class CashInMapView;
 class CurrentGameData;
 class DailyGiftInit;
+class GameManager;
 class Image;
 class LevelButtonCtrl;
 class LevelInit;
@@ -35,6 +36,7 @@ public:
     static constexpr const char* kTypeName = "LevelMap";
     std::string_view TypeName() const override { return kTypeName; }
     Sound* sound = nullptr;
+    GameManager* gameManager = nullptr;
 
     // Sizes of the pieces, in canvas units: a line segment of ten levels and a chapter header.
     static constexpr float kLineHeight = 1920.0f;

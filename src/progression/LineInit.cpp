@@ -13,7 +13,7 @@ void LineInit::LineInitialization(int startLevel, int nowLevel, int style) {
     if (levelMap == nullptr || !levelMap->levelPre) {
         return;
     }
-    const int total = GameManager::Instance().totalLevel;
+    const int total = levelMap->gameManager->totalLevel;
     for (int index = 0; index < 10; ++index) {
         const int level = startLevel + index;
         Node* node = levelMap->levelPre(&GetNode());
@@ -24,6 +24,7 @@ void LineInit::LineInitialization(int startLevel, int nowLevel, int style) {
         if (button == nullptr) {
             continue;
         }
+        button->gameManager = levelMap->gameManager;
         button->level = level;
         if (level < nowLevel) {
             button->levelInitialization(3, false, true, std::to_string(level), Color::FromBytes(77, 77, 77, 235),

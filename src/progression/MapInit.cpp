@@ -8,6 +8,7 @@
 #include "progression/CurrentGameData.h"
 #include "progression/GameManager.h"
 #include "progression/LevelButtonCtrl.h"
+#include "progression/LevelInit.h"
 #include "progression/LevelMap.h"
 #include "progression/MapButtonInit.h"
 #include "services/CompanySDKInterfaces.h"
@@ -25,16 +26,19 @@ bool MapInit::Shown() const {
 }
 
 void MapInit::displayMap() {
-    CurrentGameData* data = playerData != nullptr ? playerData : GameManager::Instance().playerData;
-    const int unlock = data != nullptr ? data->UnlockLevel() : GameManager::Instance().UnlockLevel();
+    CurrentGameData* data = playerData != nullptr ? playerData : gameManager->playerData;
+    const int unlock = data != nullptr ? data->UnlockLevel() : gameManager->UnlockLevel();
     ChapterBuilder::Build();
     Node* content = mapsImage != nullptr ? mapsImage : &GetNode();
     if (cards.empty() && mapPre) {
-        const std::string group = GameManager::Instance().GetABString();
+        const std::string group = gameManager->GetABString();
         const int count = static_cast<int>(ChapterBuilder::chapter.size());
         for (int n = 1; n <= count; ++n) {
             Node* card = mapPre(content);
             card->SetName("MapButton" + std::to_string(n));
+            if (auto* level = card->GetComponent<LevelInit>()) {
+                level->gameManager = gameManager;
+            }
             if (auto* init = card->GetComponent<MapButtonInit>()) {
                 init->InitButtons(unlock, group);
             }

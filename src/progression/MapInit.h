@@ -8,6 +8,7 @@
 #include <vector>
 
 class CurrentGameData;
+class GameManager;
 class LevelMap;
 class LevelButtonCtrl;
 class Node;
@@ -29,6 +30,7 @@ public:
     LevelMap* levelMap = nullptr;
     LevelButtonCtrl* levelButtonCtrl = nullptr;
     CurrentGameData* playerData = nullptr;
+    GameManager* gameManager = nullptr;
     std::vector<Node*> cards;
 
     void displayMap();

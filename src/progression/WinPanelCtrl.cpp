@@ -124,7 +124,7 @@ void WinPanelCtrl::LayOut() {
         return;
     }
     const auto [width, height] = ZorbUtil::GetScreenSize();
-    const bool bible = GameManager::Instance().getLanguageType() == kBible;
+    const bool bible = gameManager->getLanguageType() == kBible;
     const bool shortScreen = width > 0 && static_cast<float>(height) / static_cast<float>(width) < 1.777777f;
     const float scale = !shortScreen ? 1.0f : bible ? 0.9f : 0.8f;
     Node* cashView = cashRewardView != nullptr ? &cashRewardView->GetNode() : nullptr;
@@ -151,7 +151,7 @@ float WinPanelCtrl::FitUnderVerse(Node& panel, const Node& top, const Node& bott
     constexpr float kFoot = 24.0f;
     Node* verse =
         uiPanelCtrl != nullptr && uiPanelCtrl->VersedWord != nullptr ? &uiPanelCtrl->VersedWord->GetNode() : nullptr;
-    if (GameManager::Instance().getLanguageType() != kBible || verse == nullptr || !verse->ActiveInHierarchy() ||
+    if (gameManager->getLanguageType() != kBible || verse == nullptr || !verse->ActiveInHierarchy() ||
         panel.Parent() == nullptr) {
         return 0.0f;
     }
@@ -252,7 +252,7 @@ void WinPanelCtrl::ShowWinPanel(bool newLevel) {
     goingOn_ = false;
     energySpent_ = false;
     CurrentGameData& data = *playerData;
-    GameManager& manager = GameManager::Instance();
+    GameManager& manager = *gameManager;
     isNewLevel = newLevel;
     if (bibleBookFlight != nullptr) {
         bibleBookFlight->ResetBibleMove();
@@ -341,14 +341,14 @@ void WinPanelCtrl::ShowCashBox() {
     for (Node* box : CashBoxB) {
         Show(box, false);
     }
-    const int language = GameManager::Instance().getLanguageType();
+    const int language = gameManager->getLanguageType();
     CurrentGameData& data = *playerData;
     if ((language != 0 && language != 1) || data.WindfallUser() != "1" || !data.CashDailyCountAvailable() ||
         data.windfallData == nullptr || CashBox.size() < 2) {
         return;
     }
     Show(CashBox[data.windfallData->HasAvailableCashLevel() ? 0 : 1], true);
-    if (GameManager::Instance().IsOldCashUser()) {
+    if (gameManager->IsOldCashUser()) {
         for (Node* box : CashBox) {
             if (box != nullptr) {
                 box->Rect().anchoredPosition = cashOriUserA;
@@ -453,7 +453,7 @@ Routine WinPanelCtrl::ProgressAnimation(bool newLevel) {
         ending = "chapterReward";
         co_return;
     }
-    if (GameManager::Instance().DetectCashLevel(GameManager::Instance().currentLevel)) {
+    if (gameManager->DetectCashLevel(gameManager->currentLevel)) {
         co_await CashBranch();
         co_return;
     }
@@ -560,7 +560,7 @@ void WinPanelCtrl::LaunchCashFinish(bool success, const WindfallReward& reward) 
     if (cashRewardView != nullptr) {
         cashRewardView->ShowLoadingPanel(false);
     }
-    if (GameManager::Instance().currentLevel == 4) {
+    if (gameManager->currentLevel == 4) {
         UploadWindfallCurrencyStat(tag);
     }
 }

@@ -15,6 +15,7 @@ class RewardCoinFlight;
 class CurrentGameData;
 class DownPanelCtrl;
 class EmotionPanelUI;
+class GameManager;
 class Image;
 class Node;
 class RatingPanelController;
@@ -42,6 +43,7 @@ public:
     static constexpr const char* kTypeName = "WinPanelCtrl";
     std::string_view TypeName() const override { return kTypeName; }
     Sound* sound = nullptr;
+    GameManager* gameManager = nullptr;
     CommonCode::AdsManager* adsManager = nullptr;
     // The chapter bar's scale while the panel plays, and how it shrinks away.
     static constexpr float kBarScale = 1.343651f;

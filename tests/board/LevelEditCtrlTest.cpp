@@ -10,11 +10,13 @@
 using board_testing::BoardTest;
 
 TEST_F(BoardTest, LevelPickerListsEveryLevelAndReloadsTheGameWithThePickedOne) {
-    GameManager::Instance().totalLevel = 12;
     Node* editor = Node::Create("Editor");
+    auto* manager = Node::Create(GameManager::kTypeName)->AddComponent<GameManager>();
+    manager->totalLevel = 12;
     Node* panel = Node::Create("LevelList", editor);
     Node* content = Node::Create("Content", panel);
     auto* picker = editor->AddComponent<LevelEditCtrl>();
+    picker->gameManager = manager;
     picker->LevelListPanelT = panel;
     picker->LevelListContentT = content;
     int reloaded = -1;
@@ -29,7 +31,7 @@ TEST_F(BoardTest, LevelPickerListsEveryLevelAndReloadsTheGameWithThePickedOne) {
     EXPECT_TRUE(picker->toggleLevelListDisplay);
     EXPECT_TRUE(panel->ActiveSelf());
     ASSERT_TRUE(content->FindChild("Level7")->GetComponent<LevelSelectionCtrl>()->CallOperation("SendSelectionUpward"));
-    EXPECT_EQ(GameManager::Instance().currentLevel, 7);
+    EXPECT_EQ(manager->currentLevel, 7);
     EXPECT_FALSE(panel->ActiveSelf());
     EXPECT_EQ(reloaded, -1); // the scene reloads on the next frame
     game.Frames(1);

@@ -10,6 +10,7 @@
 #include "platform/Node.h"
 #include "platform/Random.h"
 #include "progression/CurrentGameData.h"
+#include "progression/GameManager.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -39,10 +40,12 @@ TEST_F(BoardTest, AutoBuildForPlayerLaysTheRemainingWordsIntoTheRunningRecord) {
 TEST_F(BoardTest, CallAutoBuildRebuildsTheBoardInPlace) {
     Node* node = Node::Create("WordGame");
     auto* wordGame = node->AddComponent<WordGame>();
+    wordGame->gameManager = &GameManager::Instance();
     auto* sound = Node::Create("Sound")->AddComponent<Sound>();
     wordGame->sound = sound;
     node->AddComponent<WordMapBuilder>();
     auto* grid = Node::Create("Grid")->AddComponent<GridBuilder>();
+    grid->gameManager = &GameManager::Instance();
     UseLevel({"SUN", "MOON"}, 6, 6);
     wordGame->Invoke("CallAutoBuild", 0.5);
     game.Seconds(0.45);
@@ -65,6 +68,7 @@ TEST_F(BoardTest, ANewLevelControllerKeepsTheRunningLevelButNoFoundWords) {
     running.layoutOrderReversed = true;
     running.remainingThemeWords.erase(running.remainingThemeWords.begin());
     auto* wordGame = Node::Create("WordGame")->AddComponent<WordGame>();
+    wordGame->gameManager = &GameManager::Instance();
     EXPECT_EQ(&wordGame->session.record, &CurrentGameData::gameData);
     EXPECT_EQ(wordGame->session.RemainingWords(), std::vector<std::string>{"MOON"});
     EXPECT_TRUE(wordGame->session.foundWords.empty());

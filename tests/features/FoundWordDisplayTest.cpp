@@ -50,6 +50,7 @@ protected:
         node->Rect().anchorMin = node->Rect().anchorMax = {0.5f, 1.0f};
         node->Rect().pivot = {0.5f, 1.0f};
         auto* line = node->AddComponent<VerseLayoutGroup>();
+        line->gameManager = &GameManager::Instance();
         line->SpacingX = 0.0f;
         line->SpacingY = 10.0f;
         line->VerseWordPre = [](Node* parent) {
@@ -67,6 +68,8 @@ TEST_F(FoundWordDisplayTest, AWordFoundTwiceShowsOnce) {
         GameManager::Instance().languageType = edition;
         Node* node = Node::Create("FoundWords");
         auto* list = node->AddComponent<SolvedWordFlowLayout>();
+        list->gameManager = &GameManager::Instance();
+        list->gameManager = &GameManager::Instance();
         list->SolvedWordPre = [](Node* parent) { return MakeToken(parent, "Item"); };
         list->AddSolvedWord("CAT");
         list->AddSolvedWord("DOG");
@@ -92,6 +95,7 @@ TEST_F(FoundWordDisplayTest, SharpSShowsAsCapitalOnAChipAndStaysInTheList) {
     GameManager::Instance().languageType = 1;
     Node* node = Node::Create("FoundWords");
     auto* list = node->AddComponent<SolvedWordFlowLayout>();
+    list->gameManager = &GameManager::Instance();
     list->SolvedWordPre = [](Node* parent) { return MakeToken(parent, "Item"); };
     list->AddSolvedWord("FUß");
     list->AddSolvedWord("FUß");
@@ -270,6 +274,7 @@ TEST_F(FoundWordDisplayTest, TappingAFoundWordLooksItUpInTheEnglishEditionOnly) 
     Start();
     Node* shellNode = Node::Create("Shell");
     auto* shell = shellNode->AddComponent<UIPanelCtrl>();
+    shell->gameManager = &GameManager::Instance();
     shell->gameDictionaryManager = shellNode->AddComponent<GameDictionaryManager>();
     Node* item = MakeToken(nullptr, "Item");
     auto* word = item->GetComponent<SolveWordUI>();

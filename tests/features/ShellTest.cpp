@@ -34,6 +34,7 @@ protected:
         Node* node = Node::Create("Shell");
         auto* shell = node->AddComponent<UIPanelCtrl>();
         shell->playerData = data;
+        shell->gameManager = &GameManager::Instance();
         return *shell;
     }
 

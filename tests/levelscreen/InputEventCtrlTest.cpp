@@ -9,8 +9,10 @@
 TEST_F(LevelScreenTest, TheLevelFieldUnlocksOnlyAWholeLevelNumberOfTheEdition) {
     GameManager::Instance().totalLevel = 10;
     auto* shell = Node::Create("TestShell")->AddComponent<UIPanelCtrl>();
+    shell->gameManager = &GameManager::Instance();
     auto* field = shell->GetNode().AddComponent<InputEventCtrl>();
     field->uiPanelCtrl = shell;
+    field->gameManager = shell->gameManager;
     struct Case {
         const char* typed;
         int unlocked;

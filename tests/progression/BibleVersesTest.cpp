@@ -120,7 +120,7 @@ protected:
     // The verse book with level `unlockLevel` unlocked, after its verses were rebuilt.
     BibleManager& Book(int unlockLevel) {
         SettingsStore::Shared().SetInt(CurrentGameData::unlockLevel, unlockLevel);
-        BibleManager* book = BuildVerseBook(*data, sound);
+        BibleManager* book = BuildVerseBook(*data, GameManager::Instance(), sound);
         EXPECT_NE(book, nullptr);
         game.Frames(1);
         TakeClips();
@@ -257,7 +257,7 @@ TEST_F(BibleVersesTest, NoBookOpensBeforeTheFirstWinAndNoneIsBuiltOutsideTheBibl
     EXPECT_FALSE(book.IsOpen());
     EXPECT_TRUE(TakeClips().empty());
     GameManager::Instance().languageType = 0;
-    EXPECT_EQ(BuildVerseBook(*data, sound), nullptr);
+    EXPECT_EQ(BuildVerseBook(*data, GameManager::Instance(), sound), nullptr);
 }
 
 TEST_F(BibleVersesTest, ALongVerseShrinksUntilItFitsItsPage) {
@@ -284,7 +284,7 @@ TEST_F(BibleVersesTest, TheReminderDotShowsFromANewWinUntilTheBookOpens) {
     Canvas* bar = UiBuild::CreateCanvas("Bar", 0);
     Button* bibleButton = UiBuild::CreateButton(&bar->GetNode(), "VerseBookButton", "", Color::White(), {0.5f, 0.0f},
                                                 {0.0f, 200.0f}, {150.0f, 150.0f});
-    WireBibleButton(*bibleButton, *data);
+    WireBibleButton(*bibleButton, *data, GameManager::Instance());
     const Node* dot = bibleButton->GetNode().FindChild("RemindDot");
     game.Frames(1);
     EXPECT_FALSE(Shown(dot));
@@ -306,7 +306,7 @@ TEST_F(BibleVersesTest, TheWinPanelFlightLandsOnTheBibleButton) {
     Node* score = UiBuild::CreateNode(&panel->GetNode(), "Score", {0.5f, 0.5f}, {0.0f, 300.0f}, {10.0f, 10.0f});
     Node* button =
         UiBuild::CreateNode(&panel->GetNode(), "BibleButton", {0.5f, 0.5f}, {300.0f, -400.0f}, {150.0f, 150.0f});
-    BibleBookFlight& move = BuildBibleBookFlight(&panel->GetNode(), score, button);
+    BibleBookFlight& move = BuildBibleBookFlight(GameManager::Instance(), &panel->GetNode(), score, button);
     game.Frames(1);
     move.ResetBibleMove();
     move.moveBibleCashMove();

@@ -39,7 +39,7 @@ protected:
     HomeScreen& Launch(int languageType = 0) {
         Start(languageType);
         sound = Node::Create("Sound")->AddComponent<Sound>();
-        homeScreen = &BuildHomeScene(*data, nullptr, sound);
+        homeScreen = &BuildHomeScene(*data, GameManager::Instance(), nullptr, sound);
         return *homeScreen;
     }
 

@@ -28,12 +28,12 @@ bool RunScript(GameApp& app, const std::filesystem::path& file) {
     }
     SimDriver driver(app.GetLoop(), std::make_shared<ManualClockSource>());
     AddLevelOps(driver, app);
-    AddPlayerDataOps(driver);           // "store", to set counts and coins for a screenshot
-    AddWinPanelOps(driver, app);        // "solve-word", "next", "claim", to show the win panel
-    AddUiOps(driver, app.GetLoop());    // "tap", to open a panel for a screenshot
-    AddBibleOps(driver, app.GetLoop()); // "open-verse-book"
-    AddLifecycleOps(driver, app);       // "leave", back to the map
-    AddMapOps(driver, app);             // "scroll" and "tap-level" on the map
+    AddPlayerDataOps(driver);                          // "store", to set counts and coins for a screenshot
+    AddWinPanelOps(driver, app);                       // "solve-word", "next", "claim", to show the win panel
+    AddUiOps(driver, app.GetLoop());                   // "tap", to open a panel for a screenshot
+    AddBibleOps(driver, app.GetLoop(), app.Manager()); // "open-verse-book"
+    AddLifecycleOps(driver, app);                      // "leave", back to the map
+    AddMapOps(driver, app);                            // "scroll" and "tap-level" on the map
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty() || line.front() == '#') {
