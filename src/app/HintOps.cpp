@@ -48,7 +48,9 @@ json Hints(WordGame& game) {
     json letters = json::array();
     json covers = json::array();
     bool shown = false;
+    int revealed = 0;
     if (const PropHintUI* propHint = game.propHintUI) {
+        revealed = propHint->LettersRevealed;
         shown = propHint->panel != nullptr && propHint->panel->ActiveInHierarchy();
         for (const Node* slot : propHint->PropHintLetter) {
             if (shown && slot != nullptr && slot->ActiveSelf()) {
@@ -58,14 +60,12 @@ json Hints(WordGame& game) {
         }
         covers = CoveredWords(game, propHint->panel, shown);
     }
-    return json{{"glowing", std::move(glowing)},
-                {"revealed", game.tipsLetterCount},
-                {"propHint",
-                 {{"shown", shown},
-                  {"letters", std::move(letters)},
-                  {"reviewed", PropHintUI::LettersRevealed},
-                  {"covers", std::move(covers)}}},
-                {"canPlayVideo", ButtonCtrl::canPlayVideo}};
+    return json{
+        {"glowing", std::move(glowing)},
+        {"revealed", game.tipsLetterCount},
+        {"propHint",
+         {{"shown", shown}, {"letters", std::move(letters)}, {"reviewed", revealed}, {"covers", std::move(covers)}}},
+        {"canPlayVideo", ButtonCtrl::canPlayVideo}};
 }
 } // namespace
 

@@ -32,8 +32,8 @@ public:
     std::vector<Node*> PropHintLetter;
     // The jumbled letters of the current word.
     std::vector<std::string> ShowLetter;
-    // Letters shown for the current word, 0 to 3 (static: the hint buttons and the driver read it).
-    static inline int LettersRevealed = 0;
+    // Letters shown for the current word, 0 to 3 (the hint buttons and the driver read it).
+    int LettersRevealed = 0;
     // The panel that holds the slots.
     Node* panel = nullptr;
 

@@ -7,19 +7,15 @@
 #include <utility>
 #include <vector>
 
-namespace {
 // A request the library cannot take fails on the next frame, as its answers would arrive.
-// The failures are held with the library's pending callbacks, and go with the loop.
-void FailLater(std::function<void()> answer) {
-    static std::vector<LoopTimer> failures;
+void WindfallSDK::FailLater(std::function<void()> answer) {
     if (Loop::HasCurrent()) {
-        std::erase_if(failures, [](const LoopTimer& failure) { return !failure.Pending(); });
-        failures.push_back(Loop::Current().After(0.0, std::move(answer)));
+        std::erase_if(pendingFailures_, [](const LoopTimer& failure) { return !failure.Pending(); });
+        pendingFailures_.push_back(Loop::Current().After(0.0, std::move(answer)));
     } else {
         answer();
     }
 }
-} // namespace
 
 void WindfallSDK::OpenDetail(const std::function<void()>& onWindfallExit) {
     MakerNativeSdk::Shared().CallStatic(CompanySDKInterfacesWindfall::kNativeClass, "openDetail", {});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Loop.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -44,6 +46,10 @@ public:
     static inline std::string updateCountry = "-1";
 
 private:
+    static void FailLater(std::function<void()> answer);
+
     static inline std::function<void(bool)> pendingUserInfo_;
     static inline std::function<void(bool, const WindfallReward&)> pendingLaunch_;
+    // Refusals answered on the next frame, held like the pending callbacks; they end with the loop.
+    static inline std::vector<LoopTimer> pendingFailures_;
 };
